@@ -1,0 +1,41 @@
+# The two commands a new user needs: `make run` and `make test` (see README).
+JOBS ?= $(shell nproc)
+BUILD ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+RUN_ARGS ?=
+
+.PHONY: all setup configure build test run bench check-san clean
+
+all: build
+
+setup:
+	@tools/setup.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: setup $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+run: build
+	$(BUILD)/app/dasher $(RUN_ARGS)
+
+bench: setup
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF -DZARN_BUILD_BENCH=ON
+	cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own.
+check-san: setup
+	cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=address,undefined
+	cmake --build build-san -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-san build-bench

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/math_types.hpp"
+#include "core/tags/data_tag.hpp"
+
+namespace zarn::tubeway2 {
+
+// Spawn the tagged template at a position (debug spawn).
+struct SpawnEvent {
+    common::DataTag Tag{};
+    plat::Vec3 Position{};
+};
+
+}  // namespace zarn::tubeway2

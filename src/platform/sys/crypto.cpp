@@ -1,0 +1,133 @@
+#include "platform/sys/crypto.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include "platform/base/errors.hpp"
+
+namespace plat::sys {
+
+namespace {
+
+[[noreturn]] void throw_openssl(const char* what) {
+    std::string message = std::string("OpenSSL: ") + what + " failed";
+    if (unsigned long code = ERR_get_error(); code != 0) {
+        char buf[256];
+        ERR_error_string_n(code, buf, sizeof buf);
+        message += ": ";
+        message += buf;
+    }
+    ERR_clear_error();
+    throw Exception(std::move(message));
+}
+
+void init_sha1(EVP_MD_CTX* ctx) {
+    if (EVP_DigestInit_ex(ctx, EVP_sha1(), nullptr) != 1) throw_openssl("SHA-1 init");
+}
+
+}  // namespace
+
+Sha1Digest sha1(ByteSpan data) {
+    Sha1 hash;
+    hash.update(data);
+    return hash.final();
+}
+
+Sha1::Sha1() : ctx_(EVP_MD_CTX_new()) {
+    if (!ctx_) throw_openssl("EVP_MD_CTX_new");
+    try {
+        init_sha1(ctx_);
+    } catch (...) {
+        EVP_MD_CTX_free(ctx_);
+        throw;
+    }
+}
+
+Sha1::~Sha1() { EVP_MD_CTX_free(ctx_); }
+
+Sha1::Sha1(Sha1&& other) noexcept : ctx_(std::exchange(other.ctx_, nullptr)) {}
+
+Sha1& Sha1::operator=(Sha1&& other) noexcept {
+    if (this != &other) {
+        EVP_MD_CTX_free(ctx_);
+        ctx_ = std::exchange(other.ctx_, nullptr);
+    }
+    return *this;
+}
+
+void Sha1::update(ByteSpan data) {
+    if (!ctx_) throw InvalidOperationException("Sha1 used after being moved from.");
+    if (data.empty()) return;
+    if (EVP_DigestUpdate(ctx_, data.data(), data.size()) != 1) throw_openssl("SHA-1 update");
+}
+
+Sha1Digest Sha1::final() {
+    if (!ctx_) throw InvalidOperationException("Sha1 used after being moved from.");
+    Sha1Digest digest{};
+    unsigned int len = 0;
+    if (EVP_DigestFinal_ex(ctx_, digest.data(), &len) != 1 || len != digest.size())
+        throw_openssl("SHA-1 final");
+    init_sha1(ctx_);
+    return digest;
+}
+
+std::string hex_lower(ByteSpan data) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(data.size() * 2);
+    for (std::uint8_t b : data) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 0x0f]);
+    }
+    return out;
+}
+
+Aes128Ecb::Aes128Ecb(std::span<const std::uint8_t, 16> key) : ctx_(EVP_CIPHER_CTX_new()) {
+    if (!ctx_) throw_openssl("EVP_CIPHER_CTX_new");
+    if (EVP_EncryptInit_ex(ctx_, EVP_aes_128_ecb(), nullptr, key.data(), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx_, 0) != 1) {
+        EVP_CIPHER_CTX_free(ctx_);
+        ctx_ = nullptr;
+        throw_openssl("AES-128 key setup");
+    }
+}
+
+Aes128Ecb::~Aes128Ecb() { EVP_CIPHER_CTX_free(ctx_); }
+
+Aes128Ecb::Aes128Ecb(Aes128Ecb&& other) noexcept : ctx_(std::exchange(other.ctx_, nullptr)) {}
+
+Aes128Ecb& Aes128Ecb::operator=(Aes128Ecb&& other) noexcept {
+    if (this != &other) {
+        EVP_CIPHER_CTX_free(ctx_);
+        ctx_ = std::exchange(other.ctx_, nullptr);
+    }
+    return *this;
+}
+
+void Aes128Ecb::encrypt_block(std::span<const std::uint8_t, 16> in, std::span<std::uint8_t, 16> out) const {
+    if (!ctx_) throw InvalidOperationException("Aes128Ecb used after being moved from.");
+    // ECB without padding keeps nothing buffered between calls, so each block stands alone.
+    int len = 0;
+    if (EVP_EncryptUpdate(ctx_, out.data(), &len, in.data(), static_cast<int>(in.size())) != 1 ||
+        len != static_cast<int>(out.size()))
+        throw_openssl("AES-128 block encryption");
+}
+
+Bytes random_bytes(std::size_t n) {
+    Bytes out(n);
+    std::size_t done = 0;
+    while (done < n) {
+        int chunk = static_cast<int>(std::min<std::size_t>(n - done, INT_MAX));
+        if (RAND_bytes(out.data() + done, chunk) != 1) throw_openssl("RAND_bytes");
+        done += static_cast<std::size_t>(chunk);
+    }
+    return out;
+}
+
+}  // namespace plat::sys

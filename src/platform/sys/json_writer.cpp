@@ -1,0 +1,225 @@
+#include "platform/sys/json_writer.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "platform/base/errors.hpp"
+
+namespace plat::sys {
+
+namespace {
+
+template <typename Float>
+void check_finite(Float v) {
+    if (!std::isfinite(v)) throw ArgumentException("JSON cannot represent NaN or infinity.", "v");
+}
+
+// Holds any int64/uint64 and the shortest round-trip form of any double.
+constexpr std::size_t kNumberBuffer = 32;
+
+// Plain to_chars is locale-free and, for floating point, the shortest text that reads back
+// to the same value.
+template <typename T>
+const char* format_number(char (&buf)[kNumberBuffer], T v) {
+    return std::to_chars(buf, buf + kNumberBuffer, v).ptr;
+}
+
+}  // namespace
+
+void JsonWriter::before_value() {
+    if (done_) throw InvalidOperationException("The JSON text already has its top-level value.");
+    if (depth_ == 0) return;
+    if (is_object_[depth_ - 1]) {
+        if (!has_key_) throw InvalidOperationException("A value inside a JSON object needs a key first.");
+        return;  // key() already wrote the separator
+    }
+    if (!first_) out_ += ',';
+    if (style_ == Style::Indented) newline_indent(depth_);
+}
+
+void JsonWriter::after_value() {
+    if (depth_ == 0) {
+        done_ = true;
+    } else {
+        first_ = false;
+        has_key_ = false;
+    }
+}
+
+void JsonWriter::begin(bool object, char open) {
+    if (depth_ == kMaxDepth) throw InvalidOperationException("JSON nesting is too deep.");
+    before_value();
+    out_ += open;
+    is_object_[depth_] = object;
+    ++depth_;
+    first_ = true;
+    has_key_ = false;
+}
+
+void JsonWriter::end(bool object, char close) {
+    if (depth_ == 0 || is_object_[depth_ - 1] != object)
+        throw InvalidOperationException(object ? "end_object without a matching begin_object."
+                                               : "end_array without a matching begin_array.");
+    if (has_key_) throw InvalidOperationException("A JSON object key has no value.");
+    --depth_;
+    if (!first_ && style_ == Style::Indented) newline_indent(depth_);
+    out_ += close;
+    after_value();
+}
+
+void JsonWriter::newline_indent(std::size_t depth) {
+    out_ += '\n';
+    out_.append(depth * 2, ' ');
+}
+
+JsonWriter& JsonWriter::begin_object() {
+    begin(true, '{');
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_object() {
+    end(true, '}');
+    return *this;
+}
+
+JsonWriter& JsonWriter::begin_array() {
+    begin(false, '[');
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_array() {
+    end(false, ']');
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    if (depth_ == 0 || !is_object_[depth_ - 1]) throw InvalidOperationException("A JSON key belongs inside an object.");
+    if (has_key_) throw InvalidOperationException("A JSON object key has no value.");
+    if (!first_) out_ += ',';
+    if (style_ == Style::Indented) newline_indent(depth_);
+    write_string(name);
+    out_ += ':';
+    if (style_ == Style::Indented) out_ += ' ';
+    has_key_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(bool v) {
+    before_value();
+    out_ += v ? "true" : "false";
+    after_value();
+    return *this;
+}
+
+JsonWriter& JsonWriter::null_value() {
+    before_value();
+    out_ += "null";
+    after_value();
+    return *this;
+}
+
+void JsonWriter::write_raw_number(const char* first, const char* last) {
+    before_value();
+    out_.append(first, last);
+    after_value();
+}
+
+JsonWriter& JsonWriter::value(std::int32_t v) {
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::int64_t v) {
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::uint32_t v) {
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::uint64_t v) {
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(float v) {
+    check_finite(v);
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double v) {
+    check_finite(v);
+    char buf[kNumberBuffer];
+    write_raw_number(buf, format_number(buf, v));
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::string_view v) {
+    before_value();
+    write_string(v);
+    after_value();
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(const char* v) {
+    if (v == nullptr) throw ArgumentNullException("v");
+    return value(std::string_view(v));
+}
+
+void JsonWriter::write_string(std::string_view s) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out_ += '"';
+    std::size_t run = 0;  // start of the pending stretch that needs no escaping
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out_.append(s.data() + run, i - run);
+        run = i + 1;
+        switch (c) {
+            case '"': out_ += "\\\""; break;
+            case '\\': out_ += "\\\\"; break;
+            case '\b': out_ += "\\b"; break;
+            case '\f': out_ += "\\f"; break;
+            case '\n': out_ += "\\n"; break;
+            case '\r': out_ += "\\r"; break;
+            case '\t': out_ += "\\t"; break;
+            default: {
+                const char esc[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0x0f]};
+                out_.append(esc, sizeof esc);
+            }
+        }
+    }
+    out_.append(s.data() + run, s.size() - run);
+    out_ += '"';
+}
+
+void JsonWriter::check_complete() const {
+    if (!done_) throw InvalidOperationException("The JSON text is incomplete.");
+}
+
+const std::string& JsonWriter::str() const {
+    check_complete();
+    return out_;
+}
+
+std::string JsonWriter::take() {
+    check_complete();
+    std::string out = std::move(out_);
+    out_.clear();
+    depth_ = 0;
+    first_ = true;
+    has_key_ = false;
+    done_ = false;
+    return out;
+}
+
+}  // namespace plat::sys

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat::sys {
+
+// Writes JSON text directly into one string, byte for byte the same on every platform.
+// Misuse (a value in an object without a key, unbalanced ends, a second top-level value)
+// throws InvalidOperationException and leaves the output as it was.
+class JsonWriter {
+public:
+    enum class Style { Compact, Indented };
+
+    static constexpr std::size_t kMaxDepth = 256;
+
+    explicit JsonWriter(Style style = Style::Compact) : style_(style) {}
+
+    JsonWriter& begin_object();
+    JsonWriter& end_object();
+    JsonWriter& begin_array();
+    JsonWriter& end_array();
+    JsonWriter& key(std::string_view name);
+
+    JsonWriter& value(bool v);
+    JsonWriter& value(std::int32_t v);
+    JsonWriter& value(std::int64_t v);
+    JsonWriter& value(std::uint32_t v);
+    JsonWriter& value(std::uint64_t v);
+    // NaN and infinities have no JSON form: ArgumentException.
+    JsonWriter& value(float v);
+    JsonWriter& value(double v);
+    JsonWriter& value(std::string_view v);
+    JsonWriter& value(const char* v);
+    JsonWriter& null_value();
+
+    // Only a complete text (one top-level value, every container closed) is handed out.
+    const std::string& str() const;
+    std::string take();
+
+private:
+    void before_value();
+    void after_value();
+    void begin(bool object, char open);
+    void end(bool object, char close);
+    void newline_indent(std::size_t depth);
+    void write_string(std::string_view s);
+    void write_raw_number(const char* first, const char* last);
+    void check_complete() const;
+
+    std::string out_;
+    std::bitset<kMaxDepth> is_object_;  // per open level; a fixed set so writing never allocates elsewhere
+    std::size_t depth_ = 0;
+    Style style_;
+    bool first_ = true;     // no element yet in the innermost open container
+    bool has_key_ = false;  // a key was written and waits for its value
+    bool done_ = false;     // the top-level value is complete
+};
+
+}  // namespace plat::sys

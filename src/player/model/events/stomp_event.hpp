@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zarn::tubeway2 {
+
+// The player stomped a stompable object.
+struct StompEvent {};
+
+}  // namespace zarn::tubeway2

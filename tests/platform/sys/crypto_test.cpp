@@ -1,0 +1,92 @@
+#include "platform/sys/crypto.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/base/bytes.hpp"
+
+namespace {
+
+using plat::as_bytes;
+using plat::sys::hex_lower;
+
+std::array<std::uint8_t, 16> block_from_hex(std::string_view hex) {
+    std::array<std::uint8_t, 16> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i * 2, 2)), nullptr, 16));
+    return out;
+}
+
+TEST(Crypto, Sha1KnownAnswers) {
+    struct Case {
+        std::string_view input;
+        std::string_view digest;
+    };
+    const Case cases[] = {
+        {"", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+        {"abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hex_lower(plat::sys::sha1(as_bytes(c.input))), c.digest) << "input \"" << c.input << "\"";
+    }
+}
+
+TEST(Crypto, Sha1StreamsUnevenChunksAndRestartsAfterFinal) {
+    const std::string million(1'000'000, 'a');
+    plat::sys::Sha1 hash;
+    std::size_t pos = 0;
+    for (std::size_t chunk = 1; pos < million.size(); chunk = chunk * 3 % 1021 + 1) {
+        std::size_t n = std::min(chunk, million.size() - pos);
+        hash.update(as_bytes(std::string_view(million).substr(pos, n)));
+        pos += n;
+    }
+    EXPECT_EQ(hex_lower(hash.final()), "34aa973cd4c4daa4f61eeb2bdbad27316534016f");
+
+    hash.update(as_bytes("abc"));
+    EXPECT_EQ(hex_lower(hash.final()), "a9993e364706816aba3e25717850c26c9cd0d89d");
+}
+
+TEST(Crypto, Aes128BlockKnownAnswers) {
+    struct Case {
+        const char* name;
+        std::string_view key, plain, cipher;
+    };
+    const Case cases[] = {
+        {"FIPS-197", "000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff",
+         "69c4e0d86a7b0430d8cdb78070b4c55a"},
+        {"SP 800-38A ECB", "2b7e151628aed2a6abf7158809cf4f3c", "6bc1bee22e409f96e93d7e117393172a",
+         "3ad77bb40d7a3660a89ecaf32466ef97"},
+    };
+    for (const auto& c : cases) {
+        const auto key = block_from_hex(c.key);
+        const auto plain = block_from_hex(c.plain);
+        plat::sys::Aes128Ecb aes(key);
+        std::array<std::uint8_t, 16> out{};
+        aes.encrypt_block(plain, out);
+        EXPECT_EQ(hex_lower(out), c.cipher) << c.name;
+
+        // A second block through the same context must not depend on the first.
+        aes.encrypt_block(plain, out);
+        EXPECT_EQ(hex_lower(out), c.cipher) << c.name << " (again)";
+
+        plat::sys::Aes128Ecb moved(std::move(aes));
+        auto in_place = plain;
+        moved.encrypt_block(in_place, in_place);
+        EXPECT_EQ(hex_lower(in_place), c.cipher) << c.name << " (moved, in place)";
+    }
+}
+
+TEST(Crypto, RandomBytesHaveRequestedLengthAndDiffer) {
+    const auto a = plat::sys::random_bytes(32);
+    const auto b = plat::sys::random_bytes(32);
+    EXPECT_EQ(a.size(), 32u);
+    EXPECT_EQ(b.size(), 32u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(plat::sys::random_bytes(0).empty());
+}
+
+}  // namespace
