@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RUN_ARGS ?=
 
-.PHONY: all setup configure build test run bench check-san clean
+.PHONY: all setup configure build test run bench check-san check-tsan clean
 
 all: build
 
@@ -37,5 +37,13 @@ check-san: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
+# The tests of the threaded code (async runtime, thread pool, timers) under ThreadSanitizer.
+TSAN_TESTS ?= plat_async_test
+check-tsan: setup
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS)
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
+
 clean:
-	rm -rf $(BUILD) build-san build-bench
+	rm -rf $(BUILD) build-san build-tsan build-bench
