@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/base/culture.hpp"
+#include "platform/base/enum_traits.hpp"
 
 // Composite text formatting with the text forms the game's texts were written against:
 // "{index[,alignment][:format]}" items, "True"/"False", enumerations by member name, floats

@@ -225,3 +225,21 @@ TEST(CultureFormat, SeparatorsAndSymbolsComeFromTheCulture) {
 }
 
 }  // namespace
+
+namespace plat {
+namespace {
+
+enum class Lane { Left, Middle, Right };
+inline constexpr EnumEntry<Lane> kLaneEntries[] = {{Lane::Left, "Left"}, {Lane::Middle, "Middle"}, {Lane::Right, "Right"}};
+constexpr std::span<const EnumEntry<Lane>> enum_entries(Lane) { return kLaneEntries; }
+
+TEST(EnumTraits, ListedEnumsPrintAndParseByName) {
+    EXPECT_EQ(format("{0}", Lane::Right), "Right");
+    EXPECT_EQ(parse_enum<Lane>("Middle"), Lane::Middle);
+    EXPECT_EQ(parse_enum<Lane>("middle"), std::nullopt);
+    EXPECT_EQ(parse_enum<Lane>("middle", true), Lane::Middle);
+    EXPECT_EQ(format("{0}", static_cast<Lane>(7)), "7") << "an unlisted value prints its number";
+}
+
+}  // namespace
+}  // namespace plat

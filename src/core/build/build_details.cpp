@@ -1,0 +1,54 @@
+#include "core/build/build_details.hpp"
+
+#include "platform/base/errors.hpp"
+
+namespace zarn::common {
+
+namespace {
+
+struct Key {
+    const char* name;
+    std::optional<std::string> BuildDetails::*field;
+};
+
+constexpr Key kKeys[] = {
+    {"version", &BuildDetails::Version},
+    {"number", &BuildDetails::Number},
+    {"branch", &BuildDetails::Branch},
+    {"identifier", &BuildDetails::Identifier},
+    {"buildEnvironment", &BuildDetails::BuildEnvironment},
+    {"clientEnvironment", &BuildDetails::ClientEnvironment},
+};
+
+}  // namespace
+
+void JsonFormatter<BuildDetails>::Serialize(plat::sys::JsonWriter& writer, const BuildDetails& value) {
+    writer.begin_object();
+    for (const Key& key : kKeys) {
+        writer.key(key.name);
+        JsonFormatter<std::optional<std::string>>::Serialize(writer, value.*key.field);
+    }
+    writer.end_object();
+}
+
+BuildDetails JsonFormatter<BuildDetails>::Deserialize(plat::sys::JsonReader& reader) {
+    if (reader.read_is_null()) throw plat::InvalidOperationException("typecode is null, struct not supported");
+    BuildDetails details;
+    reader.read_begin_object();
+    int count = 0;
+    while (!reader.read_is_end_object(count)) {
+        const std::string name = reader.read_property_name();
+        bool known = false;
+        for (const Key& key : kKeys) {
+            if (name == key.name) {
+                details.*key.field = reader.read_nullable_string();
+                known = true;
+                break;
+            }
+        }
+        if (!known) reader.skip_value();
+    }
+    return details;
+}
+
+}  // namespace zarn::common

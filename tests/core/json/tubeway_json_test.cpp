@@ -1,0 +1,59 @@
+#include "core/json/tubeway_json.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "core/build/build_details.hpp"
+#include "core/utils/axis.hpp"
+
+namespace zarn::common {
+namespace {
+
+TEST(TubewayJson, WritesBuildDetailsCompactInKeyOrder) {
+    BuildDetails details{"1.4.0", "812", std::nullopt, "abc", "store", "release"};
+    EXPECT_EQ(TubewayJson::Serialize(details),
+              R"({"version":"1.4.0","number":"812","branch":null,"identifier":"abc","buildEnvironment":"store","clientEnvironment":"release"})");
+    EXPECT_EQ(TubewayJson::Deserialize<BuildDetails>(TubewayJson::Serialize(details)), details);
+}
+
+TEST(TubewayJson, ReadsBuildDetailsLeniently) {
+    EXPECT_EQ(TubewayJson::Deserialize<BuildDetails>("{}"), BuildDetails{}) << "six null fields";
+    const auto d = TubewayJson::Deserialize<BuildDetails>(
+        R"({"extra": {"nested": [1, {"deep": true}]}, "version": "1", "Version": "case matters", "version": "2"})");
+    EXPECT_EQ(d.Version, "2") << "unknown keys skipped, the last duplicate wins";
+    EXPECT_EQ(d.Number, std::nullopt);
+}
+
+TEST(TubewayJson, NullAndMalformedTextFailDifferently) {
+    EXPECT_THROW(TubewayJson::Deserialize<BuildDetails>("null"), plat::InvalidOperationException);
+    try {
+        TubewayJson::Deserialize<BuildDetails>(R"({"version": "1.)");
+        FAIL();
+    } catch (const ParseException& e) {
+        EXPECT_NE(std::string(e.what()).find("unterminated string"), std::string::npos) << e.what();
+        EXPECT_EQ(plat::type_name_of(e.inner()), "plat::sys::JsonSyntaxError");
+    }
+    EXPECT_THROW(TubewayJson::Deserialize<BuildDetails>(R"({"version": 5})"), ParseException) << "a token of the wrong kind";
+}
+
+TEST(TubewayJson, SerializeIntoAStreamCanRewind) {
+    plat::MemoryStream stream;
+    TubewayJson::Serialize(BuildDetails{}, stream, true);
+    EXPECT_EQ(stream.position(), 0);
+    EXPECT_EQ(TubewayJson::Deserialize<BuildDetails>(stream), BuildDetails{});
+}
+
+TEST(TubewayJson, ContainersAndEnumerationsByName) {
+    using tubeway2::Axis;
+    const std::map<std::string, std::vector<Axis>> value{{"a", {Axis::X, Axis::Z}}, {"b", {}}};
+    const std::string text = TubewayJson::Serialize(value);
+    EXPECT_EQ(text, R"({"a":["X","Z"],"b":[]})");
+    EXPECT_EQ((TubewayJson::Deserialize<std::map<std::string, std::vector<Axis>>>(text)), value);
+    EXPECT_THROW(TubewayJson::Deserialize<Axis>(R"("W")"), ParseException);
+    EXPECT_EQ(TubewayJson::SerializePretty(std::vector<int>{1}), "[\n  1\n]");
+}
+
+}  // namespace
+}  // namespace zarn::common
