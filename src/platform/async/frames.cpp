@@ -24,6 +24,8 @@ Task<> FrameScheduler::add(Waiter waiter) {
     if (closed_) return canceled();
     if (waiter.token.is_cancellation_requested()) return from_exception(std::make_exception_ptr(OperationCanceledException()));
     Task<> task = waiter.done.task();
+    waiter.started_in = current_frame_;
+    if (waiter.kind == Kind::Frames) waiter.resume_at += current_frame_;
     waiters_.push_back(std::move(waiter));
     return task;
 }
@@ -35,7 +37,7 @@ Task<> FrameScheduler::delay_frames(int n, CancellationToken token) {
     if (n <= 0 && !token.is_cancellation_requested()) return completed();
     Waiter w;
     w.kind = Kind::Frames;
-    w.frames_left = n;
+    w.resume_at = n;
     w.token = std::move(token);
     return add(std::move(w));
 }
@@ -69,8 +71,14 @@ Task<> FrameScheduler::wait_until(std::function<bool()> predicate, CancellationT
     return add(std::move(w));
 }
 
+void FrameScheduler::begin_frame(std::int64_t frame) {
+    check_thread();
+    current_frame_ = frame;
+}
+
 void FrameScheduler::tick(const FrameTimings& timings) {
     check_thread();
+    if (timings.frame > current_frame_) current_frame_ = timings.frame;
     if (ticking_) throw InvalidOperationException("FrameScheduler::tick is not reentrant.");
     ticking_ = true;
     struct Reset {
@@ -86,10 +94,14 @@ void FrameScheduler::tick(const FrameTimings& timings) {
             w.done.try_set_exception(std::make_exception_ptr(OperationCanceledException()));
             continue;
         }
+        if (timings.frame <= w.started_in) {
+            still.push_back(std::move(w));
+            continue;
+        }
         bool finished = false;
         switch (w.kind) {
             case Kind::Frames:
-                finished = --w.frames_left <= 0;
+                finished = timings.frame >= w.resume_at;
                 break;
             case Kind::Time:
                 switch (w.time_kind) {

@@ -23,8 +23,10 @@ enum class TimeKind { Scaled, Unscaled, Real };
 
 // Waits bound to the frame loop. Main-thread only: every member throws InvalidOperationException
 // on another thread than the one that constructed it. Everything resumes inside tick(), which the
-// engine calls once per frame (in its update phase); waits started during a tick count from the
-// next one.
+// engine calls once per frame (in its update phase). A wait counts whole frames: one started in
+// frame N (before or during its tick) counts from frame N + 1, so "the next frame" is never the
+// current one. The engine announces each frame with begin_frame; without it the frame of the
+// last tick counts as the current one.
 //
 // Cancellation: a token already canceled at the call returns a canceled task; one canceled later
 // ends the wait canceled (OperationCanceledException) at the next tick, before anything else of
@@ -49,6 +51,8 @@ public:
     // predicate that throws faults the wait.
     Task<> wait_until(std::function<bool()> predicate, CancellationToken token = {});
 
+    // The frame that is starting; waits started from now on count from the next one.
+    void begin_frame(std::int64_t frame);
     void tick(const FrameTimings& timings);
     std::size_t pending() const;
 
@@ -59,7 +63,8 @@ private:
     enum class Kind { Frames, Time, Predicate };
     struct Waiter {
         Kind kind = Kind::Frames;
-        int frames_left = 0;
+        std::int64_t started_in = 0;  // the frame the wait was asked for in; its tick does not count
+        std::int64_t resume_at = 0;   // frames: the frame whose tick ends the wait
         double seconds = 0.0;
         double elapsed = 0.0;
         TimeKind time_kind = TimeKind::Scaled;
@@ -72,6 +77,7 @@ private:
     Task<> add(Waiter waiter);
 
     std::thread::id owner_;
+    std::int64_t current_frame_ = 0;
     std::vector<Waiter> waiters_;
     bool ticking_ = false;
     bool closed_ = false;

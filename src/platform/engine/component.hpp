@@ -1,0 +1,4 @@
+#pragma once
+
+// Component is declared with the rest of the object model.
+#include "platform/engine/scene_object.hpp"

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/color.hpp"
+#include "platform/base/math_types.hpp"
+#include "platform/base/rect.hpp"
+
+// What one frame shows, handed to a render backend in phase 13. The engine fills the screen
+// size; the render, UI and debug modules add the rest.
+namespace plat {
+
+struct SnapshotCamera {
+    std::string name;
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};  // normalised
+    float depth = 0.0f;
+    std::uint32_t layer_mask = 0xFFFFFFFFu;
+};
+
+struct SnapshotRenderable {
+    std::string name;
+    int layer = 0;
+    Mat4 world{1.0f};
+    std::string mesh;  // primitive or mesh name
+    Vec3 bounds_center{0.0f};
+    Vec3 bounds_size{0.0f};
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+struct SnapshotLight {
+    Vec3 position{0.0f};
+    Vec3 direction{0.0f, 0.0f, 1.0f};
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    float intensity = 1.0f;
+};
+
+struct SnapshotQuad {
+    Rect rect;  // screen pixels
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    std::string sprite;
+    int order = 0;  // draw order, lower first
+};
+
+struct SnapshotText {
+    Rect rect;
+    std::string text;
+    float size = 0.0f;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool right_to_left = false;
+    int order = 0;
+};
+
+struct SnapshotLine {
+    Vec3 from{0.0f};
+    Vec3 to{0.0f};
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
+};
+
+struct FrameSnapshot {
+    std::int64_t frame = 0;
+    int screen_width = 0;
+    int screen_height = 0;
+    std::vector<SnapshotCamera> cameras;
+    std::vector<SnapshotRenderable> renderables;
+    std::vector<SnapshotLight> lights;
+    std::vector<SnapshotQuad> quads;
+    std::vector<SnapshotText> texts;
+    std::vector<SnapshotLine> debug_lines;
+};
+
+class IRenderBackend {
+public:
+    virtual ~IRenderBackend() = default;
+    virtual void present(const FrameSnapshot& snapshot) = 0;
+};
+
+// Headless: counts what it was given.
+class NullBackend final : public IRenderBackend {
+public:
+    void present(const FrameSnapshot& snapshot) override;
+    std::int64_t frames_presented() const noexcept { return presented_; }
+    std::int64_t last_frame() const noexcept { return last_frame_; }
+
+private:
+    std::int64_t presented_ = 0;
+    std::int64_t last_frame_ = 0;
+};
+
+}  // namespace plat
