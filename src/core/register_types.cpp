@@ -3,6 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "core/build/details.hpp"
+#include "core/configs/boards_config.hpp"
+#include "core/configs/stats_config.hpp"
 #include "core/engine/snappable.hpp"
 #include "core/tags/data_tag.hpp"
 #include "platform/base/errors.hpp"
@@ -35,18 +38,13 @@ DataTag LoadDataTag(const plat::sys::JsonValue& value) {
 
 }  // namespace
 
-void Snappable::reflect(plat::TypeBuilder<Snappable>& t) {
-    t.field("_snapX", &Snappable::_snapX)
-        .field("_snapY", &Snappable::_snapY)
-        .field("_snapZ", &Snappable::_snapZ)
-        .field("_halfSnapX", &Snappable::_halfSnapX)
-        .field("_snapHeight", &Snappable::_snapHeight)
-        .field("_snapDepth", &Snappable::_snapDepth);
-}
-
 void register_types(plat::TypeRegistry& registry) {
     registry.value_type<DataTag>(plat::ValueCodec<DataTag>{&LoadDataTag, {}}, "DataTag");
     registry.component<Snappable>("Snappable");
+    registry.asset<Details>("Details");
+    registry.record<tubeway2::BoardData>("BoardData");
+    registry.asset<tubeway2::BoardsConfig>("BoardsConfig");
+    registry.asset<tubeway2::StatsConfig>("StatsConfig");
 }
 
 }  // namespace zarn::common

@@ -1,0 +1,72 @@
+#include "register_all_types.hpp"
+
+#include <string>
+#include <vector>
+
+#include "core/register_types.hpp"
+#include "platform/assets/asset_ref.hpp"
+#include "platform/assets/builtin_assets.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace zarn {
+
+namespace sample {
+
+// The sample content (content/catalog/sample) proves the format until the game's own types
+// arrive: a template carrying a component, and a configuration asset referring to it.
+class SampleSpinner final : public plat::Component {
+public:
+    float Speed = 0.0f;  // degrees per second
+    plat::Vec3 Axis{0.0f, 1.0f, 0.0f};
+    plat::Handle<plat::Transform> Target;
+
+    static void reflect(plat::TypeBuilder<SampleSpinner>& t) {
+        t.field("Speed", &SampleSpinner::Speed, plat::Animatable)
+            .field("Axis", &SampleSpinner::Axis)
+            .field("Target", &SampleSpinner::Target);
+    }
+
+protected:
+    void update() override {
+        plat::Transform* target = Target.try_get();
+        if (!target || !engine()) return;
+        const plat::Vec3 euler = target->local_euler_angles() + Axis * (Speed * engine()->time().delta);
+        target->set_local_euler_angles(euler);
+    }
+};
+
+class SampleConfig final : public plat::Asset {
+public:
+    plat::ComponentAssetRef<SampleSpinner> Spinner;  // loaded on demand
+    plat::Template* Prefab = nullptr;                // loaded with the config
+    plat::TextAsset* Greeting = nullptr;
+    plat::AssetRef<plat::Sprite> Icon;
+    std::vector<std::string> Tags;
+    int Count = 0;
+
+    static void reflect(plat::TypeBuilder<SampleConfig>& t) {
+        t.field("Spinner", &SampleConfig::Spinner)
+            .field("Prefab", &SampleConfig::Prefab)
+            .field("Greeting", &SampleConfig::Greeting)
+            .field("Icon", &SampleConfig::Icon)
+            .field("Tags", &SampleConfig::Tags)
+            .field("Count", &SampleConfig::Count);
+    }
+};
+
+void register_types(plat::TypeRegistry& r) {
+    r.component<SampleSpinner>("SampleSpinner");
+    r.asset<SampleConfig>("SampleConfig");
+}
+
+}  // namespace sample
+
+void register_all_types(plat::TypeRegistry& registry) {
+    // The engine's own types come with the registry.
+    plat::register_asset_types(registry);
+    common::register_types(registry);
+    sample::register_types(registry);
+}
+
+}  // namespace zarn

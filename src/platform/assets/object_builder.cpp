@@ -1,0 +1,401 @@
+#include <algorithm>
+#include <charconv>
+
+#include "platform/assets/asset_load_context.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace plat::detail {
+
+// ---------------------------------------------------------------------------------------------
+// The context
+
+AssetLoadContext::AssetLoadContext(const TypeRegistry& registry, std::string root_path, AssetResolver* resolver)
+    : LoadContext(registry, std::move(root_path)), resolver_(resolver) {
+    ids_.emplace_back();
+}
+
+Object* AssetLoadContext::resolve_ref(std::int64_t id) {
+    const auto& scope = ids_.back();
+    const auto it = scope.find(id);
+    if (it == scope.end()) {
+        error("dangling reference: no object or component with id " + std::to_string(id) + " in this file");
+        return nullptr;
+    }
+    return it->second;
+}
+
+Object* AssetLoadContext::resolve_asset(std::string_view guid, std::string_view sub) { return acquire(guid, sub).get(); }
+
+std::shared_ptr<Asset> AssetLoadContext::acquire(std::string_view guid, std::string_view sub) {
+    if (!is_guid(guid)) {
+        error("'" + std::string(guid) + "' is not a GUID (32 lower-case hex digits)");
+        return nullptr;
+    }
+    if (!sub.empty()) {
+        error("the asset " + std::string(guid) + " has no sub-asset '" + std::string(sub) + "': sub-assets are not supported");
+        return nullptr;
+    }
+    if (!resolver_) {
+        error("asset references cannot be resolved here (asset " + std::string(guid) + ")");
+        return nullptr;
+    }
+    return resolver_->acquire(guid, *this);
+}
+
+std::string AssetLoadContext::guid_of_address(std::string_view address) {
+    std::string guid = resolver_ ? resolver_->guid_of_address(address) : std::string();
+    if (guid.empty()) error("dangling reference: no asset with the address '" + std::string(address) + "'");
+    return guid;
+}
+
+std::optional<sys::JsonValue> AssetLoadContext::template_root(std::string_view guid, std::string& name) {
+    if (!resolver_) {
+        error("templates cannot be expanded here (template " + std::string(guid) + ")");
+        return std::nullopt;
+    }
+    return resolver_->template_root(guid, *this, name);
+}
+
+void AssetLoadContext::note_reference(std::string guid, const AssetType& wanted) {
+    references_.push_back(NotedReference{std::move(guid), path(), wanted});
+}
+
+bool AssetLoadContext::add_local(std::int64_t id, Object& object) { return ids_.back().emplace(id, &object).second; }
+
+std::string type_label(const TypeRegistry& registry, const AssetType& type) {
+    const TypeInfo* info = registry.find(type.type);
+    std::string out = info ? info->name : std::string(type.cpp_name);
+    if (type.component != typeid(void)) {
+        const TypeInfo* c = registry.find(type.component);
+        out += " with a " + (c ? c->name : std::string(type.component_cpp_name)) + " component";
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tree builder
+
+namespace {
+
+sys::JsonValue* find_node_with_id(sys::JsonValue& node, std::int64_t id) {
+    if (!node.is_object()) return nullptr;
+    if (const auto it = node.find("id"); it != node.end() && it->is_number_integer() && it->get<std::int64_t>() == id)
+        return &node;
+    if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
+        for (auto& c : *comps)
+            if (c.is_object())
+                if (const auto it = c.find("id"); it != c.end() && it->is_number_integer() && it->get<std::int64_t>() == id)
+                    return &c;
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (auto& child : *children)
+            if (sys::JsonValue* found = find_node_with_id(child, id)) return found;
+    return nullptr;
+}
+
+// Override values replace the node's; a transform is merged key by key.
+void merge_into(sys::JsonValue& node, const sys::JsonValue& fields) {
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        const std::string& key = it.key();
+        if ((key == "transform" || key == "rect") && it->is_object()) {
+            std::string target = key;
+            if (!node.contains(key) && node.contains(key == "transform" ? "rect" : "transform"))
+                target = key == "transform" ? "rect" : "transform";
+            sys::JsonValue& into = node[target];
+            if (!into.is_object()) into = sys::JsonValue::object();
+            for (auto f = it->begin(); f != it->end(); ++f) into[f.key()] = f.value();
+        } else {
+            node[key] = it.value();
+        }
+    }
+}
+
+bool parse_id(const std::string& text, std::int64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty();
+}
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(AssetLoadContext& ctx, const LayerLookup& layers, std::vector<std::string> expanding)
+    : ctx_(ctx), layers_(layers), base_(ctx.path()), expanding_(std::move(expanding)) {}
+
+TreeBuilder::~TreeBuilder() = default;
+
+std::string TreeBuilder::relative_path() const { return ctx_.path().substr(std::min(base_.size(), ctx_.path().size())); }
+
+std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node) {
+    std::unique_ptr<SceneObject> root;
+    make(node, nullptr, &root);
+    return root;
+}
+
+void TreeBuilder::finish() {
+    std::vector<Pending> pending = std::move(pending_);
+    pending_.clear();
+    for (Pending& p : pending) {
+        auto scope = ctx_.segment(p.path);
+        ctx_.registry().load_object(*p.target, p.fields, ctx_);
+    }
+}
+
+SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out) {
+    if (!node.is_object()) {
+        ctx_.error("expected an object node, got " + json_kind(node));
+        return nullptr;
+    }
+    if (node.contains("template")) return make_instance(node, parent, root_out);
+
+    std::string name = "GameObject";
+    if (const auto it = node.find("name"); it != node.end()) {
+        auto scope = ctx_.field("name");
+        codec_load(name, *it, ctx_);
+    }
+
+    // The transform's type is chosen when the object is made.
+    const sys::JsonValue* transform_json = nullptr;
+    std::string transform_key;
+    for (const char* key : {"transform", "rect"}) {
+        if (const auto it = node.find(key); it != node.end()) {
+            if (transform_json) {
+                ctx_.error("an object has a \"transform\" or a \"rect\", not both");
+                continue;
+            }
+            transform_json = &*it;
+            transform_key = key;
+        }
+    }
+    TransformFactory factory;
+    if (transform_json) {
+        auto scope = ctx_.field(transform_key);
+        if (!transform_json->is_object()) {
+            ctx_.error("expected an object, got " + json_kind(*transform_json));
+            transform_json = nullptr;
+        } else {
+            std::string type = transform_key == "rect" ? "RectTransform" : "Transform";
+            if (const auto t = transform_json->find("type"); t != transform_json->end()) {
+                auto type_scope = ctx_.field("type");
+                codec_load(type, *t, ctx_);
+            }
+            if (type != "Transform") {
+                const TypeInfo* info = ctx_.registry().find(type);
+                if (info && info->make_transform) factory = info->make_transform;
+                else ctx_.error("'" + type + "' is not a registered transform type");
+            }
+        }
+    }
+
+    SceneObject* obj = nullptr;
+    if (parent) {
+        obj = &parent->create_child(name, factory);
+    } else {
+        *root_out = SceneObject::create_detached(name, factory);
+        obj = root_out->get();
+    }
+
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const sys::JsonValue& value = it.value();
+        if (key == "name" || key == "transform" || key == "rect") continue;
+        auto scope = ctx_.field(key);
+        if (key == "id") {
+            if (!value.is_number_integer()) ctx_.error("an id is an integer, got " + json_kind(value));
+            else if (!ctx_.add_local(value.get<std::int64_t>(), *obj))
+                ctx_.error("the id " + std::to_string(value.get<std::int64_t>()) + " is used twice in this file");
+        } else if (key == "active") {
+            bool active = true;
+            codec_load(active, value, ctx_);
+            obj->set_active(active);
+        } else if (key == "layer") {
+            int layer = -1;
+            if (value.is_string()) {
+                layer = layers_ ? layers_(value.get<std::string>()) : -1;
+                if (layer < 0) ctx_.error("unknown layer '" + value.get<std::string>() + "'");
+            } else if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < 32) {
+                layer = static_cast<int>(value.get<std::int64_t>());
+            } else {
+                ctx_.error("a layer is a name or an index from 0 to 31, got " + json_kind(value));
+            }
+            if (layer >= 0) obj->set_layer(layer);
+        } else if (key == "components" || key == "children") {
+            // After the loop: every key of the object first.
+        } else {
+            ctx_.error("unknown key '" + key + "' of an object");
+        }
+    }
+    if (transform_json) {
+        auto scope = ctx_.field(transform_key);
+        apply_transform(obj->transform(), *transform_json);
+    }
+
+    if (const auto comps = node.find("components"); comps != node.end()) {
+        auto scope = ctx_.field("components");
+        if (!comps->is_array()) ctx_.error("expected an array of components, got " + json_kind(*comps));
+        for (std::size_t i = 0; comps->is_array() && i < comps->size(); ++i) {
+            auto index_scope = ctx_.index(i);
+            const sys::JsonValue& c = (*comps)[i];
+            const auto type_it = c.is_object() ? c.find("type") : c.end();
+            if (!c.is_object() || type_it == c.end() || !type_it->is_string()) {
+                ctx_.error("a component is an object with a \"type\", got " + json_kind(c));
+                continue;
+            }
+            const std::string type = type_it->get<std::string>();
+            const TypeInfo* info = ctx_.registry().find(type);
+            Component* made = nullptr;
+            if (!info) {
+                ctx_.error("unknown type '" + type + "'");
+            } else if (info->kind != TypeKind::Component) {
+                ctx_.error("'" + type + "' is a " + std::string(enum_name(info->kind)) + " type, not a component");
+            } else if (info->make_transform || info->type == typeid(Transform)) {
+                ctx_.error("'" + type + "' is a transform: give it as the object's \"transform\": {\"type\": \"" + type +
+                           "\"}");
+            } else if (!(made = ctx_.registry().add_component_by_name(*obj, type))) {
+                ctx_.error("'" + type + "' cannot be made by name");
+            }
+            if (!made) continue;
+            if (const auto id = c.find("id"); id != c.end()) {
+                auto id_scope = ctx_.field("id");
+                if (!id->is_number_integer()) ctx_.error("an id is an integer, got " + json_kind(*id));
+                else if (!ctx_.add_local(id->get<std::int64_t>(), *made))
+                    ctx_.error("the id " + std::to_string(id->get<std::int64_t>()) + " is used twice in this file");
+            }
+            pending_.push_back(Pending{made, c, relative_path()});
+        }
+    }
+
+    if (const auto children = node.find("children"); children != node.end()) {
+        auto scope = ctx_.field("children");
+        if (!children->is_array()) ctx_.error("expected an array of objects, got " + json_kind(*children));
+        for (std::size_t i = 0; children->is_array() && i < children->size(); ++i) {
+            auto index_scope = ctx_.index(i);
+            make((*children)[i], obj, nullptr);
+        }
+    }
+    return obj;
+}
+
+void TreeBuilder::apply_transform(Transform& transform, const sys::JsonValue& node) {
+    sys::JsonValue rest = sys::JsonValue::object();
+    bool has_euler = false, has_rotation = false;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        auto scope = ctx_.field(key);
+        if (key == "type") continue;
+        if (key == "position") {
+            Vec3 p = transform.local_position();
+            codec_load(p, *it, ctx_);
+            transform.set_local_position(p);
+        } else if (key == "scale") {
+            Vec3 s = transform.local_scale();
+            codec_load(s, *it, ctx_);
+            transform.set_local_scale(s);
+        } else if (key == "euler") {
+            has_euler = true;
+            Vec3 e{0.0f};
+            const std::size_t before = ctx_.errors().size();
+            codec_load(e, *it, ctx_);
+            if (ctx_.errors().size() == before) transform.set_local_euler_angles(e);
+        } else if (key == "rotation") {
+            has_rotation = true;
+            Quat q = transform.local_rotation();
+            codec_load(q, *it, ctx_);
+            transform.set_local_rotation(q);
+        } else {
+            rest[key] = it.value();
+        }
+    }
+    if (has_euler && has_rotation) ctx_.error("a transform has an \"euler\" or a \"rotation\", not both");
+    // The fields of a derived transform type (a UI rectangle), loaded with the components.
+    if (!rest.empty()) pending_.push_back(Pending{&transform, std::move(rest), relative_path()});
+}
+
+SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject* parent,
+                                        std::unique_ptr<SceneObject>* root_out) {
+    const sys::JsonValue& ref = node["template"];
+    if (!ref.is_string() || !is_guid(ref.get<std::string>())) {
+        auto scope = ctx_.field("template");
+        ctx_.error("expected the GUID of a template, got " + json_kind(ref));
+        return nullptr;
+    }
+    const std::string guid = ref.get<std::string>();
+    if (std::find(expanding_.begin(), expanding_.end(), guid) != expanding_.end()) {
+        auto scope = ctx_.field("template");
+        ctx_.error("cyclic template reference: the template " + guid + " contains an instance of itself");
+        return nullptr;
+    }
+    std::string name;
+    std::optional<sys::JsonValue> root;
+    {
+        auto scope = ctx_.field("template");
+        root = ctx_.template_root(guid, name);
+    }
+    if (!root) return nullptr;
+    sys::JsonValue merged = std::move(*root);
+
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "template" || key == "overrides" || key == "id") continue;
+        auto scope = ctx_.field(key);
+        if (key == "name" || key == "active" || key == "layer") {
+            merged[key] = it.value();
+        } else if (key == "transform" || key == "rect") {
+            if (!it->is_object()) ctx_.error("expected an object, got " + json_kind(*it));
+            else merge_into(merged, sys::JsonValue::object({{key, *it}}));
+        } else if (key == "components" || key == "children") {
+            // Added to the instance, after the template's own.
+            if (!it->is_array()) {
+                ctx_.error("expected an array, got " + json_kind(*it));
+                continue;
+            }
+            sys::JsonValue& list = merged[key];
+            if (!list.is_array()) list = sys::JsonValue::array();
+            for (const auto& e : *it) list.push_back(e);
+        } else {
+            ctx_.error("unknown key '" + key + "' of a template instance");
+        }
+    }
+    if (const auto overrides = node.find("overrides"); overrides != node.end()) {
+        auto scope = ctx_.field("overrides");
+        if (!overrides->is_object()) ctx_.error("expected {\"<local id>\": {field: value}}, got " + json_kind(*overrides));
+        for (auto it = overrides->begin(); overrides->is_object() && it != overrides->end(); ++it) {
+            auto id_scope = ctx_.field(it.key());
+            std::int64_t id = 0;
+            if (!parse_id(it.key(), id)) {
+                ctx_.error("'" + it.key() + "' is not a local id");
+                continue;
+            }
+            if (!it->is_object()) {
+                ctx_.error("expected an object of fields, got " + json_kind(*it));
+                continue;
+            }
+            sys::JsonValue* target = find_node_with_id(merged, id);
+            if (!target) {
+                ctx_.error("no object or component with id " + std::to_string(id) + " in the template '" + name + "'");
+                continue;
+            }
+            merge_into(*target, *it);
+        }
+    }
+
+    SceneObject* made = nullptr;
+    ctx_.push_ids();
+    {
+        auto scope = ctx_.segment("{" + name + "}");
+        std::vector<std::string> expanding = expanding_;
+        expanding.push_back(guid);
+        TreeBuilder nested(ctx_, layers_, std::move(expanding));
+        made = nested.make(merged, parent, root_out);
+        nested.finish();
+    }
+    ctx_.pop_ids();
+
+    if (const auto id = node.find("id"); made && id != node.end()) {
+        auto scope = ctx_.field("id");
+        if (!id->is_number_integer()) ctx_.error("an id is an integer, got " + json_kind(*id));
+        else if (!ctx_.add_local(id->get<std::int64_t>(), *made))
+            ctx_.error("the id " + std::to_string(id->get<std::int64_t>()) + " is used twice in this file");
+    }
+    return made;
+}
+
+}  // namespace plat::detail
