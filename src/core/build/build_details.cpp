@@ -1,6 +1,7 @@
 #include "core/build/build_details.hpp"
 
 #include "platform/base/errors.hpp"
+#include "platform/engine/engine.hpp"
 
 namespace zarn::common {
 
@@ -21,6 +22,14 @@ constexpr Key kKeys[] = {
 };
 
 }  // namespace
+
+const BuildDetails& BuildDetails::Default() {
+    static const BuildDetails details = [] {
+        plat::Engine* engine = plat::Engine::try_current();
+        return BuildDetails{engine ? engine->application().version() : std::string("-"), "-", "-", "-", "-", "-"};
+    }();
+    return details;
+}
 
 void JsonFormatter<BuildDetails>::Serialize(plat::sys::JsonWriter& writer, const BuildDetails& value) {
     writer.begin_object();

@@ -16,6 +16,9 @@ struct BuildDetails {
     std::optional<std::string> BuildEnvironment;
     std::optional<std::string> ClientEnvironment;
 
+    // The application's version as the engine reports it, "-" for the other five; made once.
+    static const BuildDetails& Default();
+
     friend bool operator==(const BuildDetails&, const BuildDetails&) = default;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "backend/model/backend_services.hpp"
+#include "backend/model/i_citadel_service.hpp"
+#include "backend/model/i_data_deleter.hpp"
+#include "backend/model/meta_environment.hpp"
+#include "core/build/build_details.hpp"
+#include "debug/model/debug_settings.hpp"
+#include "meta/model/player_profile.hpp"
+#include "platform/engine/object.hpp"
+#include "services/model/i_user_attribution_service.hpp"
+#include "ui/model/ui_services.hpp"
+
+namespace zarn::tubeway2 {
+
+// The long-lived services of one start-up. Start-up items replace most members with live
+// services. Members whose subsystem has not been built yet stay empty, or hold the subsystem's
+// Null form where it has one.
+class Services {
+public:
+    Services();
+
+    common::BuildDetails Build;
+    std::shared_ptr<DebugSettings> Debug;
+    MetaEnvironment Environment;
+    std::shared_ptr<http::HttpRequester> Requester;
+    std::shared_ptr<common::ICitadelService> Citadel;
+    std::shared_ptr<NetworkService> Network;
+    std::shared_ptr<ProfileService> Profile;
+    std::shared_ptr<AuthService> Auth;
+    std::shared_ptr<common::IUserAttributionService> UserAttribution;
+    std::shared_ptr<tubeway2::GamedataService> GamedataService;
+    std::shared_ptr<common::IDataDeleter> DataDeletion;
+
+    ScreenDialogue* ErrorScreen() const { return _errorScreen; }
+    void SetErrorScreen(ScreenDialogue* screen) { _errorScreen = screen; }
+
+private:
+    ScreenDialogue* _errorScreen = nullptr;
+};
+
+}  // namespace zarn::tubeway2

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zarn::tubeway2 {
+
+// The debug tools' stored settings. Only what start-up and the wiring read is here so far;
+// the debug tools add the rest (and their stored form) when they land.
+struct DebugSettings {
+    bool ShowFPSSimplifed = false;
+    std::int32_t LevelSchedulerID = -1;  // -1 or less: not set
+    std::int32_t ThemeConfigID = -1;     // -1 or less: not set
+};
+
+}  // namespace zarn::tubeway2

@@ -1,0 +1,12 @@
+#include "debug/model/register_types.hpp"
+
+#include "debug/model/configs/debug_config.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace zarn::tubeway2::debug_model {
+
+void register_types(plat::TypeRegistry& registry) {
+    registry.asset<DebugConfig>("DebugConfig");
+}
+
+}  // namespace zarn::tubeway2::debug_model

@@ -1,0 +1,16 @@
+#include "meta/model/register_types.hpp"
+
+#include "meta/model/configs/character_data_config.hpp"
+#include "meta/model/configs/currency_config.hpp"
+#include "meta/model/configs/dasher_ladder_reward_config.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace zarn::tubeway2::meta_model {
+
+void register_types(plat::TypeRegistry& registry) {
+    registry.asset<CharacterDataConfig>("CharacterDataConfig");
+    registry.asset<CurrencyConfig>("CurrencyConfig");
+    registry.asset<DasherLadderRewardConfig>("DasherLadderRewardConfig");
+}
+
+}  // namespace zarn::tubeway2::meta_model
