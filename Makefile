@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-RUN_ARGS ?=
+RUN_ARGS ?= --frames 600 --content content --data $(BUILD)/dasher-data
 
 .PHONY: all setup configure build test run bench check-san check-tsan clean
 

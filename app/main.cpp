@@ -1,36 +1,79 @@
-// dasher: the game's executable. The game loop is not built yet; until it is, this prints what
-// the build holds so far and exits.
+// dasher: the game, headless. It boots the first scene of the content folder, whose entry
+// component runs start-up and hands the game systems to the frame runner, then runs frames in
+// virtual time at 60 per second.
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <exception>
+#include <stdexcept>
 
-#include "core/hashing/deterministic_randomizer.hpp"
-#include "core/tags/data_tags.hpp"
+#include "bootstrap/entrypoint.hpp"
+#include "core/log/logs.hpp"
+#include "core/settings/settings.hpp"
+#include "options.hpp"
+#include "platform/assets/asset_catalog.hpp"
 #include "platform/base/format.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/package/package_files.hpp"
+#include "register_all_types.hpp"
 
 namespace {
 
-int parse_seed(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string_view(argv[i]) == "--seed") return std::atoi(argv[i + 1]);
+constexpr float kFrame = 1.0f / 60.0f;
+
+int run(const zarn::app::Options& options) {
+    using namespace zarn::tubeway2;
+    plat::EngineConfig config;
+    config.persistent_data_path = options.data;
+    config.content_root = options.content;
+    config.package_root = options.content / "package";
+    config.seed = options.seed;
+    std::filesystem::create_directories(config.persistent_data_path);
+    plat::Engine engine(config);
+    zarn::register_all_types(engine.type_registry());
+    zarn::common::Settings::Configure(config.persistent_data_path, plat::PackageFiles(config.package_root));
+    plat::AssetCatalog& catalog = plat::install_assets(engine);
+
+    const auto scene = catalog.load_scene(plat::AssetKey(options.first_scene));
+    scene.wait_for_completion();
+    if (scene.failed()) {
+        zarn::common::Logs::Default().ErrorFormat("Could not load the first scene \"{0}\": {1}", options.first_scene,
+                                                  scene.error());
+        return 1;
     }
-    return 42;
+    Entrypoint* entry = engine.find_object_of_type<Entrypoint>();
+    if (!entry) {
+        zarn::common::Logs::Default().ErrorFormat("The first scene \"{0}\" has no entry point", options.first_scene);
+        return 1;
+    }
+    const plat::Handle<Entrypoint> entry_handle(entry);
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        engine.step(kFrame);
+        if (engine.application().quit_requested()) break;
+        const Entrypoint* e = entry_handle.try_get();
+        if (e && e->State() == EntryPointState::Error) return 1;
+    }
+    const Entrypoint* e = entry_handle.try_get();
+    std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
+                           e ? e->State() : EntryPointState::None,
+                           e && e->Systems() ? e->Systems()->States().Current() : GameState::None)
+                  .c_str());
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace zarn::common;
-    const int seed = parse_seed(argc, argv);
-    std::puts("dasher 0.1.0: the game loop is not built yet; this build holds the core libraries.");
-    std::puts(plat::format("DataTags: {0} named tags", static_cast<int>(AllDataTags.size())).c_str());
-
-    DeterministicRandomizer random(std::make_shared<std::vector<std::int32_t>>(4), seed);
-    std::string draws;
-    for (int i = 0; i < 5; ++i) draws += plat::format("{0} ", random.Range(0, 3));
-    std::puts(plat::format("Lanes drawn with seed {0}: {1}", seed, draws).c_str());
-    return 0;
+    try {
+        const zarn::app::Options options = zarn::app::parse_options(argc, argv);
+        if (options.help) {
+            std::fputs(zarn::app::usage().c_str(), stdout);
+            return 0;
+        }
+        return run(options);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "dasher: %s\n%s", e.what(), zarn::app::usage().c_str());
+        return 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "dasher: %s: %s\n", plat::type_name_of(e).c_str(), e.what());
+        return 1;
+    }
 }

@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "bootstrap/model/register_types.hpp"
+#include "bootstrap/register_types.hpp"
 #include "core/register_types.hpp"
+#include "debug/model/register_types.hpp"
+#include "level/model/register_types.hpp"
+#include "meta/model/register_types.hpp"
+#include "pickups/model/register_types.hpp"
+#include "player/model/register_types.hpp"
+#include "presentation/model/register_types.hpp"
+#include "ui/model/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/engine/engine.hpp"
@@ -66,6 +75,15 @@ void register_all_types(plat::TypeRegistry& registry) {
     // The engine's own types come with the registry.
     plat::register_asset_types(registry);
     common::register_types(registry);
+    tubeway2::level_model::register_types(registry);
+    tubeway2::player_model::register_types(registry);
+    tubeway2::pickups_model::register_types(registry);
+    tubeway2::meta_model::register_types(registry);
+    tubeway2::ui_model::register_types(registry);
+    tubeway2::presentation_model::register_types(registry);
+    tubeway2::debug_model::register_types(registry);
+    tubeway2::bootstrap_model::register_types(registry);
+    tubeway2::bootstrap::register_types(registry);
     sample::register_types(registry);
 }
 

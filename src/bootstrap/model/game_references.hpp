@@ -74,11 +74,6 @@ public:
 };
 
 // A reference to the game-references asset, made from its GUID.
-class GameReferencesConfigReference : public plat::AssetReference<GameReferencesConfig> {
-public:
-    GameReferencesConfigReference() = default;
-    explicit GameReferencesConfigReference(std::string guid)
-        : plat::AssetReference<GameReferencesConfig>(std::move(guid)) {}
-};
+using GameReferencesConfigReference = plat::AssetReference<GameReferencesConfig>;
 
 }  // namespace zarn::tubeway2

@@ -1,0 +1,60 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+namespace zarn::app {
+
+namespace {
+
+template <class T>
+T parse_number(std::string_view flag, std::string_view text) {
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument(std::string(flag) + " needs a number, not \"" + std::string(text) + "\"");
+    return value;
+}
+
+}  // namespace
+
+Options parse_options(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--frames") {
+            o.frames = parse_number<std::int64_t>(arg, value());
+            if (*o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+        } else if (arg == "--seed") {
+            o.seed = parse_number<std::uint32_t>(arg, value());
+            o.seed_given = true;
+        } else if (arg == "--content") {
+            o.content = std::string(value());
+        } else if (arg == "--data") {
+            o.data = std::string(value());
+        } else if (arg == "--scene") {
+            o.first_scene = std::string(value());
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else {
+            throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
+        }
+    }
+    return o;
+}
+
+std::string usage() {
+    return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
+           "  --frames N     stop after N frames (default: run until the game quits)\n"
+           "  --seed S       seed of the engine's random source and of the track\n"
+           "  --content DIR  the content folder (default: content)\n"
+           "  --data DIR     the persistent data folder (default: dasher-data)\n"
+           "  --scene KEY    the first scene's address or GUID (default: first_scene)\n";
+}
+
+}  // namespace zarn::app

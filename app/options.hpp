@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zarn::app {
+
+// The command line of the dasher executable.
+struct Options {
+    std::optional<std::int64_t> frames;  // stop after this many frames
+    std::uint32_t seed = 1;
+    bool seed_given = false;
+    std::filesystem::path content = "content";
+    std::filesystem::path data = "dasher-data";
+    std::string first_scene = "first_scene";
+    bool help = false;
+};
+
+// Throws std::invalid_argument with a message naming the bad argument.
+Options parse_options(int argc, char** argv);
+std::string usage();
+
+}  // namespace zarn::app

@@ -1,0 +1,49 @@
+#include "bootstrap/bootstrapping.hpp"
+
+#include "bootstrap/framework/asset_preload_bootstrapper.hpp"
+#include "bootstrap/framework/bootstrap_builder.hpp"
+#include "bootstrap/framework/bootstrapping_extensions.hpp"
+#include "bootstrap/framework/build_bootstrapper.hpp"
+#include "bootstrap/framework/framerate_bootstrapper.hpp"
+#include "bootstrap/gamedata_ready_signals.hpp"
+#include "core/engine/asset_reference_typeless.hpp"
+
+namespace zarn::tubeway2::Bootstrapping {
+
+namespace {
+
+// What the tree's items share for as long as the tree lives.
+struct SequenceState {
+    GameReferences References;
+    std::shared_ptr<GamedataReadySignals> Signals = std::make_shared<GamedataReadySignals>();
+    std::shared_ptr<AssetPreloadBootstrapper> Preloader;
+};
+
+}  // namespace
+
+std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
+                                                             bool enableDebugging) {
+    (void)enableDebugging;  // selects the debug item once the debug tools exist
+    auto state = std::make_shared<SequenceState>();
+    state->References = references;
+    common::AssetReferenceTypelessExtensions::ReferenceList preloads;
+    // Always the first entries, also when debug settings pick others later.
+    if (!state->References.ThemeConfigs.empty())
+        common::AssetReferenceTypelessExtensions::AddReference(preloads, state->References.ThemeConfigs.front().Reference);
+    if (!state->References.LevelSchedulerConfigs.empty())
+        common::AssetReferenceTypelessExtensions::AddReference(preloads,
+                                                               state->References.LevelSchedulerConfigs.front().Reference);
+    state->Preloader = std::make_shared<AssetPreloadBootstrapper>(std::move(preloads));
+
+    return BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& root) {
+        BootstrappingExtensions::Concurrently(root, "initialize", [&](BootstrapStageBuilder& initialize) {
+            initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
+            initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
+        });
+        root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
+        root.AddItem("preload-end",
+                     [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });
+    });
+}
+
+}  // namespace zarn::tubeway2::Bootstrapping

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "bootstrap/framework/bootstrap_sequence.hpp"
+#include "bootstrap/model/game_references.hpp"
+#include "bootstrap/model/services.hpp"
+
+namespace zarn::tubeway2::Bootstrapping {
+
+// The game's start-up tree: "initialize" (build details, frame rate ...), "preload-begin",
+// then the updates, services, player, analytics and attribution steps of the other
+// subsystems, and "preload-end". Only items of subsystems that exist are in it.
+std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
+                                                             bool enableDebugging);
+
+}  // namespace zarn::tubeway2::Bootstrapping

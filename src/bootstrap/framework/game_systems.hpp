@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "bootstrap/model/game_state.hpp"
+#include "bootstrap/model/shared_data.hpp"
+#include "core/ecs/ecs_system_groups.hpp"
+#include "core/ecs/system_state_machine.hpp"
+#include "platform/async/task.hpp"
+#include "platform/ecs/world.hpp"
+
+namespace zarn::tubeway2 {
+
+// The whole running game: one world, the groups that run in every state (early before the
+// state's own, late after) and one group set per game state. The frame runner drives it.
+class GameSystems : public std::enable_shared_from_this<GameSystems> {
+public:
+    // Null arguments throw ArgumentNullException.
+    GameSystems(std::unique_ptr<plat::ecs::World> world, common::EcsSystemGroups early, common::EcsSystemGroups late,
+                std::unique_ptr<common::SystemStateMachine<GameState>> states, std::unique_ptr<SharedData> shared);
+    GameSystems(const GameSystems&) = delete;
+    GameSystems& operator=(const GameSystems&) = delete;
+    ~GameSystems();
+
+    // Loads and initialises the early and late sets, then enters the first state. Failures fail
+    // the task.
+    plat::async::Task<> Initialize(GameState initial);
+    // One frame: early, the current state's run group, late. A throwing system ends the frame.
+    void Run();
+    // Applies the last state change requested this frame and empties the frame's event bus.
+    // The switch runs on by itself (keeping this alive when a shared_ptr owns it); its failures,
+    // a request refused while another switch loads among them, are logged on the default
+    // channel and the request is dropped.
+    void MaybeTransition();
+    // Loss of focus or pause: early (last system first), the current state, late.
+    void Defocus();
+
+    plat::ecs::World& World() { return *_world; }
+    SharedData& Shared() { return *_shared; }
+    common::SystemStateMachine<GameState>& States() { return *_states; }
+    const common::EcsSystemGroups& Early() const { return _early; }
+    const common::EcsSystemGroups& Late() const { return _late; }
+
+private:
+    static plat::async::Task<> SwitchState(std::shared_ptr<GameSystems> keepAlive, GameSystems* self, GameState next);
+
+    // Declared first so the groups, which point into it, go before it.
+    std::unique_ptr<plat::ecs::World> _world;
+    std::unique_ptr<SharedData> _shared;
+    common::EcsSystemGroups _early;
+    common::EcsSystemGroups _late;
+    std::unique_ptr<common::SystemStateMachine<GameState>> _states;
+};
+
+}  // namespace zarn::tubeway2

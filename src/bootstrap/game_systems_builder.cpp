@@ -1,0 +1,102 @@
+#include "bootstrap/game_systems_builder.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "bootstrap/framework/change_state_after_time_system.hpp"
+#include "bootstrap/framework/change_state_on_cancel_system.hpp"
+#include "bootstrap/framework/change_state_on_run_system.hpp"
+#include "bootstrap/framework/cleanup_component_system.hpp"
+#include "bootstrap/framework/game_system.hpp"
+#include "bootstrap/framework/time_sync_system.hpp"
+#include "core/ecs/ecs_systems_builder.hpp"
+#include "core/ecs/system_state_machine.hpp"
+#include "core/log/logs.hpp"
+#include "platform/base/errors.hpp"
+
+namespace zarn::tubeway2 {
+
+namespace {
+
+template <class T>
+const T& PickEntry(const std::vector<T>& entries, bool enableDebugging, std::int32_t debugIndex, const char* what) {
+    if (entries.empty()) throw plat::InvalidOperationException(std::string("The game references list no ") + what);
+    if (enableDebugging && debugIndex >= 0 && debugIndex < static_cast<std::int32_t>(entries.size()))
+        return entries[static_cast<std::size_t>(debugIndex)];
+    return entries.front();
+}
+
+}  // namespace
+
+GameSystemsBuilder::GameSystemsBuilder() : Logger(common::Logs::Game()) {}
+
+std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const GameReferences& references,
+                                                       const std::function<void(GameSystemsBuilder&)>& withBuilder) {
+    GameSystemsBuilder builder;
+    if (withBuilder) withBuilder(builder);
+    return builder.Build(services, references);
+}
+
+std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const GameReferences& references) {
+    // 1. Preparation.
+    const common::Log log = Logger ? *Logger : common::Log::Null();
+    auto world = std::make_unique<plat::ecs::World>();
+    auto shared = std::make_unique<SharedData>();
+    shared->Debug = services.Debug;
+    if (EnableFpsCounter) shared->Debug->ShowFPSSimplifed = true;
+
+    auto groups = [&] { return common::EcsSystemsBuilder(log, *world, shared.get()); };
+    using common::EcsSystemType;
+
+    // 2. Early and late group sets.
+    auto early = groups().Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>()}).Build();
+    auto late = groups().Build();
+
+    // 3. What several states share. The level scheduler and theme picked here go to the level
+    // and theme systems when those subsystems register them.
+    (void)PickEntry(references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID,
+                    "level scheduler configurations");
+    (void)PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
+
+    // 4. The states.
+    auto none = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)}).Build();
+    auto home = groups()
+                    .AddIf(!EnableMainMenu, [] { return std::make_shared<ChangeStateOnRunSystem>(GameState::HomeToRun); })
+                    .Build();
+    auto homeToRun = groups().Build();
+    auto run = groups()
+                   .AddIf(TerminateRunAfterTime.has_value(),
+                          [&] {
+                              return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,
+                                                                                  GameState::Terminate);
+                          })
+                   .AddIf(TerminateRunOnCancel.has_value(),
+                          [&] {
+                              return std::make_shared<ChangeStateOnCancelSystem>(log, *TerminateRunOnCancel,
+                                                                                 GameState::Terminate);
+                          })
+                   .Build();
+    auto runOver = groups().Build();
+    auto transition = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Cleanup)}).Build();
+    auto cleanup = groups()
+                       .Add({std::make_shared<CleanupComponentSystem>(),
+                             std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
+                       .Build();
+    auto terminate = groups().Build();
+
+    // 5. The state machine and the game systems.
+    std::vector<std::pair<GameState, common::EcsSystemGroups>> states;
+    states.emplace_back(GameState::None, std::move(none));
+    states.emplace_back(GameState::Home, std::move(home));
+    states.emplace_back(GameState::HomeToRun, std::move(homeToRun));
+    states.emplace_back(GameState::Run, std::move(run));
+    states.emplace_back(GameState::RunOver, std::move(runOver));
+    states.emplace_back(GameState::Cleanup, std::move(cleanup));
+    states.emplace_back(GameState::Transition, std::move(transition));
+    states.emplace_back(GameState::Terminate, std::move(terminate));
+    auto machine = std::make_unique<common::SystemStateMachine<GameState>>(log, std::move(states));
+    return std::make_shared<GameSystems>(std::move(world), std::move(early), std::move(late), std::move(machine),
+                                         std::move(shared));
+}
+
+}  // namespace zarn::tubeway2

@@ -1,0 +1,56 @@
+#include "bootstrap/game_systems_builder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "bootstrap/bootstrapping.hpp"
+#include "bootstrap/framework/game_systems_runner.hpp"
+#include "platform/testing/engine_harness.hpp"
+
+namespace zarn::tubeway2 {
+namespace {
+
+GameReferences References() {
+    GameReferences r;
+    r.LevelSchedulerConfigs.push_back({"Placeholder", plat::AssetReference<LevelSchedulerConfig>("0123456789abcdef0123456789abcdef")});
+    r.ThemeConfigs.push_back({"Placeholder", plat::AssetReference<ThemeConfig>("fedcba9876543210fedcba9876543210")});
+    return r;
+}
+
+TEST(GameSystemsBuilder, EmptySchedulerOrThemeListsAreConfigurationErrors) {
+    plat::testing::EngineHarness harness;
+    Services services;
+    GameReferences noSchedulers = References();
+    noSchedulers.LevelSchedulerConfigs.clear();
+    EXPECT_THROW(GameSystemsBuilder().Build(services, noSchedulers), plat::InvalidOperationException);
+    GameReferences noThemes = References();
+    noThemes.ThemeConfigs.clear();
+    EXPECT_THROW(GameSystemsBuilder().Build(services, noThemes), plat::InvalidOperationException);
+}
+
+TEST(GameSystemsBuilder, WithoutTheMainMenuHomeMovesOnAtOnce) {
+    plat::testing::EngineHarness harness;
+    Services services;
+    auto systems =
+        GameSystemsBuilder::Build(services, References(), [](GameSystemsBuilder& b) { b.EnableMainMenu = false; });
+    auto init = systems->Initialize(GameState::None);
+    ASSERT_TRUE(harness.complete(init));
+    ASSERT_TRUE(init.is_succeeded()) << plat::message_of(init.exception());
+    GameSystemsRunner::Run(systems);
+    EXPECT_TRUE(harness.until([&] { return systems->States().Current() == GameState::HomeToRun; }, 30))
+        << "None, then Home, which hands over to HomeToRun on its first frame";
+}
+
+TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads) {
+    plat::testing::EngineHarness harness;
+    Services services;
+    const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
+    ASSERT_EQ(sequence->ID(), "ROOT");
+    const auto& stages = sequence->Stages();
+    ASSERT_GE(stages.size(), 3u);
+    EXPECT_EQ(stages.front()->ID(), "initialize");
+    EXPECT_EQ(stages[1]->ID(), "preload-begin");
+    EXPECT_EQ(stages.back()->ID(), "preload-end");
+}
+
+}  // namespace
+}  // namespace zarn::tubeway2
