@@ -7,6 +7,7 @@
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
 #include "bootstrap/gamedata_ready_signals.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
+#include "meta/profile/profile_service_bootstrapper.hpp"
 
 namespace zarn::tubeway2::Bootstrapping {
 
@@ -41,6 +42,9 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
             initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
+        BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
+            player.AddItem("profile", std::make_shared<ProfileServiceBootstrapper>(services));
+        });
         root.AddItem("preload-end",
                      [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });
     });

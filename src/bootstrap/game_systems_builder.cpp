@@ -12,6 +12,9 @@
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
+#include "meta/model/profile/profile_service.hpp"
+#include "meta/profile/persist_profile_system.hpp"
+#include "meta/profile/run_data_update_and_persist_profile_system.hpp"
 #include "platform/base/errors.hpp"
 
 namespace zarn::tubeway2 {
@@ -43,6 +46,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     auto world = std::make_unique<plat::ecs::World>();
     auto shared = std::make_unique<SharedData>();
     shared->Debug = services.Debug;
+    if (services.Profile) shared->Profile = services.Profile->PlayerProfile();
     if (EnableFpsCounter) shared->Debug->ShowFPSSimplifed = true;
 
     auto groups = [&] { return common::EcsSystemsBuilder(log, *world, shared.get()); };
@@ -62,6 +66,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     auto none = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)}).Build();
     auto home = groups()
                     .AddIf(!EnableMainMenu, [] { return std::make_shared<ChangeStateOnRunSystem>(GameState::HomeToRun); })
+                    .Add({std::make_shared<PersistProfileSystem>(services.Profile)})
                     .Build();
     auto homeToRun = groups().Build();
     auto run = groups()
@@ -76,7 +81,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                                                                                  GameState::Terminate);
                           })
                    .Build();
-    auto runOver = groups().Build();
+    auto runOver = groups().Add({std::make_shared<RunDataUpdateAndPersistProfileSystem>(services.Profile)}).Build();
     auto transition = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Cleanup)}).Build();
     auto cleanup = groups()
                        .Add({std::make_shared<CleanupComponentSystem>(),

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/temp_folder.hpp"
@@ -47,6 +50,33 @@ TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("00000000000000000000000000000bad"), std::string::npos) << "the message names the asset\n"
                                                                                    << r.output;
+}
+
+TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
+    zarn::testing::TempFolder data;
+    const std::string args = "--frames 30 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
+    const Result first = RunDasher(args);
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    const auto profile = data.path() / "profile";
+    ASSERT_TRUE(std::filesystem::exists(profile)) << "the first start writes the profile";
+    {
+        std::ofstream out(profile, std::ios::trunc);
+        out << R"({"runs":7,"wallet":[{"dataTag":-1085419483,"count":9}]})";
+    }
+    const Result second = RunDasher(args);
+    ASSERT_EQ(second.exit_code, 0) << second.output;
+    std::ifstream in(profile);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find(R"("runs":7)"), std::string::npos) << "the second start read it back: " << kept;
+    EXPECT_NE(kept.find(R"("count":9)"), std::string::npos) << kept;
+
+    {
+        std::ofstream out(profile, std::ios::trunc);
+        out << R"({"runs":)";
+    }
+    const Result third = RunDasher(args);
+    EXPECT_EQ(third.exit_code, 0) << "a corrupt profile does not stop the game\n" << third.output;
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "profile.corrupt")) << "and it is kept aside";
 }
 
 TEST(Dasher, RejectsBadArguments) {

@@ -49,6 +49,11 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     ASSERT_GE(stages.size(), 3u);
     EXPECT_EQ(stages.front()->ID(), "initialize");
     EXPECT_EQ(stages[1]->ID(), "preload-begin");
+    const auto* player = dynamic_cast<const BootstrapSequence*>(stages[2].get());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->ID(), "player");
+    ASSERT_FALSE(player->Stages().empty());
+    EXPECT_EQ(player->Stages().front()->ID(), "profile") << "the profile is loaded first in the player sequence";
     EXPECT_EQ(stages.back()->ID(), "preload-end");
 }
 

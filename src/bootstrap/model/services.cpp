@@ -1,5 +1,9 @@
 #include "bootstrap/model/services.hpp"
 
+#include "core/log/logs.hpp"
+#include "meta/model/profile/memory_profile_storage.hpp"
+#include "meta/model/profile/profile_service.hpp"
+
 namespace zarn::tubeway2 {
 
 Services::Services()
@@ -7,6 +11,8 @@ Services::Services()
       Debug(std::make_shared<DebugSettings>()),
       Environment(MetaEnvironment::Default()),
       Citadel(std::make_shared<NullCitadelService>()),
+      // Nothing is persisted until the profile item replaces this service.
+      Profile(std::make_shared<ProfileService>(common::Logs::Default(), std::make_shared<MemoryProfileStorage>())),
       UserAttribution(std::make_shared<NullUserAttributionService>()) {}
 
 }  // namespace zarn::tubeway2

@@ -43,20 +43,15 @@ void JsonFormatter<BuildDetails>::Serialize(plat::sys::JsonWriter& writer, const
 BuildDetails JsonFormatter<BuildDetails>::Deserialize(plat::sys::JsonReader& reader) {
     if (reader.read_is_null()) throw plat::InvalidOperationException("typecode is null, struct not supported");
     BuildDetails details;
-    reader.read_begin_object();
-    int count = 0;
-    while (!reader.read_is_end_object(count)) {
-        const std::string name = reader.read_property_name();
-        bool known = false;
+    ReadObjectMembers(reader, [&](const std::string& name) {
         for (const Key& key : kKeys) {
             if (name == key.name) {
                 details.*key.field = reader.read_nullable_string();
-                known = true;
-                break;
+                return true;
             }
         }
-        if (!known) reader.skip_value();
-    }
+        return false;
+    });
     return details;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/build/build_environment.hpp"
 #include "core/build/client_environment.hpp"
+#include "core/json/json_formatter.hpp"
 #include "platform/base/enum_traits.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
@@ -19,27 +20,17 @@ using plat::sys::JsonSyntaxError;
 
 std::string ReadText(JsonReader& reader) { return reader.read_nullable_string().value_or(std::string()); }
 
-// Calls onKey for every member of one object; onKey reads the value or returns false to skip it.
-void ReadMembers(JsonReader& reader, const std::function<bool(const std::string&)>& onKey) {
-    reader.read_begin_object();
-    int count = 0;
-    while (!reader.read_is_end_object(count)) {
-        const std::string key = reader.read_property_name();
-        if (!onKey(key)) reader.skip_value();
-    }
-}
-
 // The whole text is one object.
 void ReadDocument(std::string_view json, const std::function<bool(const std::string&, JsonReader&)>& onKey) {
     JsonReader reader(json);
-    ReadMembers(reader, [&](const std::string& key) { return onKey(key, reader); });
+    ReadObjectMembers(reader, [&](const std::string& key) { return onKey(key, reader); });
     reader.read_end_of_document();
 }
 
 template <class E>
 E ReadStringEnum(JsonReader& reader, E value, std::string_view field) {
     if (reader.read_is_null()) return E{};
-    ReadMembers(reader, [&](const std::string& key) {
+    ReadObjectMembers(reader, [&](const std::string& key) {
         if (key != "id") return false;
         const std::size_t at = reader.offset();
         const std::string id = ReadText(reader);
@@ -160,7 +151,7 @@ void EnvironmentJson::Overwrite(BuildEnvironment& target, std::string_view json)
                 return true;
             }
             IOSSigning signing = next.iosSigning.value_or(IOSSigning());
-            ReadMembers(reader, [&](const std::string& signingKey) {
+            ReadObjectMembers(reader, [&](const std::string& signingKey) {
                 for (const auto& [name, field] : kSigningTexts) {
                     if (signingKey == name) {
                         signing.*field = ReadText(reader);

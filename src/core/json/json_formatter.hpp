@@ -21,6 +21,18 @@ namespace zarn::common {
 template <class T>
 struct JsonFormatter;
 
+// Reads one JSON object, handing each member's name to onMember, which reads the value and
+// returns true, or returns false to have the value skipped whatever its shape.
+template <class F>
+void ReadObjectMembers(plat::sys::JsonReader& reader, F&& onMember) {
+    reader.read_begin_object();
+    int count = 0;
+    while (!reader.read_is_end_object(count)) {
+        const std::string name = reader.read_property_name();
+        if (!onMember(name)) reader.skip_value();
+    }
+}
+
 template <>
 struct JsonFormatter<bool> {
     static void Serialize(plat::sys::JsonWriter& w, bool v) { w.value(v); }

@@ -140,6 +140,24 @@ Task<JobResult<F>> post_job(Context& context, F&& fn, CancellationToken token) {
 
 // Runs fn on the runtime's pool. A token canceled before fn starts cancels the task without
 // running fn. When fn returns a Task<U>, the result is that task's (started on the pool thread).
+// Calls fn at once on this thread and hands its result over as an ended task: its value, its
+// failure, or canceled when the token already is. For the task forms of synchronous work.
+template <class F>
+auto run_now(F&& fn, CancellationToken token = {}) -> Task<std::invoke_result_t<F&>> {
+    using R = std::invoke_result_t<F&>;
+    if (token.is_cancellation_requested()) return from_exception<R>(std::make_exception_ptr(OperationCanceledException()));
+    try {
+        if constexpr (std::is_void_v<R>) {
+            fn();
+            return completed();
+        } else {
+            return from_result(fn());
+        }
+    } catch (...) {
+        return from_exception<R>(std::current_exception());
+    }
+}
+
 template <class F>
 Task<detail::JobResult<F>> run(F&& fn, CancellationToken token = {}) {
     return detail::post_job(Runtime::current().pool(), std::forward<F>(fn), std::move(token));

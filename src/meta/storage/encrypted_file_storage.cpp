@@ -1,0 +1,130 @@
+#include "meta/storage/encrypted_file_storage.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "meta/storage/encrypted_ctr_stream.hpp"
+#include "meta/storage/stream_copy.hpp"
+#include "platform/async/functions.hpp"
+#include "platform/base/errors.hpp"
+
+namespace zarn::tubeway2 {
+
+namespace {
+
+using plat::async::CancellationToken;
+using plat::async::Task;
+
+// The in-memory work stream: appends to a buffer the caller keeps, so that the encrypted bytes
+// become the result without a copy.
+class AppendStream final : public plat::Stream {
+public:
+    explicit AppendStream(plat::Bytes& bytes) : _bytes(bytes) {}
+    bool can_read() const override { return false; }
+    bool can_write() const override { return !is_closed(); }
+    bool can_seek() const override { return false; }
+    void write(plat::ByteSpan data) override {
+        throw_if_closed();
+        _bytes.insert(_bytes.end(), data.begin(), data.end());
+    }
+    std::int64_t position() const override { return length(); }
+    std::int64_t length() const override {
+        throw_if_closed();
+        return static_cast<std::int64_t>(_bytes.size());
+    }
+
+private:
+    plat::Bytes& _bytes;
+};
+
+std::unique_ptr<plat::Stream> Encrypt(plat::Stream& input, const CancellationToken& token) {
+    plat::Bytes stored;
+    if (input.can_seek()) {
+        const std::int64_t left = input.length() - input.position();
+        stored.reserve(EncryptedCTRStream::kHeaderSize + static_cast<std::size_t>(std::max<std::int64_t>(left, 0)));
+    }
+    auto encrypting = EncryptedCTRStream::WriteStream(std::make_unique<AppendStream>(stored));
+    CopyStream(input, *encrypting, token);
+    encrypting->close();
+    return std::make_unique<plat::MemoryStream>(std::move(stored));
+}
+
+// Takes the storage by value: the caller's storage may be gone before the write ends.
+Task<> EncryptThenWrite(FileStorage storage, std::string key, plat::Stream& data, CancellationToken token,
+                        bool transactional) {
+    std::unique_ptr<plat::Stream> encrypted = co_await EncryptedFileStorage::EncryptStreamDataAsync(data, token);
+    Task<> write = transactional ? storage.WriteTransactional(key, *encrypted, token)
+                                 : storage.Write(key, *encrypted, token);
+    co_await std::move(write);
+}
+
+}  // namespace
+
+EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log logger)
+    : _storage(std::move(directory), std::move(logger)) {}
+
+bool EncryptedFileStorage::Exists(std::string_view key) const { return _storage.Exists(key); }
+
+Task<std::unique_ptr<plat::Stream>> EncryptedFileStorage::ReadStream(std::string_view key, CancellationToken token) {
+    return plat::async::run_now([&] { return ReadStream(key); }, token);
+}
+
+std::unique_ptr<plat::Stream> EncryptedFileStorage::ReadStream(std::string_view key) {
+    std::unique_ptr<plat::Stream> file = _storage.ReadStream(key);
+    // Anything shorter cannot have been written by this storage: report it rather than read it
+    // as empty data.
+    if (const std::int64_t size = file->length(); size < static_cast<std::int64_t>(EncryptedCTRStream::kHeaderSize))
+        throw plat::IOException("The encrypted file '" + FileStorage::FilepathFromKey(_storage.Directory(), key) +
+                                "' is shorter than its 32-byte header (" + std::to_string(size) + " bytes).");
+    return EncryptedCTRStream::ReadStream(std::move(file));
+}
+
+Task<> EncryptedFileStorage::Write(std::string_view key, plat::Stream& data, CancellationToken token) {
+    return EncryptThenWrite(_storage, std::string(key), data, std::move(token), false);
+}
+
+void EncryptedFileStorage::Write(std::string_view key, plat::Stream& data) {
+    const std::unique_ptr<plat::Stream> encrypted = EncryptStreamData(data);
+    _storage.Write(key, *encrypted);
+}
+
+Task<> EncryptedFileStorage::WriteTransactional(std::string_view key, plat::Stream& data, CancellationToken token) {
+    return EncryptThenWrite(_storage, std::string(key), data, std::move(token), true);
+}
+
+void EncryptedFileStorage::WriteTransactional(std::string_view key, plat::Stream& data) {
+    const std::unique_ptr<plat::Stream> encrypted = EncryptStreamData(data);
+    _storage.WriteTransactional(key, *encrypted);
+}
+
+Task<> EncryptedFileStorage::Delete(std::string_view key, CancellationToken token) {
+    return _storage.Delete(key, std::move(token));
+}
+
+void EncryptedFileStorage::Delete(std::string_view key) { _storage.Delete(key); }
+
+Task<> EncryptedFileStorage::Prune(const std::vector<std::string>& keysToKeep, CancellationToken token) {
+    return _storage.Prune(keysToKeep, std::move(token));
+}
+
+Task<> EncryptedFileStorage::Clear(CancellationToken token) { return _storage.Clear(std::move(token)); }
+
+void EncryptedFileStorage::Move(std::string_view sourceKey, std::string_view destinationKey) {
+    _storage.Move(sourceKey, destinationKey);
+}
+
+Info EncryptedFileStorage::Stat(std::string_view key) const { return _storage.Stat(key); }
+
+std::unique_ptr<plat::Stream> EncryptedFileStorage::EncryptStreamData(plat::Stream& input) { return Encrypt(input, {}); }
+
+Task<std::unique_ptr<plat::Stream>> EncryptedFileStorage::EncryptStreamDataAsync(plat::Stream& input,
+                                                                                 CancellationToken token) {
+    try {
+        return plat::async::run([&input, token] { return Encrypt(input, token); }, token);
+    } catch (...) {
+        return plat::async::from_exception<std::unique_ptr<plat::Stream>>(std::current_exception());
+    }
+}
+
+}  // namespace zarn::tubeway2

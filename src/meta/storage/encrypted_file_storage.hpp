@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log/log.hpp"
+#include "meta/storage/file_storage.hpp"
+
+namespace zarn::tubeway2 {
+
+// A FileStorage whose files are not plain text: each write stores the data under a new random
+// counter and key (EncryptedCTRStream's format), so the same data never gives the same file.
+// Everything but reading and writing goes to the inner storage unchanged: Stat reports the
+// stored size (32 bytes more than the data), Move moves the encrypted file as it is.
+class EncryptedFileStorage : public IStorage {
+public:
+    explicit EncryptedFileStorage(std::string directory, common::Log logger = common::Log::Null());
+
+    bool Exists(std::string_view key) const override;
+
+    plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
+                                                               plat::async::CancellationToken token) override;
+    // The plaintext. A file shorter than the header fails with IOException naming the path.
+    std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override;
+
+    plat::async::Task<> Write(std::string_view key, plat::Stream& data, plat::async::CancellationToken token) override;
+    void Write(std::string_view key, plat::Stream& data) override;
+    plat::async::Task<> WriteTransactional(std::string_view key, plat::Stream& data,
+                                           plat::async::CancellationToken token) override;
+    void WriteTransactional(std::string_view key, plat::Stream& data) override;
+
+    plat::async::Task<> Delete(std::string_view key, plat::async::CancellationToken token) override;
+    void Delete(std::string_view key) override;
+    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep, plat::async::CancellationToken token) override;
+    plat::async::Task<> Clear(plat::async::CancellationToken token) override;
+    void Move(std::string_view sourceKey, std::string_view destinationKey) override;
+    Info Stat(std::string_view key) const override;
+
+    // The input (from its position to its end) encrypted under a new random header, in a new
+    // in-memory stream at its start.
+    static std::unique_ptr<plat::Stream> EncryptStreamData(plat::Stream& input);
+    // The same on the pool, noticing a cancellation between chunks. The input must stay alive
+    // until the task has ended.
+    static plat::async::Task<std::unique_ptr<plat::Stream>> EncryptStreamDataAsync(
+        plat::Stream& input, plat::async::CancellationToken token);
+
+private:
+    FileStorage _storage;
+};
+
+}  // namespace zarn::tubeway2

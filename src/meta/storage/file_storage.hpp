@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/log/log.hpp"
+#include "meta/storage/i_storage.hpp"
+
+namespace zarn::tubeway2 {
+
+// The storage on the device's file system: every key is one file directly in one folder, named
+// by FilenameFromKey ("a/b" is the file "a_b"). Keys whose file name would be empty, "." or "..",
+// or that hold "\", are refused with plat::ArgumentException: keys come from outside the game.
+//
+// Operations on one folder are serialised (one lock per folder, shared by every storage over it),
+// so Clear and Prune never delete the buffer of a transactional write in progress; buffers left
+// behind by a crash are still deleted by them. The asynchronous forms run on the pool; the
+// storage may be gone before they end.
+class FileStorage : public IStorage {
+public:
+    // The folder is created by the first write, not here. ArgumentException for an empty one.
+    explicit FileStorage(std::string directory, common::Log logger = common::Log::Null());
+
+    bool Exists(std::string_view key) const override;
+
+    // Fails at once (OperationCanceledException) on a canceled token; else completes at once.
+    plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
+                                                               plat::async::CancellationToken token) override;
+    // A stream over the file, shared with other readers: writers (not transactional ones) are
+    // refused until it is closed. FileNotFoundException "File not found: <path>" when missing.
+    std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override;
+
+    plat::async::Task<> Write(std::string_view key, plat::Stream& data, plat::async::CancellationToken token) override;
+    void Write(std::string_view key, plat::Stream& data) override;
+
+    // The data goes to a buffer file in the same folder, is flushed to disk, then renamed over the
+    // target and the folder is flushed. Any failure before the rename leaves the old file as it
+    // was and removes the buffer (a failed removal is logged as a warning). A failed flush of the
+    // folder is still reported, although the new value is then in place.
+    plat::async::Task<> WriteTransactional(std::string_view key, plat::Stream& data,
+                                           plat::async::CancellationToken token) override;
+    void WriteTransactional(std::string_view key, plat::Stream& data) override;
+
+    plat::async::Task<> Delete(std::string_view key, plat::async::CancellationToken token) override;
+    void Delete(std::string_view key) override;
+
+    // The files directly in the folder (in the order the platform lists them); subfolders stay. A
+    // missing folder is nothing to do; the first failing delete stops and is passed on.
+    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep, plat::async::CancellationToken token) override;
+    void Prune(const std::vector<std::string>& keysToKeep);
+    plat::async::Task<> Clear(plat::async::CancellationToken token) override;
+    void Clear();
+
+    // Copies, then deletes the source: a failure after the copy leaves both files. A missing
+    // source fails with FileNotFoundException whose message is the key. Moving a key onto
+    // itself changes nothing.
+    void Move(std::string_view sourceKey, std::string_view destinationKey) override;
+    // FileNotFoundException whose message is the path when missing.
+    Info Stat(std::string_view key) const override;
+
+    const std::string& Directory() const { return _directory; }
+
+    static std::string FilepathFromKey(std::string_view directory, std::string_view key);
+    static std::string FilenameFromKey(std::string_view key);
+    static std::vector<std::string> FilenamesFromKeys(const std::vector<std::string>& keys);
+    // Everything before the last "/" (empty when there is none).
+    static std::string DirectoryFromFilename(std::string_view filePath);
+
+private:
+    // The unlocked steps; callers hold _folderLock.
+    void WriteFile(const std::string& path, plat::Stream& data, const plat::async::CancellationToken& token) const;
+    void WriteFileTransactional(const std::string& path, plat::Stream& data,
+                                const plat::async::CancellationToken& token) const;
+    void DeleteFiles(const std::vector<std::string>* keep) const;
+
+    std::string _directory;
+    common::Log _logger;
+    std::shared_ptr<std::mutex> _folderLock;
+};
+
+}  // namespace zarn::tubeway2
