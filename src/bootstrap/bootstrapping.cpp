@@ -1,11 +1,14 @@
 #include "bootstrap/bootstrapping.hpp"
 
+#include "backend/citadel/meta_gamedata_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
 #include "bootstrap/framework/bootstrap_builder.hpp"
 #include "bootstrap/framework/bootstrapping_extensions.hpp"
 #include "bootstrap/framework/build_bootstrapper.hpp"
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
+#include "bootstrap/framework/shipped_files.hpp"
 #include "bootstrap/gamedata_ready_signals.hpp"
+#include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 
@@ -35,6 +38,10 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
         common::AssetReferenceTypelessExtensions::AddReference(preloads,
                                                                state->References.LevelSchedulerConfigs.front().Reference);
     state->Preloader = std::make_shared<AssetPreloadBootstrapper>(std::move(preloads));
+    // Stand-in until the gamedata-service client and its update item exist: the shipped set
+    // is the current gamedata and no update ever runs, as when starting offline.
+    services.Citadel = std::make_shared<ShippedGamedataCitadelService>(ShippedFiles());
+    state->Signals->CompleteRemaining(false);
 
     return BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& root) {
         BootstrappingExtensions::Concurrently(root, "initialize", [&](BootstrapStageBuilder& initialize) {
@@ -42,6 +49,12 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
             initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
+        BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
+            BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
+                gamedata.AddItem("load", std::make_shared<MetaGamedataBootstrapper>(
+                                             services, state->Signals->GamedataReady.task()));
+            });
+        });
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", std::make_shared<ProfileServiceBootstrapper>(services));
         });

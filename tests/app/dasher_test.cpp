@@ -79,6 +79,32 @@ TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "profile.corrupt")) << "and it is kept aside";
 }
 
+TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
+    zarn::testing::TempFolder data;
+    const Result good = RunDasher("--frames 30 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    ASSERT_EQ(good.exit_code, 0) << good.output;
+    EXPECT_NE(good.output.find("Loaded gamedata..."), std::string::npos) << good.output;
+    EXPECT_NE(good.output.find(" - Origin: Static"), std::string::npos) << good.output;
+    EXPECT_NE(good.output.find(" - Experiment: default/default"), std::string::npos) << good.output;
+
+    // The same content with the manifest's "perks" entry renamed: its file and hash stay valid.
+    zarn::testing::TempFolder content;
+    std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
+    const auto manifest = content.path() / "package" / "citadel" / "gamedata" / "manifest.json";
+    std::string text;
+    {
+        std::ifstream in(manifest);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const auto at = text.find("\"perks\":");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 8, "\"spare\":");
+    std::ofstream(manifest, std::ios::trunc) << text;
+    const Result bad = RunDasher("--frames 30 --content " + content.path().string() + " --data " + data.path().string());
+    EXPECT_NE(bad.exit_code, 0) << bad.output;
+    EXPECT_NE(bad.output.find("Missing gamedata object: perks"), std::string::npos) << bad.output;
+}
+
 TEST(Dasher, RejectsBadArguments) {
     const Result r = RunDasher("--frames many");
     EXPECT_EQ(r.exit_code, 2);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/bootstrapping.hpp"
+#include "bootstrap/framework/bootstrap_sequence.hpp"
+#include "bootstrap/framework/bootstrap_stage.hpp"
 #include "bootstrap/framework/game_systems_runner.hpp"
 #include "platform/testing/engine_harness.hpp"
 
@@ -46,10 +48,19 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
     ASSERT_EQ(sequence->ID(), "ROOT");
     const auto& stages = sequence->Stages();
-    ASSERT_GE(stages.size(), 3u);
+    ASSERT_GE(stages.size(), 4u);
     EXPECT_EQ(stages.front()->ID(), "initialize");
     EXPECT_EQ(stages[1]->ID(), "preload-begin");
-    const auto* player = dynamic_cast<const BootstrapSequence*>(stages[2].get());
+    // The gamedata loads beside the backend's own items, before the player's.
+    const auto* servicesStage = dynamic_cast<const BootstrapStage*>(stages[2].get());
+    ASSERT_NE(servicesStage, nullptr);
+    EXPECT_EQ(servicesStage->ID(), "services");
+    const auto* gamedata = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages().front().get());
+    ASSERT_NE(gamedata, nullptr);
+    EXPECT_EQ(gamedata->ID(), "gamedata");
+    ASSERT_EQ(gamedata->Stages().size(), 1u);
+    EXPECT_EQ(gamedata->Stages().front()->ID(), "load");
+    const auto* player = dynamic_cast<const BootstrapSequence*>(stages[3].get());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ID(), "player");
     ASSERT_FALSE(player->Stages().empty());

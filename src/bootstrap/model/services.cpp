@@ -1,6 +1,7 @@
 #include "bootstrap/model/services.hpp"
 
 #include "core/log/logs.hpp"
+#include "meta/model/gamedata/gamedata_service.hpp"
 #include "meta/model/profile/memory_profile_storage.hpp"
 #include "meta/model/profile/profile_service.hpp"
 
@@ -13,6 +14,8 @@ Services::Services()
       Citadel(std::make_shared<NullCitadelService>()),
       // Nothing is persisted until the profile item replaces this service.
       Profile(std::make_shared<ProfileService>(common::Logs::Default(), std::make_shared<MemoryProfileStorage>())),
-      UserAttribution(std::make_shared<NullUserAttributionService>()) {}
+      UserAttribution(std::make_shared<NullUserAttributionService>()),
+      // Empty until the gamedata item loads the current set.
+      GamedataService(std::make_shared<tubeway2::GamedataService>()) {}
 
 }  // namespace zarn::tubeway2

@@ -19,10 +19,10 @@ const std::vector<Currencies::Entry>& entries() {
                                      {token, std::string(name) + " dasher tokens"}};
         };
         return std::vector<Currencies::Entry>{
-            dasher_tokens(DataTags::Character::Dasher04, "Dasher04"),
-            dasher_tokens(DataTags::Character::Dasher12, "Dasher12"),
-            dasher_tokens(DataTags::Character::Dasher03, "Dasher03"),
-            dasher_tokens(DataTags::Character::Dasher11, "Dasher11"),
+            dasher_tokens(DataTags::Character::Dasher04, "Rook"),
+            dasher_tokens(DataTags::Character::Dasher12, "Tilly"),
+            dasher_tokens(DataTags::Character::Dasher03, "Moss"),
+            dasher_tokens(DataTags::Character::Dasher11, "Juno"),
             {token, {token, "Dasher tokens"}},
             {DataTags::Currencies::DasherUnlock, {DataTags::Currencies::DasherUnlock, "Dasher unlocks"}},
             {DataTags::Currencies::Coin, {DataTags::Currencies::Coin, "Coins"}},

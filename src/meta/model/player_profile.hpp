@@ -128,7 +128,7 @@ private:
     std::shared_ptr<IGameFinishAnalytics> _gameFinishAnalytics;
 };
 
-// Services of the meta-game, built with their subsystem.
+// Services of the meta-game.
 class ProfileService;
 class GamedataService;
 

@@ -1,6 +1,7 @@
 #include "meta/model/register_types.hpp"
 
 #include "meta/model/configs/character_data_config.hpp"
+#include "meta/model/configs/character_meta_info.hpp"
 #include "meta/model/configs/currency_config.hpp"
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -9,7 +10,10 @@ namespace zarn::tubeway2::meta_model {
 
 void register_types(plat::TypeRegistry& registry) {
     registry.asset<CharacterDataConfig>("CharacterDataConfig");
+    registry.record<CharacterMetaInfo>("CharacterMetaInfo");
+    registry.record<CurrencyConfig::CurrencyReference>("CurrencyReference");
     registry.asset<CurrencyConfig>("CurrencyConfig");
+    registry.record<DasherLadderRewardConfig::Reward>("DasherLadderRewardConfig.Reward");
     registry.asset<DasherLadderRewardConfig>("DasherLadderRewardConfig");
 }
 

@@ -23,13 +23,13 @@ struct Expected {
 };
 
 const Expected kTable[] = {
-    {"Dasher04 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher04), kToken, "Dasher04 dasher tokens",
+    {"Dasher04 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher04), kToken, "Rook dasher tokens",
      DataTags::Character::Dasher04},
-    {"Dasher12 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher12), kToken, "Dasher12 dasher tokens",
+    {"Dasher12 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher12), kToken, "Tilly dasher tokens",
      DataTags::Character::Dasher12},
-    {"Dasher03 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher03), kToken, "Dasher03 dasher tokens",
+    {"Dasher03 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher03), kToken, "Moss dasher tokens",
      DataTags::Character::Dasher03},
-    {"Dasher11 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher11), kToken, "Dasher11 dasher tokens",
+    {"Dasher11 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher11), kToken, "Juno dasher tokens",
      DataTags::Character::Dasher11},
     {"DasherToken", kToken, kToken, "Dasher tokens", DataTag()},
     {"DasherUnlock", DataTags::Currencies::DasherUnlock, DataTags::Currencies::DasherUnlock, "Dasher unlocks", DataTag()},
