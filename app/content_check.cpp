@@ -1,6 +1,7 @@
 // content-check: loads every asset of a content folder through a catalog with all registered
-// types and prints one line per problem ("<file>: <path>: <problem>"). Exit code 0 when the
-// content is clean, 1 when it is not, 2 when it cannot run. CI runs it on content/.
+// types and prints one line per problem ("<file>: <path>: <problem>"; warnings say so). Exit code 0
+// when the content has no problem (warnings allowed), 1 when it has, 2 when it cannot run. CI runs it on
+// content/.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -24,9 +25,14 @@ int main(int argc, char** argv) {
         plat::Engine engine;
         zarn::register_all_types(engine.type_registry());
         const auto problems = plat::check_content(engine, dir);
-        for (const plat::ContentProblem& p : problems) std::printf("%s\n", p.to_string().c_str());
-        std::fprintf(stderr, "content-check: %zu problem(s) in %s\n", problems.size(), dir.string().c_str());
-        return problems.empty() ? 0 : 1;
+        std::size_t errors = 0;
+        for (const plat::ContentProblem& p : problems) {
+            std::printf("%s\n", p.to_string().c_str());
+            if (!p.warning) ++errors;
+        }
+        std::fprintf(stderr, "content-check: %zu problem(s), %zu warning(s) in %s\n", errors, problems.size() - errors,
+                     dir.string().c_str());
+        return errors == 0 ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "content-check: %s\n", e.what());
         return 2;

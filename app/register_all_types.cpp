@@ -8,6 +8,7 @@
 #include "core/register_types.hpp"
 #include "debug/model/register_types.hpp"
 #include "level/model/register_types.hpp"
+#include "level/register_types.hpp"
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
 #include "player/model/register_types.hpp"
@@ -76,6 +77,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_asset_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);
+    tubeway2::level::register_types(registry);
     tubeway2::player_model::register_types(registry);
     tubeway2::pickups_model::register_types(registry);
     tubeway2::meta_model::register_types(registry);

@@ -12,6 +12,9 @@
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
+#include "level/triggers/push_event_trigger_system.hpp"
+#include "level/triggers/trigger_destroy_system.hpp"
+#include "level/tutorial/tutorial_step_system.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persist_profile_system.hpp"
 #include "meta/profile/run_data_update_and_persist_profile_system.hpp"
@@ -53,7 +56,10 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     using common::EcsSystemType;
 
     // 2. Early and late group sets.
-    auto early = groups().Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>()}).Build();
+    auto early = groups()
+                     .Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>(),
+                           std::make_shared<PushEventTriggerSystem>(), std::make_shared<TriggerDestroySystem>()})
+                     .Build();
     auto late = groups().Build();
 
     // 3. What several states share. The level scheduler and theme picked here go to the level
@@ -70,6 +76,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                     .Build();
     auto homeToRun = groups().Build();
     auto run = groups()
+                   .Add({std::make_shared<TutorialStepSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
                               return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,

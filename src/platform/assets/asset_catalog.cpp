@@ -21,7 +21,9 @@ namespace plat {
 
 namespace fs = std::filesystem;
 
-std::string ContentProblem::to_string() const { return file + ": " + path + ": " + problem; }
+std::string ContentProblem::to_string() const {
+    return file + ": " + path + ": " + (warning ? "warning: " : "") + problem;
+}
 
 namespace {
 

@@ -47,6 +47,7 @@ struct AssetInfo {
 // A problem with content: "<file>: <path>: <problem>".
 struct ContentProblem {
     std::string file, path, problem;
+    bool warning = false;  // worth a look, yet the content works
     std::string to_string() const;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/assets/content_check.hpp"
 
+#include <string>
+
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/assets/engine_settings.hpp"
 #include "platform/base/console.hpp"
@@ -7,6 +9,43 @@
 #include "platform/engine/type_registry.hpp"
 
 namespace plat {
+
+namespace {
+
+// The rules of the component's type and of its registered bases.
+void apply_rules(const TypeRegistry& registry, const TypeInfo& type, const Object& instance,
+                 std::vector<std::string>& problems, std::vector<std::string>& warnings) {
+    if (type.content_rule) type.content_rule(instance, problems, warnings);
+    for (const TypeInfo::BaseLink& base : type.bases)
+        if (const TypeInfo* info = registry.find(base.type)) apply_rules(registry, *info, instance, problems, warnings);
+}
+
+std::string path_of(const SceneObject& object) {
+    return object.parent() ? path_of(*object.parent()) + "/" + object.name() : object.name();
+}
+
+void check_templates(AssetCatalog& catalog, const TypeRegistry& registry, std::vector<ContentProblem>& out) {
+    for (const AssetInfo& info : catalog.list()) {
+        if (info.type != "Template") continue;
+        LoadHandle<Template> handle = catalog.load<Template>(AssetKey(info.guid));
+        if (const Template* loaded = handle.wait_for_completion(); loaded && loaded->root()) {
+            loaded->root()->for_each_in_subtree([&](SceneObject& object) {
+                for (const Component* component : object.components()) {
+                    const TypeInfo* type = registry.type_of(*component);
+                    if (!type) continue;
+                    std::vector<std::string> problems, warnings;
+                    apply_rules(registry, *type, *component, problems, warnings);
+                    const std::string where = path_of(object) + "." + type->name;
+                    for (std::string& p : problems) out.push_back(ContentProblem{info.file, where, std::move(p)});
+                    for (std::string& w : warnings) out.push_back(ContentProblem{info.file, where, std::move(w), true});
+                }
+            });
+        }
+        catalog.release(handle);
+    }
+}
+
+}  // namespace
 
 std::vector<ContentProblem> check_content(Engine& engine, const std::filesystem::path& content_dir) {
     TypeRegistry& registry = engine.type_registry();
@@ -23,6 +62,7 @@ std::vector<ContentProblem> check_content(Engine& engine, const std::filesystem:
     catalog.mount(content_dir);
     std::vector<ContentProblem> assets = catalog.check();
     out.insert(out.end(), assets.begin(), assets.end());
+    check_templates(catalog, registry, out);
     std::vector<ContentProblem> settings = check_engine_settings(content_dir / "package");
     out.insert(out.end(), settings.begin(), settings.end());
     return out;

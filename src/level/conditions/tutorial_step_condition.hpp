@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/utils/comparison_utilities.hpp"
+#include "level/model/sections/condition.hpp"
+
+namespace zarn::tubeway2 {
+
+// Holds when the player's tutorial step (the profile's or the run's, whichever is further)
+// compares with the value.
+class TutorialStepCondition final : public Condition {
+public:
+    Operation _operation = Operation::Equal;
+    std::int32_t _value = 0;
+
+    bool Evaluate(const LevelGenerationComponent& level, const SharedData& shared) const override;
+
+    static void reflect(plat::TypeBuilder<TutorialStepCondition>& t);
+};
+
+}  // namespace zarn::tubeway2

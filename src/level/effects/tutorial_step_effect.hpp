@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "level/model/sections/effect.hpp"
+
+namespace zarn::tubeway2 {
+
+// Sets the run's tutorial step.
+class TutorialStepEffect final : public Effect {
+public:
+    std::int32_t _value = 0;
+
+    void Apply(LevelGenerationComponent& level, SharedData& shared) override;
+
+    static void reflect(plat::TypeBuilder<TutorialStepEffect>& t);
+};
+
+}  // namespace zarn::tubeway2

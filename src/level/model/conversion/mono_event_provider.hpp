@@ -1,0 +1,26 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+
+#include "level/model/conversion/mono_provider.hpp"
+#include "level/model/triggers/i_push_event.hpp"
+#include "level/model/triggers/trigger_event_component.hpp"
+
+namespace zarn::tubeway2 {
+
+// A provider of a push event: besides the event as a component, the entity gets a
+// TriggerEventComponent holding a copy of the event, pushed when the entity is triggered.
+template <class T>
+    requires std::derived_from<T, IPushEvent>
+class MonoEventProvider : public MonoProvider<T> {
+public:
+    void Convert(plat::ecs::Entity entity, plat::ecs::World& world, const std::shared_ptr<Pool>& spawnPool) override {
+        MonoProvider<T>::Convert(entity, world, spawnPool);
+        plat::ecs::Pool<TriggerEventComponent>& events = world.pool<TriggerEventComponent>();
+        TriggerEventComponent& trigger = events.has(entity) ? events.get(entity) : events.add(entity);
+        trigger.PushEvent = std::make_shared<const T>(this->value);
+    }
+};
+
+}  // namespace zarn::tubeway2
