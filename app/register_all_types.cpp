@@ -14,10 +14,14 @@
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
 #include "ui/model/register_types.hpp"
+#include "platform/anim/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/input/register_types.hpp"
+#include "platform/physics/register_types.hpp"
+#include "platform/render/register_types.hpp"
 
 namespace zarn {
 
@@ -75,6 +79,10 @@ void register_types(plat::TypeRegistry& r) {
 void register_all_types(plat::TypeRegistry& registry) {
     // The engine's own types come with the registry.
     plat::register_asset_types(registry);
+    plat::register_input_types(registry);
+    plat::register_physics_types(registry);
+    plat::register_anim_types(registry);
+    plat::register_render_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);
     tubeway2::level::register_types(registry);

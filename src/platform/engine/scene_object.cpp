@@ -226,6 +226,7 @@ void Transform::set_parent(Transform* p, bool keep_world) {
             }
         }
     }
+    touch();
     if (self.engine_) self.engine_->sync_subtree(self);
 }
 
@@ -298,9 +299,21 @@ bool Transform::is_child_of(const Transform& ancestor) const noexcept {
     return false;
 }
 
-void Transform::set_local_rotation(const Quat& q) { local_rotation_ = glm::normalize(q); }
+void Transform::set_local_rotation(const Quat& q) {
+    local_rotation_ = glm::normalize(q);
+    touch();
+}
 Vec3 Transform::local_euler_angles() const { return to_euler(local_rotation_); }
-void Transform::set_local_euler_angles(const Vec3& degrees) { local_rotation_ = quat_from_euler(degrees); }
+void Transform::set_local_euler_angles(const Vec3& degrees) {
+    local_rotation_ = quat_from_euler(degrees);
+    touch();
+}
+
+std::uint64_t Transform::world_change_stamp() const noexcept {
+    std::uint64_t stamp = changed_;
+    for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
+    return stamp;
+}
 
 Mat4 Transform::local_to_world() const {
     const Mat4 local = trs(local_position_, local_rotation_, local_scale_);
@@ -318,6 +331,7 @@ Vec3 Transform::position() const {
 void Transform::set_position(const Vec3& world) {
     const Transform* p = parent();
     local_position_ = p ? plat::transform_point(p->world_to_local(), world) : world;
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -328,6 +342,7 @@ Quat Transform::rotation() const {
 void Transform::set_rotation(const Quat& world) {
     const Transform* p = parent();
     local_rotation_ = glm::normalize(p ? glm::conjugate(p->rotation()) * world : world);
+    touch();
 }
 
 Vec3 Transform::euler_angles() const { return to_euler(rotation()); }

@@ -116,13 +116,19 @@ public:
 
     // Local pose.
     const Vec3& local_position() const noexcept { return local_position_; }
-    void set_local_position(const Vec3& p) { local_position_ = p; }
+    void set_local_position(const Vec3& p) {
+        local_position_ = p;
+        touch();
+    }
     const Quat& local_rotation() const noexcept { return local_rotation_; }
     void set_local_rotation(const Quat& q);
     Vec3 local_euler_angles() const;
     void set_local_euler_angles(const Vec3& degrees);
     const Vec3& local_scale() const noexcept { return local_scale_; }
-    void set_local_scale(const Vec3& s) { local_scale_ = s; }
+    void set_local_scale(const Vec3& s) {
+        local_scale_ = s;
+        touch();
+    }
 
     // World pose.
     Vec3 position() const;
@@ -148,7 +154,21 @@ public:
     Vec3 transform_direction(const Vec3& d) const;
     Vec3 inverse_transform_direction(const Vec3& d) const;
 
+    // Change stamps, so that caches of world poses (physics shapes) can tell whether they are
+    // still valid without recomputing them. Every change of a transform's local pose or parent
+    // takes a new stamp from one process-wide counter (main thread only). A world pose computed
+    // when last_change_stamp() was s still holds while world_change_stamp() <= s.
+    // The largest stamp of this transform and its ancestors.
+    std::uint64_t world_change_stamp() const noexcept;
+    static std::uint64_t last_change_stamp() noexcept { return s_last_change_; }
+
+protected:
+    // Derived transforms call it when something of theirs moves the object.
+    void touch() noexcept { changed_ = ++s_last_change_; }
+
 private:
+    inline static std::uint64_t s_last_change_ = 0;
+    std::uint64_t changed_ = ++s_last_change_;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 local_scale_{1.0f};

@@ -1,0 +1,93 @@
+#include "platform/anim/animator_override_controller.hpp"
+
+#include <algorithm>
+
+#include "platform/anim/animation_clip.hpp"
+#include "platform/anim/animator_controller.hpp"
+#include "platform/assets/asset_ref.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace plat {
+
+namespace {
+// Bases are chains of a few links; a longer one is a loop made in data.
+constexpr int kMaxChain = 32;
+}  // namespace
+
+AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<RuntimeAnimatorController> base) {
+    set_runtime_animator_controller(std::move(base));
+}
+
+void AnimatorOverrideController::set_runtime_animator_controller(std::shared_ptr<RuntimeAnimatorController> base) {
+    for (const RuntimeAnimatorController* at = base.get(); at;) {
+        if (at == this)
+            throw InvalidOperationException("The override controller '" + name() +
+                                            "' cannot be based on itself, directly or through other overrides.");
+        const auto* over = dynamic_cast<const AnimatorOverrideController*>(at);
+        at = over ? over->base_.get() : nullptr;
+    }
+    base_ = std::move(base);
+}
+
+const AnimatorController* AnimatorOverrideController::root() const noexcept {
+    const RuntimeAnimatorController* at = base_.get();
+    for (int i = 0; at && i < kMaxChain; ++i) {
+        const auto* over = dynamic_cast<const AnimatorOverrideController*>(at);
+        if (!over) return at->root();
+        at = over->base_.get();
+    }
+    return nullptr;
+}
+
+std::shared_ptr<AnimationClip> AnimatorOverrideController::override_of(
+    const std::shared_ptr<AnimationClip>& original) const {
+    if (!original) return nullptr;
+    for (const AnimationClipPair& p : pairs_)
+        if (p.original == original && p.override_clip) return p.override_clip;
+    return nullptr;
+}
+
+std::shared_ptr<AnimationClip> AnimatorOverrideController::effective_clip(
+    const std::shared_ptr<AnimationClip>& original) const {
+    const AnimatorOverrideController* at = this;
+    for (int i = 0; at && i < kMaxChain; ++i) {
+        if (std::shared_ptr<AnimationClip> own = at->override_of(original)) return own;
+        at = dynamic_cast<const AnimatorOverrideController*>(at->base_.get());
+    }
+    return original;
+}
+
+std::vector<AnimationClipPair> AnimatorOverrideController::overrides() const {
+    std::vector<AnimationClipPair> out;
+    if (const AnimatorController* r = root())
+        for (const std::shared_ptr<AnimationClip>& clip : r->original_clips()) out.push_back({clip, override_of(clip)});
+    return out;
+}
+
+void AnimatorOverrideController::apply_overrides(const std::vector<AnimationClipPair>& pairs) {
+    const AnimatorController* r = root();
+    if (!r) return;
+    const std::vector<std::shared_ptr<AnimationClip>> clips = r->original_clips();
+    for (const AnimationClipPair& p : pairs) {
+        if (!p.original || std::find(clips.begin(), clips.end(), p.original) == clips.end()) continue;
+        const auto it = std::find_if(pairs_.begin(), pairs_.end(),
+                                     [&](const AnimationClipPair& own) { return own.original == p.original; });
+        if (p.override_clip) {
+            if (it != pairs_.end()) it->override_clip = p.override_clip;
+            else pairs_.push_back(p);
+        } else if (it != pairs_.end()) {
+            pairs_.erase(it);
+        }
+    }
+}
+
+void AnimationClipPair::reflect(TypeBuilder<AnimationClipPair>& t) {
+    t.field("original", &AnimationClipPair::original).field("override", &AnimationClipPair::override_clip);
+}
+
+void AnimatorOverrideController::reflect(TypeBuilder<AnimatorOverrideController>& t) {
+    t.field("controller", &AnimatorOverrideController::base_).field("overrides", &AnimatorOverrideController::pairs_);
+}
+
+}  // namespace plat

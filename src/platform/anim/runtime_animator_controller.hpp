@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/asset.hpp"
+
+namespace plat {
+
+class AnimationClip;
+class AnimatorController;
+
+// What an animator plays: an animator controller, or an override controller on top of one.
+class RuntimeAnimatorController : public Asset {
+public:
+    // The controller whose parameters, layers and states are played; null when there is none
+    // (an override controller without a base).
+    virtual const AnimatorController* root() const noexcept = 0;
+    // The clip played in place of a clip of the root controller.
+    virtual std::shared_ptr<AnimationClip> effective_clip(const std::shared_ptr<AnimationClip>& original) const = 0;
+    // The clips played, in the root controller's clip order (each original once).
+    std::vector<std::shared_ptr<AnimationClip>> animation_clips() const;
+};
+
+}  // namespace plat

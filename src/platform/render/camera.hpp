@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/base/math_types.hpp"
+#include "platform/base/rect.hpp"
+#include "platform/engine/component.hpp"
+
+namespace plat {
+
+class RenderModule;
+
+// A perspective camera looking along its object's forward axis (+z, left-handed; the object's
+// scale is ignored). Screen points are in pixels from the bottom left of the engine's screen,
+// with z the depth in world units in front of the camera; viewport points are the same in
+// 0..1 of the camera's viewport. The projections are exact inverses of each other for any
+// depth other than 0 (where the screen point is not finite).
+class Camera final : public Component {
+public:
+    Camera() = default;
+    ~Camera() override;
+
+    // Vertical, in degrees: finite and in (0, 180), else ArgumentOutOfRangeException.
+    float field_of_view() const noexcept { return field_of_view_; }
+    void set_field_of_view(float degrees);
+    float near_clip_plane() const noexcept { return near_; }
+    void set_near_clip_plane(float distance);
+    float far_clip_plane() const noexcept { return far_; }
+    void set_far_clip_plane(float distance);
+    float depth() const noexcept { return depth_; }
+    void set_depth(float depth) noexcept { depth_ = depth; }
+    std::uint32_t culling_mask() const noexcept { return culling_mask_; }
+    void set_culling_mask(std::uint32_t mask) noexcept { culling_mask_ = mask; }
+    // Normalised to the screen; the default is the whole screen.
+    const Rect& viewport() const noexcept { return viewport_; }
+    void set_viewport(const Rect& viewport);  // positive width and height, else ArgumentOutOfRangeException
+
+    // Width over height of the pixel rectangle, unless set.
+    float aspect() const;
+    void set_aspect(float aspect);  // finite and > 0, else ArgumentOutOfRangeException
+    void reset_aspect() noexcept { aspect_ = 0.0f; }
+
+    // The viewport in pixels of the engine's screen. InvalidOperationException for a camera
+    // outside a scene.
+    Rect pixel_rect() const;
+
+    Vec3 world_to_viewport_point(const Vec3& world) const;
+    Vec3 viewport_to_world_point(const Vec3& viewport) const;
+    Vec3 world_to_screen_point(const Vec3& world) const;
+    Vec3 screen_to_world_point(const Vec3& screen) const;
+
+    // World to camera space (position and rotation only).
+    Mat4 world_to_camera_matrix() const;
+    // Left-handed perspective onto -1..1 in x and y, 0..1 in depth between the clip planes.
+    Mat4 projection_matrix() const;
+
+    static void reflect(TypeBuilder<Camera>& t);
+
+protected:
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    float tan_half_fov() const;
+
+    float field_of_view_ = 60.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    float depth_ = 0.0f;
+    std::uint32_t culling_mask_ = 0xFFFFFFFFu;
+    Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    float aspect_ = 0.0f;  // 0: from the pixel rectangle
+    RenderModule* module_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,21 @@
+#include "platform/render/register_types.hpp"
+
+#include "platform/engine/type_registry.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
+
+namespace plat {
+
+void register_render_types(TypeRegistry& registry) {
+    registry.asset<Mesh>("Mesh");
+    registry.asset<Material>("Material");
+    registry.component<Camera>("Camera");
+    registry.component<Renderer>("Renderer");
+    registry.component<MeshRenderer, Renderer>("MeshRenderer");
+    registry.component<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");
+}
+
+}  // namespace plat

@@ -1,0 +1,74 @@
+#include "platform/render/render_module.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/engine.hpp"
+#include "platform/engine/frame_snapshot.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/skinned_mesh_renderer.hpp"
+
+namespace plat {
+
+namespace {
+
+template <class T>
+void insert_by_id(std::vector<T*>& list, T& item) {
+    const auto it = std::lower_bound(list.begin(), list.end(), &item,
+                                     [](const T* a, const T* b) { return a->instance_id() < b->instance_id(); });
+    if (it == list.end() || *it != &item) list.insert(it, &item);
+}
+
+template <class T>
+void erase(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+}  // namespace
+
+RenderModule& RenderModule::of(Engine& engine) {
+    if (RenderModule* m = engine.module<RenderModule>()) return *m;
+    return engine.add_module(std::make_unique<RenderModule>());
+}
+
+RenderModule::~RenderModule() = default;
+
+void RenderModule::add(Camera& camera) { insert_by_id(cameras_, camera); }
+void RenderModule::remove(Camera& camera) { erase(cameras_, camera); }
+void RenderModule::add(Renderer& renderer) { insert_by_id(renderers_, renderer); }
+void RenderModule::remove(Renderer& renderer) { erase(renderers_, renderer); }
+
+void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
+    std::vector<Camera*> by_depth = cameras_;
+    std::stable_sort(by_depth.begin(), by_depth.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    for (const Camera* c : by_depth) {
+        SnapshotCamera s;
+        s.name = c->owner().name();
+        s.view = c->world_to_camera_matrix();
+        s.projection = c->projection_matrix();
+        s.viewport = c->viewport();
+        s.depth = c->depth();
+        s.layer_mask = c->culling_mask();
+        snapshot.cameras.push_back(std::move(s));
+    }
+    for (Renderer* r : renderers_) {
+        const Mesh* mesh = nullptr;
+        if (const auto* m = dynamic_cast<const MeshRenderer*>(r)) mesh = m->mesh.get();
+        else if (const auto* sk = dynamic_cast<const SkinnedMeshRenderer*>(r)) mesh = sk->shared_mesh.get();
+        if (!mesh) continue;
+        SnapshotRenderable s;
+        s.name = r->owner().name();
+        s.layer = r->owner().layer();
+        s.world = r->transform().local_to_world();
+        s.mesh = mesh->primitive;
+        s.bounds_center = mesh->center;
+        s.bounds_size = mesh->size;
+        const auto& materials = r->shared_materials();
+        if (!materials.empty() && materials.front()) s.color = materials.front()->color;
+        snapshot.renderables.push_back(std::move(s));
+    }
+}
+
+}  // namespace plat

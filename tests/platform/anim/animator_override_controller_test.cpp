@@ -1,0 +1,101 @@
+#include "platform/anim/animator_override_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/anim/animation_clip.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/anim/animator_controller.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace plat::testing {
+namespace {
+
+using Clip = std::shared_ptr<AnimationClip>;
+
+Clip clip(const char* name, float length = 1.0f) {
+    auto c = std::make_shared<AnimationClip>();
+    c->set_name(name);
+    c->length = length;
+    return c;
+}
+
+struct OverrideTest : ::testing::Test {
+    Clip run = clip("run"), jump = clip("jump"), roll = clip("roll");
+    Clip run_girl = clip("run_girl", 0.8f), jump_board = clip("jump_board"), roll_board = clip("roll_board");
+    std::shared_ptr<AnimatorController> base = [this] {
+        auto c = std::make_shared<AnimatorController>();
+        c->layers = {AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f}, {"Jump", jump, 1.0f}, {"Run again", run, 1.0f}}, ""},
+                     AnimatorLayer{"Upper", 0.0f, {{"Roll", roll, 1.0f}}, ""}};
+        return c;
+    }();
+};
+
+TEST_F(OverrideTest, PairsFollowTheBaseClipOrderAndApplySetsReplacements) {
+    AnimatorOverrideController girl(base);
+    girl.set_name("Girl");
+    EXPECT_EQ(girl.overrides(), (std::vector<AnimationClipPair>{{run, nullptr}, {jump, nullptr}, {roll, nullptr}}))
+        << "each clip of the base once, in layer and state order";
+
+    girl.apply_overrides({{run, run_girl}, {clip("unknown"), roll_board}});
+    EXPECT_EQ(girl.overrides(), (std::vector<AnimationClipPair>{{run, run_girl}, {jump, nullptr}, {roll, nullptr}}))
+        << "a pair for a clip the base does not play is ignored";
+    EXPECT_EQ(girl.animation_clips(), (std::vector<Clip>{run_girl, jump, roll}));
+    girl.apply_overrides({{run, nullptr}});
+    EXPECT_EQ(girl.override_of(run), nullptr) << "a null override clears the replacement";
+}
+
+TEST_F(OverrideTest, ACopyOnTopOfAnOverrideKeepsItsPairsAndNameAndCanBeMergedInto) {
+    auto girl = std::make_shared<AnimatorOverrideController>(base);
+    girl->set_name("Girl");
+    girl->apply_overrides({{run, run_girl}});
+
+    // A copy as the character build makes it: based on the source, its pairs, its name.
+    auto copy = std::make_shared<AnimatorOverrideController>(girl);
+    copy->apply_overrides(girl->overrides());
+    copy->set_name(girl->name());
+    EXPECT_EQ(copy->root(), base.get());
+    EXPECT_EQ(copy->overrides(), girl->overrides());
+    EXPECT_EQ(copy->name(), "Girl");
+
+    // A board's pairs merged in: the copy's own real replacements win.
+    AnimatorOverrideController board(base);
+    board.set_name("Board");
+    board.apply_overrides({{run, clip("run_board")}, {jump, jump_board}, {roll, roll_board}});
+    std::vector<AnimationClipPair> merged;
+    for (const AnimationClipPair& own : copy->overrides()) {
+        const bool real = own.override_clip && own.override_clip != own.original;
+        merged.push_back({own.original, real ? own.override_clip : board.override_of(own.original)});
+    }
+    copy->apply_overrides(merged);
+    copy->set_name(copy->name() + " + " + board.name());
+    EXPECT_EQ(copy->animation_clips(), (std::vector<Clip>{run_girl, jump_board, roll_board}));
+    EXPECT_EQ(copy->name(), "Girl + Board");
+    EXPECT_EQ(girl->override_of(jump), nullptr) << "the source is left alone";
+}
+
+TEST_F(OverrideTest, AnAnimatorPlaysTheReplacedClips) {
+    Engine engine;
+    Animator& rig = engine.create_object("Rig").add_component<Animator>();
+    auto girl = std::make_shared<AnimatorOverrideController>(base);
+    girl->apply_overrides({{run, run_girl}});
+    rig.set_controller(girl);
+    EXPECT_TRUE(rig.current_state(0).is_name("Run"));
+    EXPECT_FLOAT_EQ(rig.current_state(0).length, 0.8f);
+    EXPECT_EQ(rig.layer_index("Upper"), 1) << "the base's layers";
+    EXPECT_EQ(rig.clips(), (std::vector<Clip>{run_girl, jump, roll}));
+}
+
+TEST_F(OverrideTest, AControllerCannotBeBasedOnItself) {
+    auto a = std::make_shared<AnimatorOverrideController>(base);
+    auto b = std::make_shared<AnimatorOverrideController>(a);
+    EXPECT_THROW(a->set_runtime_animator_controller(b), InvalidOperationException);
+    EXPECT_EQ(a->root(), base.get());
+    AnimatorOverrideController empty;
+    EXPECT_EQ(empty.root(), nullptr);
+    EXPECT_TRUE(empty.overrides().empty());
+}
+
+}  // namespace
+}  // namespace plat::testing
