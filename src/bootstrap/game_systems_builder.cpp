@@ -19,6 +19,18 @@
 #include "meta/profile/persist_profile_system.hpp"
 #include "meta/profile/run_data_update_and_persist_profile_system.hpp"
 #include "platform/base/errors.hpp"
+#include "player/collision/configure_collision_system.hpp"
+#include "player/creation/player_character_create_system.hpp"
+#include "player/creation/player_character_destroy_system.hpp"
+#include "player/input/gesture_input_system.hpp"
+#include "player/input/player_input_system.hpp"
+#include "player/movement/player_fixed_timestep_system.hpp"
+#include "player/movement/player_movement_initialization_system.hpp"
+#include "player/movement/player_movement_position_changed_system.hpp"
+#include "player/movement/player_movement_steps.hpp"
+#include "player/time_scale/time_scale_system.hpp"
+#include "player/time_scale/tutorial_gesture_time_scale_system.hpp"
+#include "player/time_scale/tutorial_time_scale_interact_system.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -30,6 +42,12 @@ const T& PickEntry(const std::vector<T>& entries, bool enableDebugging, std::int
     if (enableDebugging && debugIndex >= 0 && debugIndex < static_cast<std::int32_t>(entries.size()))
         return entries[static_cast<std::size_t>(debugIndex)];
     return entries.front();
+}
+
+template <class T>
+T& Required(T* config, const char* what) {
+    if (!config) throw plat::InvalidOperationException(std::string("The game references hold no ") + what);
+    return *config;
 }
 
 }  // namespace
@@ -57,8 +75,11 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
 
     // 2. Early and late group sets.
     auto early = groups()
+                     .AddIf(EnableInput,
+                            [&] { return std::make_shared<GestureInputSystem>(references.PlayerInputConfig); })
                      .Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>(),
                            std::make_shared<PushEventTriggerSystem>(), std::make_shared<TriggerDestroySystem>()})
+                     .Add({std::make_shared<TimeScaleSystem>()})
                      .Build();
     auto late = groups().Build();
 
@@ -67,16 +88,36 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     (void)PickEntry(references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID,
                     "level scheduler configurations");
     (void)PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
+    const PlayerMovementConfig& movement = Required(references.PlayerMovementConfig, "PlayerMovementConfig");
+    movement.ThrowIfInvalid();
+    const AudioConfig& audio = Required(references.AudioConfig, "AudioConfig");
+    if (!references.CharactersDataConfig)
+        log.Warning("The game references hold no CharactersDataConfig: no player is made at home");
 
     // 4. The states.
-    auto none = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)}).Build();
+    auto none = groups()
+                    .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
+                    .Build();
     auto home = groups()
+                    .AddIf(references.CharactersDataConfig != nullptr,
+                           [&] {
+                               return std::make_shared<PlayerCharacterCreateSystem>(
+                                   common::Logs::Game(), references.CharactersDataConfig, "MenuIdle");
+                           })
                     .AddIf(!EnableMainMenu, [] { return std::make_shared<ChangeStateOnRunSystem>(GameState::HomeToRun); })
                     .Add({std::make_shared<PersistProfileSystem>(services.Profile)})
                     .Build();
     auto homeToRun = groups().Build();
     auto run = groups()
+                   .Add({std::make_shared<ConfigureCollisionSystem>(references.CollisionConfig)})
+                   .Add({std::make_shared<PlayerMovementInitializationSystem>(movement)})
+                   .Add({std::make_shared<PlayerInputSystem>(log, references.PlayerInputConfig, &movement)})
+                   .Add({std::make_shared<PlayerFixedTimestepSystem>(
+                       log, PlayerMovementSteps::Build(*world, *shared, log, movement, audio))})
+                   .Add({std::make_shared<PlayerMovementPositionChangedSystem>()})
                    .Add({std::make_shared<TutorialStepSystem>()})
+                   .Add({std::make_shared<TutorialTimeScaleInteractSystem>()})
+                   .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
                               return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,
@@ -91,8 +132,9 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     auto runOver = groups().Add({std::make_shared<RunDataUpdateAndPersistProfileSystem>(services.Profile)}).Build();
     auto transition = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Cleanup)}).Build();
     auto cleanup = groups()
-                       .Add({std::make_shared<CleanupComponentSystem>(),
-                             std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
+                       .Add({std::make_shared<PlayerCharacterDestroySystem>()})
+                       .Add({std::make_shared<CleanupComponentSystem>()})
+                       .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
                        .Build();
     auto terminate = groups().Build();
 

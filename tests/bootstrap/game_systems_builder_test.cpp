@@ -6,7 +6,12 @@
 #include "bootstrap/framework/bootstrap_sequence.hpp"
 #include "bootstrap/framework/bootstrap_stage.hpp"
 #include "bootstrap/framework/game_systems_runner.hpp"
+#include "core/register_types.hpp"
+#include "level/model/register_types.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/testing/content_builder.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "presentation/model/register_types.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -15,6 +20,10 @@ GameReferences References() {
     GameReferences r;
     r.LevelSchedulerConfigs.push_back({"Placeholder", plat::AssetReference<LevelSchedulerConfig>("0123456789abcdef0123456789abcdef")});
     r.ThemeConfigs.push_back({"Placeholder", plat::AssetReference<ThemeConfig>("fedcba9876543210fedcba9876543210")});
+    static PlayerMovementConfig movement;
+    static AudioConfig audio;
+    r.PlayerMovementConfig = &movement;
+    r.AudioConfig = &audio;
     return r;
 }
 
@@ -29,8 +38,51 @@ TEST(GameSystemsBuilder, EmptySchedulerOrThemeListsAreConfigurationErrors) {
     EXPECT_THROW(GameSystemsBuilder().Build(services, noThemes), plat::InvalidOperationException);
 }
 
-TEST(GameSystemsBuilder, WithoutTheMainMenuHomeMovesOnAtOnce) {
+TEST(GameSystemsBuilder, TheMovementNeedsAUsableConfiguration) {
     plat::testing::EngineHarness harness;
+    Services services;
+    GameReferences none = References();
+    none.PlayerMovementConfig = nullptr;
+    EXPECT_THROW(GameSystemsBuilder().Build(services, none), plat::InvalidOperationException);
+    PlayerMovementConfig noGravity;
+    noGravity._gravity = 0.0f;
+    GameReferences unusable = References();
+    unusable.PlayerMovementConfig = &noGravity;
+    EXPECT_THROW(GameSystemsBuilder().Build(services, unusable), plat::InvalidOperationException)
+        << "every jump would be NaN";
+}
+
+TEST(GameSystemsBuilder, TheTimeScaleIsHandedToTheEngineLastInTheEarlyGroup) {
+    plat::testing::EngineHarness harness;
+    Services services;
+    auto systems = GameSystemsBuilder().Build(services, References());
+    const auto early = systems->Early().Run->all_systems();
+    ASSERT_FALSE(early.empty());
+    EXPECT_EQ(early.back()->system_name(), "TimeScaleSystem");
+}
+
+// An engine whose catalog holds the scheduler and theme that References() names, as the states
+// load them.
+plat::testing::HarnessOptions WithReferencedAssets() {
+    plat::testing::HarnessOptions options;
+    options.register_types = [](plat::TypeRegistry& r) {
+        common::register_types(r);
+        level_model::register_types(r);
+        presentation_model::register_types(r);
+    };
+    return options;
+}
+
+void AddReferencedAssets(plat::testing::EngineHarness& harness) {
+    const GameReferences references = References();
+    plat::testing::ContentBuilder content(harness.catalog());
+    content.asset("LevelSchedulerConfig", "Placeholder", "{}", references.LevelSchedulerConfigs.front().Reference.guid());
+    content.asset("ThemeConfig", "Placeholder", "{}", references.ThemeConfigs.front().Reference.guid());
+}
+
+TEST(GameSystemsBuilder, WithoutTheMainMenuHomeMovesOnAtOnce) {
+    plat::testing::EngineHarness harness(WithReferencedAssets());
+    AddReferencedAssets(harness);
     Services services;
     auto systems =
         GameSystemsBuilder::Build(services, References(), [](GameSystemsBuilder& b) { b.EnableMainMenu = false; });

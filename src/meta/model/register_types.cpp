@@ -2,6 +2,7 @@
 
 #include "meta/model/configs/character_data_config.hpp"
 #include "meta/model/configs/character_meta_info.hpp"
+#include "meta/model/configs/characters_data_config.hpp"
 #include "meta/model/configs/currency_config.hpp"
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -9,8 +10,9 @@
 namespace zarn::tubeway2::meta_model {
 
 void register_types(plat::TypeRegistry& registry) {
-    registry.asset<CharacterDataConfig>("CharacterDataConfig");
+    registry.asset<CharacterDataConfig>("CharacterDataConfig").content_rule = &CharacterDataConfig::CheckContent;
     registry.record<CharacterMetaInfo>("CharacterMetaInfo");
+    registry.asset<CharactersDataConfig>("CharactersDataConfig").content_rule = &CharactersDataConfig::CheckContent;
     registry.record<CurrencyConfig::CurrencyReference>("CurrencyReference");
     registry.asset<CurrencyConfig>("CurrencyConfig");
     registry.record<DasherLadderRewardConfig::Reward>("DasherLadderRewardConfig.Reward");

@@ -18,6 +18,14 @@ public:
     std::int32_t BouncedTimes = 0;  // lifetime count, starts at the profile's
     std::int32_t RevivedTimes = 0;
     std::int32_t BoardActivatedTimes = 0;
+    // Forward distance of the run: the half-to-even rounding of DistanceRanUnrounded, which
+    // sums the player's forward movement (summing rounded frame movements would lose it all
+    // at high frame rates).
+    std::int32_t DistanceRan = 0;
+    float DistanceRanUnrounded = 0.0f;
+
+    // Back to an empty run.
+    void Reset() { *this = RunData{}; }
 };
 
 }  // namespace zarn::tubeway2

@@ -20,6 +20,13 @@ void apply_rules(const TypeRegistry& registry, const TypeInfo& type, const Objec
         if (const TypeInfo* info = registry.find(base.type)) apply_rules(registry, *info, instance, problems, warnings);
 }
 
+bool has_rules(const TypeRegistry& registry, const TypeInfo& type) {
+    if (type.content_rule) return true;
+    for (const TypeInfo::BaseLink& base : type.bases)
+        if (const TypeInfo* info = registry.find(base.type); info && has_rules(registry, *info)) return true;
+    return false;
+}
+
 std::string path_of(const SceneObject& object) {
     return object.parent() ? path_of(*object.parent()) + "/" + object.name() : object.name();
 }
@@ -45,6 +52,22 @@ void check_templates(AssetCatalog& catalog, const TypeRegistry& registry, std::v
     }
 }
 
+// Configuration assets whose type has rules; the asset's own problems point at "$".
+void check_assets(AssetCatalog& catalog, const TypeRegistry& registry, std::vector<ContentProblem>& out) {
+    for (const AssetInfo& info : catalog.list()) {
+        const TypeInfo* type = registry.find(info.type);
+        if (!type || type->kind != TypeKind::Asset || !has_rules(registry, *type)) continue;
+        LoadHandle<Object> handle = catalog.load<Object>(AssetKey(info.guid));
+        if (const Object* loaded = handle.wait_for_completion()) {
+            std::vector<std::string> problems, warnings;
+            apply_rules(registry, *type, *loaded, problems, warnings);
+            for (std::string& p : problems) out.push_back(ContentProblem{info.file, "$", std::move(p)});
+            for (std::string& w : warnings) out.push_back(ContentProblem{info.file, "$", std::move(w), true});
+        }
+        catalog.release(handle);
+    }
+}
+
 }  // namespace
 
 std::vector<ContentProblem> check_content(Engine& engine, const std::filesystem::path& content_dir) {
@@ -63,6 +86,7 @@ std::vector<ContentProblem> check_content(Engine& engine, const std::filesystem:
     std::vector<ContentProblem> assets = catalog.check();
     out.insert(out.end(), assets.begin(), assets.end());
     check_templates(catalog, registry, out);
+    check_assets(catalog, registry, out);
     std::vector<ContentProblem> settings = check_engine_settings(content_dir / "package");
     out.insert(out.end(), settings.begin(), settings.end());
     return out;

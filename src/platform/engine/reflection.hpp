@@ -178,8 +178,9 @@ struct TypeInfo {
     std::vector<Polymorphic> polymorphic;
     std::vector<std::pair<std::int64_t, std::string>> enum_entries;
     std::function<void(void* out, const sys::JsonValue& value, LoadContext& ctx)> load_value;
-    // Components: a rule of the game over each instance found in a template, run by the content
-    // check (also for derived types); appends what is wrong with it, and what only looks risky.
+    // Components and assets: a rule of the game over each instance found in a template (for an
+    // asset type: each asset of it), run by the content check (also for derived types); appends
+    // what is wrong with it, and what only looks risky.
     std::function<void(const Object& instance, std::vector<std::string>& problems, std::vector<std::string>& warnings)>
         content_rule;
 

@@ -1,17 +1,43 @@
 #include "presentation/model/register_types.hpp"
 
+#include "presentation/model/animation/attach_points_component.hpp"
+#include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
+#include "presentation/model/animation/data_tag_animator.hpp"
+#include "presentation/model/animation/rig_component.hpp"
+#include "presentation/model/animation/skinned_model_component.hpp"
+#include "presentation/model/audio/audio_event_reference.hpp"
 #include "presentation/model/configs/audio_config.hpp"
 #include "presentation/model/configs/camera_reference_config.hpp"
 #include "presentation/model/configs/fx_config.hpp"
 #include "presentation/model/configs/player_animation_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
+#include "presentation/model/fx/fx_event_object.hpp"
+#include "presentation/model/fx/vfx_event_listener.hpp"
+#include "presentation/model/fx/vfx_handler.hpp"
+#include "presentation/model/configs/vfx_theme_config.hpp"
 #include "presentation/model/theme_config_named_reference.hpp"
+#include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/sys/json.hpp"
 
 namespace zarn::tubeway2::presentation_model {
 
+namespace {
+
+// Written as its GUID's hex text; null or "" is no event.
+AudioEventReference LoadAudioEventReference(const plat::sys::JsonValue& value) {
+    if (value.is_null()) return {};
+    if (!value.is_string()) throw plat::FormatException("an audio event reference must be a GUID text");
+    return AudioEventReference::Parse(value.get<std::string>());
+}
+
+}  // namespace
+
 void register_types(plat::TypeRegistry& registry) {
+    registry.value_type<AudioEventReference>(plat::ValueCodec<AudioEventReference>{&LoadAudioEventReference, {}},
+                                             "AudioEventReference");
+    registry.asset<FxEventObject>("FxEventObject");
     registry.asset<CameraReferenceConfig>("CameraReferenceConfig");
     registry.asset<PlayerAnimationConfig>("PlayerAnimationConfig");
     registry.asset<FxConfig>("FxConfig");
@@ -19,6 +45,18 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<AudioConfig>("AudioConfig");
     registry.asset<ThemeConfig>("ThemeConfig");
     registry.record<ThemeConfigNamedReference>("ThemeConfigNamedReference");
+    registry.record<AttachPoint>("AttachPoint");
+    registry.component<AttachPointsComponent>("AttachPointsComponent");
+    registry.component<RigComponent>("RigComponent");
+    registry.record<SingleLayer>("SingleLayer");
+    registry.component<SkinnedRendererComponent>("SkinnedRendererComponent");
+    registry.record<SkinnedModelComponent::MeshEntry>("MeshEntry");
+    registry.component<SkinnedModelComponent>("SkinnedModelComponent");
+    registry.component<BouncyTarpAnimationEventListener>("BouncyTarpAnimationEventListener");
+    registry.component<DataTagAnimator>("DataTagAnimator");
+    registry.component<VfxEventListener>("VfxEventListener");
+    registry.component<VfxHandler>("VfxHandler");
+    registry.asset<VfxThemeConfig>("VfxThemeConfig");
 }
 
 }  // namespace zarn::tubeway2::presentation_model

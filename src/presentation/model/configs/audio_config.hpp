@@ -2,9 +2,23 @@
 
 #include "platform/engine/asset.hpp"
 
+namespace plat {
+template <class T>
+class TypeBuilder;
+}
+
 namespace zarn::tubeway2 {
 
-// The audio banks and events. Its fields come with the subsystem that reads them.
-class AudioConfig : public plat::Asset {};
+class FxEventObject;
+
+// The audio banks and events. Its fields come with the subsystems that read them.
+class AudioConfig : public plat::Asset {
+public:
+    // Sounds the movement turns into audio events; null: silent.
+    FxEventObject* TarpJumpEventObject = nullptr;
+    FxEventObject* StompGenericEventObject = nullptr;
+
+    static void reflect(plat::TypeBuilder<AudioConfig>& t);
+};
 
 }  // namespace zarn::tubeway2

@@ -1,0 +1,14 @@
+#include "presentation/model/configs/audio_config.hpp"
+
+#include "platform/assets/asset_ref.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "presentation/model/fx/fx_event_object.hpp"
+
+namespace zarn::tubeway2 {
+
+void AudioConfig::reflect(plat::TypeBuilder<AudioConfig>& t) {
+    t.field("TarpJumpEventObject", &AudioConfig::TarpJumpEventObject)
+        .field("StompGenericEventObject", &AudioConfig::StompGenericEventObject);
+}
+
+}  // namespace zarn::tubeway2
