@@ -1,5 +1,6 @@
 #include "bootstrap/game_systems_builder.hpp"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -9,9 +10,18 @@
 #include "bootstrap/framework/cleanup_component_system.hpp"
 #include "bootstrap/framework/game_system.hpp"
 #include "bootstrap/framework/time_sync_system.hpp"
+#include "bootstrap/initial_theme_stand_in_system.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
+#include "level/affectors/cleanup_affector_system.hpp"
+#include "level/affectors/condition_based_update_system.hpp"
+#include "level/affectors/relative_graphics_collider_position_update_system.hpp"
+#include "level/affectors/relative_position_action_speed_based_update_system.hpp"
+#include "level/generation/cleanup_level_generation_system.hpp"
+#include "level/generation/level_generation_system.hpp"
+#include "level/generation/set_level_generator_variables_system.hpp"
+#include "level/scheduler/level_scheduler_system.hpp"
 #include "level/triggers/push_event_trigger_system.hpp"
 #include "level/triggers/trigger_destroy_system.hpp"
 #include "level/tutorial/tutorial_step_system.hpp"
@@ -42,6 +52,12 @@ const T& PickEntry(const std::vector<T>& entries, bool enableDebugging, std::int
     if (enableDebugging && debugIndex >= 0 && debugIndex < static_cast<std::int32_t>(entries.size()))
         return entries[static_cast<std::size_t>(debugIndex)];
     return entries.front();
+}
+
+// The millisecond part (0 to 999) of the clock.
+std::int32_t ClockMilliseconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
 template <class T>
@@ -83,20 +99,25 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                      .Build();
     auto late = groups().Build();
 
-    // 3. What several states share. The level scheduler and theme picked here go to the level
-    // and theme systems when those subsystems register them.
-    (void)PickEntry(references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID,
-                    "level scheduler configurations");
-    (void)PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
+    // 3. What several states share.
+    const std::int32_t seed = LevelGenerationRandomSeed ? *LevelGenerationRandomSeed : ClockMilliseconds();
+    const LevelSchedulerConfigNamedReference& scheduler = PickEntry(
+        references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID, "level scheduler configurations");
+    const ThemeConfigNamedReference& theme =
+        PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
     const PlayerMovementConfig& movement = Required(references.PlayerMovementConfig, "PlayerMovementConfig");
     movement.ThrowIfInvalid();
     const AudioConfig& audio = Required(references.AudioConfig, "AudioConfig");
     if (!references.CharactersDataConfig)
         log.Warning("The game references hold no CharactersDataConfig: no player is made at home");
+    const auto levelGeneration = std::make_shared<LevelGenerationSystem>(log, references.PlayerMovementConfig,
+                                                                         references.PickupSpawnConfig, seed);
 
     // 4. The states.
     auto none = groups()
                     .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
+                    .AddPartial(EcsSystemType::Init | EcsSystemType::Load,
+                                {std::make_shared<InitialThemeStandInSystem>(theme)})
                     .Build();
     auto home = groups()
                     .AddIf(references.CharactersDataConfig != nullptr,
@@ -105,6 +126,9 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                                    common::Logs::Game(), references.CharactersDataConfig, "MenuIdle");
                            })
                     .AddIf(!EnableMainMenu, [] { return std::make_shared<ChangeStateOnRunSystem>(GameState::HomeToRun); })
+                    .Add({std::make_shared<LevelSchedulerSystem>(common::Logs::LevelGeneration(), scheduler.Reference),
+                          levelGeneration})
+                    .AddPartial(EcsSystemType::Run, {std::make_shared<CleanupLevelGenerationSystem>()})
                     .Add({std::make_shared<PersistProfileSystem>(services.Profile)})
                     .Build();
     auto homeToRun = groups().Build();
@@ -118,6 +142,11 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                    .Add({std::make_shared<TutorialStepSystem>()})
                    .Add({std::make_shared<TutorialTimeScaleInteractSystem>()})
                    .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
+                   .AddPartial(EcsSystemType::Run, {levelGeneration})
+                   .Add({std::make_shared<SetLevelGeneratorVariablesSystem>()})
+                   .Add({std::make_shared<RelativeGraphicsColliderPositionUpdateSystem>(),
+                         std::make_shared<RelativePositionActionSpeedBasedUpdateSystem>(),
+                         std::make_shared<ConditionBasedUpdateSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
                               return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,
@@ -133,7 +162,9 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     auto transition = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Cleanup)}).Build();
     auto cleanup = groups()
                        .Add({std::make_shared<PlayerCharacterDestroySystem>()})
+                       .Add({std::make_shared<CleanupAffectorSystem>()})
                        .Add({std::make_shared<CleanupComponentSystem>()})
+                       .AddPartial(EcsSystemType::Destroy, {std::make_shared<CleanupLevelGenerationSystem>()})
                        .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
                        .Build();
     auto terminate = groups().Build();

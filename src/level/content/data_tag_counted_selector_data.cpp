@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/utils/truncate_to_int.hpp"
+#include "level/content/speed_range.hpp"
 #include "level/model/level_generation_component.hpp"
 #include "level/model/level_generation_data.hpp"
 #include "platform/base/errors.hpp"
@@ -16,15 +16,10 @@ namespace {
 
 // How often the tag may be chosen between resets at the speed the player has at trackZ.
 std::int32_t AllowedCount(const LevelSchedulerConfig::RepeatedTags& entry, float trackZ,
-                          const LevelGenerationData& levelGenerationData, const std::string& node) {
-    const PlayerMovementConfig* movement = levelGenerationData.PlayerMovementConfig.try_get();
-    if (!movement) throw plat::InvalidOperationException("Counted selector " + node + " needs the player movement config");
-    const float v = MovementUtils::GetVelocityAt(trackZ, *movement);
-    const float range = movement->SpeedEnd() - movement->SpeedStart();
-    // Equal speeds leave no range to move through; the start count holds.
-    const float t = range == 0.0f ? 0.0f : (v - movement->SpeedStart()) / range;
-    const float shift = static_cast<float>(entry.EndCount - entry.StartCount) * std::clamp(t, 0.0f, 1.0f);
-    return common::TruncateToInt(static_cast<float>(entry.StartCount) + shift);
+                          const LevelGenerationData& levelGenerationData, const BaseLevelData& node) {
+    const PlayerMovementConfig& movement = MovementConfigFor(levelGenerationData, node);
+    const float fraction = SpeedRangeFraction(MovementUtils::GetVelocityAt(trackZ, movement), movement);
+    return CountAtSpeed(entry.StartCount, entry.EndCount, fraction);
 }
 
 }  // namespace
@@ -38,7 +33,7 @@ std::int32_t DataTagCountedSelectorData::Choose(float trackZ, const LevelGenerat
         const auto& repeated = levelGenerationData.RepeatedTags;
         const auto entry = std::find_if(repeated.begin(), repeated.end(), [&](const auto& r) { return r.Tag == tag; });
         const bool allowedAgain =
-            entry != repeated.end() && count < AllowedCount(*entry, trackZ, levelGenerationData, owner().name());
+            entry != repeated.end() && count < AllowedCount(*entry, trackZ, levelGenerationData, *this);
         if (count == 0 || allowedAgain) {
             count += 1;
             return static_cast<std::int32_t>(i);

@@ -1,15 +1,12 @@
 #include "level/content/generation_randomizer.hpp"
 
-#include "level/model/level_generation_component.hpp"
-#include "platform/base/errors.hpp"
+#include "level/model/generation_requirements.hpp"
 
 namespace zarn::tubeway2 {
 
 common::DeterministicRandomizer& GenerationRandomizer(LevelGenerationComponent& levelGenerationComponent,
                                                       const BaseLevelData& node) {
-    if (!levelGenerationComponent.Randomizer)
-        throw plat::InvalidOperationException("The level generation has no randomizer for " + node.owner().name());
-    return *levelGenerationComponent.Randomizer;
+    return *GenerationRandomizerFor(levelGenerationComponent, node);
 }
 
 }  // namespace zarn::tubeway2

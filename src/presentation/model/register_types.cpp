@@ -43,7 +43,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<FxConfig>("FxConfig");
     registry.asset<TimelineConfig>("TimelineConfig");
     registry.asset<AudioConfig>("AudioConfig");
-    registry.asset<ThemeConfig>("ThemeConfig");
+    registry.record<ThemedReference>("ThemedReference");
+    registry.asset<ThemeConfig>("ThemeConfig").content_rule = &ThemeConfig::CheckContent;
     registry.record<ThemeConfigNamedReference>("ThemeConfigNamedReference");
     registry.record<AttachPoint>("AttachPoint");
     registry.component<AttachPointsComponent>("AttachPointsComponent");

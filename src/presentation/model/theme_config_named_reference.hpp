@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "platform/assets/asset_ref.hpp"
-#include "presentation/model/configs/theme_config.hpp"
+#include "presentation/model/themes/theme_config_asset_reference.hpp"
 
 namespace zarn::tubeway2 {
 
 // A theme offered by the game references, with a name for the debug tools.
 struct ThemeConfigNamedReference {
     std::string Name;
-    plat::AssetReference<ThemeConfig> Reference;
+    ThemeConfigAssetReference Reference;
 
     static void reflect(plat::TypeBuilder<ThemeConfigNamedReference>& t);
 };

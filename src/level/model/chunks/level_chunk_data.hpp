@@ -5,13 +5,14 @@
 
 #include "level/model/chunks/chunk_environment_flags.hpp"
 #include "level/model/chunks/chunk_environment_segment.hpp"
+#include "level/model/chunks/i_chunk.hpp"
 #include "level/model/content/base_level_data.hpp"
 
 namespace zarn::tubeway2 {
 
 // The root of a level chunk template: a stretch of track whose end anchor marks where the next
 // chunk begins, with the scenery rules of the whole chunk and of its segments.
-class LevelChunkData : public BaseLevelData {
+class LevelChunkData : public BaseLevelData, public IChunk {
 public:
     // Its z in the chunk's own space is the chunk length in world units.
     plat::Handle<plat::Transform> _endAnchor;
@@ -27,7 +28,7 @@ public:
 
     // The end anchor in the chunk's own space. Without an anchor the chunk is reported on the
     // engine's error log ("Missing end anchor for <name>!") each time and measures 0.
-    virtual plat::Vec3 EndAnchorPosition() const;
+    plat::Vec3 EndAnchorPosition() const override;
     // The end anchor in the world; without one, reported as above and the chunk's own position.
     virtual plat::Vec3 EndAnchorWorldPosition() const;
 
