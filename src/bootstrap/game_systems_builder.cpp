@@ -29,9 +29,14 @@
 #include "meta/profile/persist_profile_system.hpp"
 #include "meta/profile/run_data_update_and_persist_profile_system.hpp"
 #include "platform/base/errors.hpp"
+#include "player/attached/player_attached_items_system.hpp"
 #include "player/collision/configure_collision_system.hpp"
 #include "player/creation/player_character_create_system.hpp"
 #include "player/creation/player_character_destroy_system.hpp"
+#include "player/death/despawn_after_hit_system.hpp"
+#include "player/death/player_death_system.hpp"
+#include "player/death/revive_system.hpp"
+#include "player/effects/triggered_player_vfx_system.hpp"
 #include "player/input/gesture_input_system.hpp"
 #include "player/input/player_input_system.hpp"
 #include "player/movement/player_fixed_timestep_system.hpp"
@@ -41,6 +46,7 @@
 #include "player/time_scale/time_scale_system.hpp"
 #include "player/time_scale/tutorial_gesture_time_scale_system.hpp"
 #include "player/time_scale/tutorial_time_scale_interact_system.hpp"
+#include "player/triggers/player_triggers_step.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -108,6 +114,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     const PlayerMovementConfig& movement = Required(references.PlayerMovementConfig, "PlayerMovementConfig");
     movement.ThrowIfInvalid();
     const AudioConfig& audio = Required(references.AudioConfig, "AudioConfig");
+    if (!references.ReviveConfig) log.Warning("The game references hold no ReviveConfig: deaths are not settled");
     if (!references.CharactersDataConfig)
         log.Warning("The game references hold no CharactersDataConfig: no player is made at home");
     const auto levelGeneration = std::make_shared<LevelGenerationSystem>(log, references.PlayerMovementConfig,
@@ -126,6 +133,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                                    common::Logs::Game(), references.CharactersDataConfig, "MenuIdle");
                            })
                     .AddIf(!EnableMainMenu, [] { return std::make_shared<ChangeStateOnRunSystem>(GameState::HomeToRun); })
+                    .Add({std::make_shared<PlayerTriggersStep>()})
                     .Add({std::make_shared<LevelSchedulerSystem>(common::Logs::LevelGeneration(), scheduler.Reference),
                           levelGeneration})
                     .AddPartial(EcsSystemType::Run, {std::make_shared<CleanupLevelGenerationSystem>()})
@@ -138,15 +146,25 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                    .Add({std::make_shared<PlayerInputSystem>(log, references.PlayerInputConfig, &movement)})
                    .Add({std::make_shared<PlayerFixedTimestepSystem>(
                        log, PlayerMovementSteps::Build(*world, *shared, log, movement, audio))})
+                   .AddIf(references.ReviveConfig != nullptr,
+                          [&] {
+                              return std::make_shared<PlayerDeathSystem>(movement, *references.ReviveConfig,
+                                                                         references.CharactersDataConfig,
+                                                                         !EnablePlayerDeath, nullptr);
+                          })
+                   .Add({std::make_shared<ReviveSystem>()})
                    .Add({std::make_shared<PlayerMovementPositionChangedSystem>()})
                    .Add({std::make_shared<TutorialStepSystem>()})
                    .Add({std::make_shared<TutorialTimeScaleInteractSystem>()})
+                   .Add({std::make_shared<TriggeredPlayerVFXSystem>()})
                    .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
                    .AddPartial(EcsSystemType::Run, {levelGeneration})
                    .Add({std::make_shared<SetLevelGeneratorVariablesSystem>()})
                    .Add({std::make_shared<RelativeGraphicsColliderPositionUpdateSystem>(),
                          std::make_shared<RelativePositionActionSpeedBasedUpdateSystem>(),
                          std::make_shared<ConditionBasedUpdateSystem>()})
+                   .Add({std::make_shared<DespawnAfterHitSystem>(log)})
+                   .Add({std::make_shared<PlayerAttachedItemsSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
                               return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,

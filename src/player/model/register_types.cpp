@@ -9,6 +9,7 @@
 #include "player/model/configs/player_movement_config.hpp"
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/input/gesture.hpp"
+#include "player/model/interactions/fixed_jump_element_component_provider.hpp"
 #include "player/model/jump_curve_preview.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component_provider.hpp"
@@ -29,6 +30,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.enumeration<Gesture>("Gesture");
     registry.record<CurveTimeScaleDataComponent>("CurveTimeScaleDataComponent");
     registry.component<CurveTimeScaleDataComponentProvider>("CurveTimeScaleDataComponentProvider");
+    registry.record<FixedJumpElementComponent>("FixedJumpElementComponent");
+    registry.component<FixedJumpElementComponentProvider>("FixedJumpElementComponentProvider");
     registry.component<JumpCurvePreview>("JumpCurvePreview");
 }
 

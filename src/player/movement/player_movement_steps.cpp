@@ -4,6 +4,8 @@
 
 #include "bootstrap/model/shared_data.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
+#include "player/collision/player_collision_analyze_step.hpp"
+#include "player/collision/player_collision_gather_step.hpp"
 #include "player/movement/player_commands_step.hpp"
 #include "player/movement/player_move_step.hpp"
 #include "player/movement/player_state_step.hpp"
@@ -11,6 +13,7 @@
 #include "player/movement/player_velocity_horizontal_step.hpp"
 #include "player/movement/player_velocity_rewind_step.hpp"
 #include "player/movement/player_velocity_vertical_step.hpp"
+#include "player/triggers/player_triggers_step.hpp"
 
 namespace zarn::tubeway2::PlayerMovementSteps {
 
@@ -23,6 +26,9 @@ common::EcsGroup Build(plat::ecs::World& world, SharedData& shared, const common
               std::make_shared<PlayerVelocityVerticalStep>(movement),
               std::make_shared<PlayerVelocityRewindStep>(),
               std::make_shared<PlayerMoveStep>(movement),
+              std::make_shared<PlayerTriggersStep>(),
+              std::make_shared<PlayerCollisionGatherStep>(),
+              std::make_shared<PlayerCollisionAnalyzeStep>(log, movement),
               std::make_shared<PlayerStateStep>(movement, audio, false)})
         .Build();
 }

@@ -1,7 +1,7 @@
 #include "player/movement/player_state_step.hpp"
 
 #include "core/ecs/ecs_pool_extensions.hpp"
-#include "player/movement/player_move_step.hpp"
+#include "player/collision/player_collision_analyze_step.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/fx_event_object_helper.hpp"
 
@@ -9,7 +9,9 @@ namespace zarn::tubeway2 {
 
 using common::EcsPoolExtensions::GetOrAdd;
 
-common::EcsSystemOrdering PlayerStateStep::RunOrder() { return {{}, {common::EcsRunAfter::Of<PlayerMoveStep>()}}; }
+common::EcsSystemOrdering PlayerStateStep::RunOrder() {
+    return {{}, {common::EcsRunAfter::Of<PlayerCollisionAnalyzeStep>()}};
+}
 
 PlayerStateStep::PlayerStateStep(const PlayerMovementConfig& config, const AudioConfig& audio, bool)
     : _config(&config), _audio(&audio) {}

@@ -1,0 +1,96 @@
+#include "player/death/player_death_system.hpp"
+
+#include "level/model/chunks/level_chunk_data.hpp"
+#include "level/model/chunks/level_chunk_helper.hpp"
+#include "meta/model/configs/characters_data_config.hpp"
+#include "meta/model/player_profile.hpp"
+#include "platform/base/math.hpp"
+#include "platform/engine/scene_object.hpp"
+#include "player/model/configs/player_movement_config.hpp"
+#include "player/model/configs/revive_config.hpp"
+#include "player/model/events/death_event.hpp"
+#include "player/model/events/despawn_event.hpp"
+#include "services/model/i_run_finish_analytics.hpp"
+
+namespace zarn::tubeway2 {
+
+PlayerDeathSystem::PlayerDeathSystem(const PlayerMovementConfig& movement, const ReviveConfig& revive,
+                                     const CharactersDataConfig* characters, bool invincible,
+                                     std::shared_ptr<IRunFinishAnalytics> analytics)
+    : _movement(movement),
+      _revive(revive),
+      _characters(characters),
+      _invincible(invincible),
+      _analytics(std::move(analytics)) {}
+
+void PlayerDeathSystem::Forgive(plat::ecs::Entity e, const Dying& dying) {
+    _shared->Events.Push(DespawnEvent{dying.Hit.SceneObject, plat::Vec3(0.0f)});
+    _dyingPool->del(e);
+}
+
+void PlayerDeathSystem::run(plat::ecs::Systems&) {
+    RunData& run = *_shared->Run;
+    for (const plat::ecs::Entity e : _dying) {
+        Dying& dying = _dyingPool->get(e);
+        dying.Duration += _shared->Time.Delta;
+        if (dying.Died) continue;
+
+        if (dying.Recoverable) {
+            if (_invincible) {
+                Forgive(e, dying);
+                continue;
+            }
+            if (PlayerBoardRideComponent* board = _boardRide->try_get(e); board && board->RemainingCollisions > 0) {
+                Forgive(e, dying);
+                board->RemainingCollisions -= 1;
+                run.HoverboardHits += 1;
+                continue;
+            }
+            // The escapes are tried once per dying state.
+            dying.Recoverable = false;
+        }
+
+        if (_movementHelper->CanRewind(e)) {
+            if (dying.Duration >= _movement.RewindStartDelay()) {
+                if (!_forceRewind->has(e)) _forceRewind->add(e);
+                _dyingPool->del(e);
+            }
+            continue;
+        }
+
+        const bool canRevive = run.RevivedTimes < _revive.RevivesAllowed;
+        _shared->Events.Push(DeathEvent{canRevive, dying.Terminated});
+        dying.Died = true;
+        run.DeathCount += 1;
+        PostRunFinish(e);
+    }
+}
+
+void PlayerDeathSystem::PostRunFinish(plat::ecs::Entity e) {
+    if (!_analytics) return;
+    const RunData& run = *_shared->Run;
+    RunFinishParameters p;
+    p.ItmCollected = run.AnalyticsPickedUpItems;
+    p.HoverboardHits = run.HoverboardHits;
+    p.HoverboardTime = static_cast<std::int32_t>(plat::round_half_even(run.HoverboardTime));
+    if (const LevelChunkData* chunk = LevelChunkHelper::GetCurrentChunkData(*_world, e))
+        p.ChunkId = chunk->scene_object().name();
+    p.Position = run.DistanceRan;
+    if (PlayerProfile* profile = _shared->Profile.get()) {
+        const common::DataTag character = profile->Character();
+        if (_characters)
+            if (const CharacterMetaInfo* meta = _characters->GetCharacterMetaByTag(character)) p.Character = meta->Name;
+        p.CharacterLvl = profile->GetDasherLevel(character);
+        p.GameNo = profile->Runs() + 1;
+    } else {
+        p.GameNo = 1;
+    }
+    p.Score = run.Score;
+    p.RunNo = run.DeathCount + 1;  // read after this death was counted
+    const Speed* speed = _speed->try_get(e);
+    p.RunSpeed = speed ? speed->Actual : 0.0f;
+    p.RunTime = static_cast<std::int32_t>(plat::round_half_even(run.RunTime));
+    _analytics->PostRunFinishEvent(p);
+}
+
+}  // namespace zarn::tubeway2
