@@ -4,6 +4,7 @@
 
 #include "core/tags/data_tags.hpp"
 #include "platform/base/errors.hpp"
+#include "core/json/null_record_exception.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -86,8 +87,6 @@ using tubeway2::Profile;
 
 namespace {
 
-constexpr const char* kNullRecord = "typecode is null, struct not supported";
-
 template <class T>
 void write_member(plat::sys::JsonWriter& writer, const char* key, const T& value) {
     writer.key(key);
@@ -118,7 +117,7 @@ void JsonFormatter<Profile>::Serialize(plat::sys::JsonWriter& writer, const Prof
 }
 
 Profile JsonFormatter<Profile>::Deserialize(plat::sys::JsonReader& reader) {
-    if (reader.read_is_null()) throw plat::InvalidOperationException(kNullRecord);
+    ThrowIfNullRecord(reader);
     Profile profile;
     reader.read_begin_object();
     int count = 0;
@@ -149,7 +148,7 @@ void JsonFormatter<Profile::CurrencyPair>::Serialize(plat::sys::JsonWriter& writ
 }
 
 Profile::CurrencyPair JsonFormatter<Profile::CurrencyPair>::Deserialize(plat::sys::JsonReader& reader) {
-    if (reader.read_is_null()) throw plat::InvalidOperationException(kNullRecord);
+    ThrowIfNullRecord(reader);
     Profile::CurrencyPair pair;
     reader.read_begin_object();
     int count = 0;

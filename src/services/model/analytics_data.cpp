@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/errors.hpp"
+#include "core/json/null_record_exception.hpp"
 
 namespace zarn::common {
 
@@ -30,7 +31,7 @@ void JsonFormatter<tubeway2::AnalyticsData>::Serialize(plat::sys::JsonWriter& wr
 }
 
 tubeway2::AnalyticsData JsonFormatter<tubeway2::AnalyticsData>::Deserialize(plat::sys::JsonReader& reader) {
-    if (reader.read_is_null()) throw plat::InvalidOperationException("typecode is null, struct not supported");
+    common::ThrowIfNullRecord(reader);
     tubeway2::AnalyticsData flags;
     ReadObjectMembers(reader, [&](const std::string& name) {
         for (const Key& key : kKeys) {

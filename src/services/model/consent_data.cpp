@@ -4,6 +4,7 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/sys/json_error.hpp"
+#include "core/json/null_record_exception.hpp"
 
 namespace zarn::common {
 
@@ -47,7 +48,7 @@ void JsonFormatter<tubeway2::ConsentData>::Serialize(plat::sys::JsonWriter& writ
 }
 
 tubeway2::ConsentData JsonFormatter<tubeway2::ConsentData>::Deserialize(plat::sys::JsonReader& reader) {
-    if (reader.read_is_null()) throw plat::InvalidOperationException("typecode is null, struct not supported");
+    common::ThrowIfNullRecord(reader);
     tubeway2::ConsentData consent;
     reader.read_begin_object();
     int count = 0;

@@ -6,7 +6,7 @@
 
 #include "core/register_types.hpp"
 #include "level/model/register_types.hpp"
-#include "platform/assets/content_check.hpp"
+#include "level/model/support/content_check_lines.hpp"
 #include "platform/engine/engine.hpp"
 #include "support/temp_folder.hpp"
 
@@ -30,15 +30,7 @@ constexpr const char* kChunks = R"([
 ])";
 
 TEST(LevelChunkContentCheck, RejectsAChunkTemplateWithoutEndAnchor) {
-    zarn::testing::TempFolder content;
-    std::filesystem::create_directories(content / "catalog");
-    std::ofstream(content / "catalog/chunks.json") << kChunks;
-
-    plat::Engine engine;
-    common::register_types(engine.type_registry());
-    level_model::register_types(engine.type_registry());
-    std::vector<std::string> lines;
-    for (const plat::ContentProblem& p : plat::check_content(engine, content.path())) lines.push_back(p.to_string());
+    const std::vector<std::string> lines = ContentCheckLines("chunks.json", kChunks);
 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "catalog/chunks.json: Broken/Inner.LevelChunkData: Missing end anchor for Inner!",

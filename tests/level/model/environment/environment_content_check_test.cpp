@@ -6,7 +6,7 @@
 
 #include "core/register_types.hpp"
 #include "level/model/register_types.hpp"
-#include "platform/assets/content_check.hpp"
+#include "level/model/support/content_check_lines.hpp"
 #include "platform/engine/engine.hpp"
 #include "support/temp_folder.hpp"
 
@@ -31,15 +31,7 @@ constexpr const char* kContent = R"([
 ])";
 
 TEST(EnvironmentContentCheck, EverySubDistrictNeedsAOneUnitPieceAndMovingPiecesTheirParts) {
-    zarn::testing::TempFolder content;
-    std::filesystem::create_directories(content / "catalog");
-    std::ofstream(content / "catalog/district.json") << kContent;
-
-    plat::Engine engine;
-    common::register_types(engine.type_registry());
-    level_model::register_types(engine.type_registry());
-    std::vector<std::string> lines;
-    for (const plat::ContentProblem& p : plat::check_content(engine, content.path())) lines.push_back(p.to_string());
+    const std::vector<std::string> lines = ContentCheckLines("district.json", kContent);
 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "catalog/district.json: District/Harbour.EnvironmentSubDistrict: no environment chunk of "
