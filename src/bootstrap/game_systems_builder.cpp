@@ -11,9 +11,11 @@
 #include "bootstrap/framework/game_system.hpp"
 #include "bootstrap/framework/time_sync_system.hpp"
 #include "bootstrap/initial_theme_stand_in_system.hpp"
+#include "bootstrap/revive_flow_stand_in.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
+#include "core/tags/data_tags.hpp"
 #include "level/affectors/cleanup_affector_system.hpp"
 #include "level/affectors/condition_based_update_system.hpp"
 #include "level/affectors/relative_graphics_collider_position_update_system.hpp"
@@ -35,7 +37,10 @@
 #include "player/creation/player_character_destroy_system.hpp"
 #include "player/death/despawn_after_hit_system.hpp"
 #include "player/death/player_death_system.hpp"
+#include "player/death/revive_clear_system.hpp"
+#include "player/death/revive_prompt_system.hpp"
 #include "player/death/revive_system.hpp"
+#include "player/death/run_over_system.hpp"
 #include "player/effects/triggered_player_vfx_system.hpp"
 #include "player/input/gesture_input_system.hpp"
 #include "player/input/player_input_system.hpp"
@@ -94,6 +99,8 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
 
     auto groups = [&] { return common::EcsSystemsBuilder(log, *world, shared.get()); };
     using common::EcsSystemType;
+    using Timelines = common::DataTags::Timelines;
+    const auto reviveOffer = std::make_shared<ReviveOfferStandIn>();
 
     // 2. Early and late group sets.
     auto early = groups()
@@ -101,6 +108,8 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                             [&] { return std::make_shared<GestureInputSystem>(references.PlayerInputConfig); })
                      .Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>(),
                            std::make_shared<PushEventTriggerSystem>(), std::make_shared<TriggerDestroySystem>()})
+                     .Add({std::make_shared<TimelineRequestStandInSystem>(reviveOffer, references.ReviveConfig,
+                                                                          StandInAcceptsRevive)})
                      .Add({std::make_shared<TimeScaleSystem>()})
                      .Build();
     auto late = groups().Build();
@@ -139,7 +148,8 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                     .AddPartial(EcsSystemType::Run, {std::make_shared<CleanupLevelGenerationSystem>()})
                     .Add({std::make_shared<PersistProfileSystem>(services.Profile)})
                     .Build();
-    auto homeToRun = groups().Build();
+    // Stand-in for the start-run timeline, whose signal moves on to the run.
+    auto homeToRun = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Run)}).Build();
     auto run = groups()
                    .Add({std::make_shared<ConfigureCollisionSystem>(references.CollisionConfig)})
                    .Add({std::make_shared<PlayerMovementInitializationSystem>(movement)})
@@ -158,6 +168,9 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                    .Add({std::make_shared<TutorialTimeScaleInteractSystem>()})
                    .Add({std::make_shared<TriggeredPlayerVFXSystem>()})
                    .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
+                   .Add({std::make_shared<RunOverSystem>(Timelines::EndRun, Timelines::RunTerminated),
+                         std::make_shared<RevivePromptSystem>(Timelines::RevivePrompt),
+                         std::make_shared<ReviveOfferStandInSystem>(reviveOffer, services.Profile.get())})
                    .AddPartial(EcsSystemType::Run, {levelGeneration})
                    .Add({std::make_shared<SetLevelGeneratorVariablesSystem>()})
                    .Add({std::make_shared<RelativeGraphicsColliderPositionUpdateSystem>(),
@@ -165,6 +178,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                          std::make_shared<ConditionBasedUpdateSystem>()})
                    .Add({std::make_shared<DespawnAfterHitSystem>(log)})
                    .Add({std::make_shared<PlayerAttachedItemsSystem>()})
+                   .Add({std::make_shared<ReviveClearSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
                               return std::make_shared<ChangeStateAfterTimeSystem>(log, *TerminateRunAfterTime,

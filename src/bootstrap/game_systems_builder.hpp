@@ -30,6 +30,8 @@ public:
     bool EnableInput = true;
     bool EnableAutomatedTesting = false;
     bool EnableFpsCounter = false;
+    // Until the revive screen exists, a revive offer is taken when affordable, or declined.
+    bool StandInAcceptsRevive = true;
     std::optional<plat::Duration> TerminateRunAfterTime;
     std::optional<plat::async::CancellationToken> TerminateRunOnCancel;
     std::optional<std::int32_t> LevelGenerationRandomSeed;

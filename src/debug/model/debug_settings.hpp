@@ -10,6 +10,8 @@ struct DebugSettings {
     bool ShowFPSSimplifed = false;
     std::int32_t LevelSchedulerID = -1;  // -1 or less: not set
     std::int32_t ThemeConfigID = -1;     // -1 or less: not set
+    bool Invincibility = false;          // every recoverable hit is forgiven
+    bool InfiniteReviveEnabled = false;  // a revive is always offered
 };
 
 }  // namespace zarn::tubeway2

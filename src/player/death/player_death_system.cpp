@@ -36,7 +36,7 @@ void PlayerDeathSystem::run(plat::ecs::Systems&) {
         if (dying.Died) continue;
 
         if (dying.Recoverable) {
-            if (_invincible) {
+            if (_invincible || (_shared->Debug && _shared->Debug->Invincibility)) {
                 Forgive(e, dying);
                 continue;
             }
@@ -58,7 +58,8 @@ void PlayerDeathSystem::run(plat::ecs::Systems&) {
             continue;
         }
 
-        const bool canRevive = run.RevivedTimes < _revive.RevivesAllowed;
+        const bool canRevive = run.RevivedTimes < _revive.RevivesAllowed ||
+                               (_shared->Debug && _shared->Debug->InfiniteReviveEnabled);
         _shared->Events.Push(DeathEvent{canRevive, dying.Terminated});
         dying.Died = true;
         run.DeathCount += 1;

@@ -5,7 +5,7 @@
 #include "core/ecs/ecs_system.hpp"
 #include "core/event/event_component.hpp"
 #include "platform/ecs/inject.hpp"
-#include "player/model/interactions/triggered_player_vfx_component.hpp"
+#include "presentation/model/triggered/triggered_player_vfx_component.hpp"
 #include "player/model/movement/player.hpp"
 #include "presentation/model/fx/fx_event.hpp"
 #include "presentation/model/triggered/fire_state_component.hpp"

@@ -9,7 +9,9 @@
 #include "player/model/configs/player_movement_config.hpp"
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/input/gesture.hpp"
+#include "player/model/interactions/checkpoint_component.hpp"
 #include "player/model/interactions/fixed_jump_element_component_provider.hpp"
+#include "player/model/interactions/stompable_component.hpp"
 #include "player/model/jump_curve_preview.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component_provider.hpp"
@@ -33,6 +35,12 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<FixedJumpElementComponent>("FixedJumpElementComponent");
     registry.component<FixedJumpElementComponentProvider>("FixedJumpElementComponentProvider");
     registry.component<JumpCurvePreview>("JumpCurvePreview");
+    registry.record<StompableComponent>("StompableComponent");
+    registry.component<StompableComponentProvider>("StompableComponentProvider");
+    registry.record<CheckpointComponent>("CheckpointComponent");
+    registry.component<CheckpointComponentProvider>("CheckpointComponentProvider");
+    registry.record<RewindMechanicsComponent>("RewindMechanicsComponent");
+    registry.component<RewindMechanicsComponentProvider>("RewindMechanicsComponentProvider");
 }
 
 }  // namespace zarn::tubeway2::player_model

@@ -6,6 +6,10 @@
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "player/collision/player_collision_analyze_step.hpp"
 #include "player/collision/player_collision_gather_step.hpp"
+#include "player/interactions/player_interaction_fixed_jump_step.hpp"
+#include "player/interactions/player_interaction_rewind_step.hpp"
+#include "player/interactions/player_interaction_stompable_step.hpp"
+#include "player/interactions/player_interaction_tarps_step.hpp"
 #include "player/movement/player_commands_step.hpp"
 #include "player/movement/player_move_step.hpp"
 #include "player/movement/player_state_step.hpp"
@@ -27,6 +31,10 @@ common::EcsGroup Build(plat::ecs::World& world, SharedData& shared, const common
               std::make_shared<PlayerVelocityRewindStep>(),
               std::make_shared<PlayerMoveStep>(movement),
               std::make_shared<PlayerTriggersStep>(),
+              std::make_shared<PlayerInteractionStompableStep>(shared, audio),
+              std::make_shared<PlayerInteractionRewindStep>(),
+              std::make_shared<PlayerInteractionTarpsStep>(),
+              std::make_shared<PlayerInteractionFixedJumpStep>(audio, shared),
               std::make_shared<PlayerCollisionGatherStep>(),
               std::make_shared<PlayerCollisionAnalyzeStep>(log, movement),
               std::make_shared<PlayerStateStep>(movement, audio, false)})

@@ -2,6 +2,8 @@
 
 #include "core/ecs/ecs_pool_extensions.hpp"
 #include "player/collision/player_collision_analyze_step.hpp"
+#include "player/interactions/player_interaction_tarps_step.hpp"
+#include "player/triggers/player_triggers_step.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/fx_event_object_helper.hpp"
 
@@ -10,7 +12,9 @@ namespace zarn::tubeway2 {
 using common::EcsPoolExtensions::GetOrAdd;
 
 common::EcsSystemOrdering PlayerStateStep::RunOrder() {
-    return {{}, {common::EcsRunAfter::Of<PlayerCollisionAnalyzeStep>()}};
+    return {{},
+            {common::EcsRunAfter::Of<PlayerCollisionAnalyzeStep>(), common::EcsRunAfter::Of<PlayerTriggersStep>(),
+             common::EcsRunAfter::Of<PlayerInteractionTarpsStep>()}};
 }
 
 PlayerStateStep::PlayerStateStep(const PlayerMovementConfig& config, const AudioConfig& audio, bool)

@@ -17,6 +17,7 @@
 #include "presentation/model/fx/vfx_handler.hpp"
 #include "presentation/model/configs/vfx_theme_config.hpp"
 #include "presentation/model/theme_config_named_reference.hpp"
+#include "presentation/model/triggered/triggered_player_vfx_component.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/sys/json.hpp"
@@ -57,6 +58,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<DataTagAnimator>("DataTagAnimator");
     registry.component<VfxEventListener>("VfxEventListener");
     registry.component<VfxHandler>("VfxHandler");
+    registry.record<TriggeredPlayerVFXComponent>("TriggeredPlayerVFXComponent");
+    registry.component<TriggeredPlayerVFXComponentProvider>("TriggeredPlayerVFXComponentProvider");
     registry.asset<VfxThemeConfig>("VfxThemeConfig");
 }
 

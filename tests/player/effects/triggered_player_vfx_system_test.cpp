@@ -24,7 +24,7 @@ protected:
         group->inject();
         group->init();
     }
-    plat::ecs::Entity LevelObject(const FxEventObject* effect, FireState state) {
+    plat::ecs::Entity LevelObject(FxEventObject* effect, FireState state) {
         const plat::ecs::Entity e = world.new_entity();
         world.pool<TriggeredPlayerVFXComponent>().add(e).VFX = effect;
         world.pool<FireStateComponent>().add(e).State = state;

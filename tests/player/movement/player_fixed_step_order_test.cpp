@@ -42,14 +42,7 @@ TEST(PlayerFixedStepOrder, TheGameGroupRunsItsStepsInThePipelinesOrder) {
     testing::PlayerScene scene;
     AudioConfig audio;
     const auto group = PlayerMovementSteps::Build(scene.world, scene.shared, common::Log::Null(), scene.config, audio);
-    const std::vector<std::string> names = Names(group->all_systems());
-    std::vector<std::string> expected;
-    std::copy_if(kFixedStepOrder.begin(), kFixedStepOrder.end(), std::back_inserter(expected),
-                 [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); });
-    EXPECT_EQ(names, expected);
-    EXPECT_GE(names.size(), 7u) << "steps 1 to 6 and the state step at least";
-    EXPECT_EQ(names.front(), "PlayerCommandsStep");
-    EXPECT_EQ(names.back(), "PlayerStateStep");
+    EXPECT_EQ(Names(group->all_systems()), kFixedStepOrder);
 }
 
 // The steps the collisions and interactions bring, with the declarations they carry, beside the

@@ -8,7 +8,8 @@ namespace zarn::tubeway2 {
 
 void AudioConfig::reflect(plat::TypeBuilder<AudioConfig>& t) {
     t.field("TarpJumpEventObject", &AudioConfig::TarpJumpEventObject)
-        .field("StompGenericEventObject", &AudioConfig::StompGenericEventObject);
+        .field("StompGenericEventObject", &AudioConfig::StompGenericEventObject)
+        .field("StompEventObject", &AudioConfig::StompEventObject);
 }
 
 }  // namespace zarn::tubeway2

@@ -17,6 +17,8 @@ public:
     // Sounds the movement turns into audio events; null: silent.
     FxEventObject* TarpJumpEventObject = nullptr;
     FxEventObject* StompGenericEventObject = nullptr;
+    // A stompable object broken by a stomp.
+    FxEventObject* StompEventObject = nullptr;
 
     static void reflect(plat::TypeBuilder<AudioConfig>& t);
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "bootstrap/model/shared_data.hpp"
+#include "core/ecs/ecs_system.hpp"
+#include "platform/ecs/inject.hpp"
+#include "player/model/movement/player.hpp"
+#include "player/model/movement/states/reviving.hpp"
+
+namespace zarn::tubeway2 {
+
+class ProfileService;
+class ReviveConfig;
+
+// Stand-in for the revive screen and the timeline system until they exist, in two systems
+// that share one offer record:
+// - ReviveOfferStandInSystem, where the revive screen would watch the deaths, keeps the run in
+//   the profile and writes it when a revive is offered;
+// - TimelineRequestStandInSystem, in the early group, answers the offer a frame later the way
+//   the screen's buttons would (accepts when wanted and affordable, else declines), then plays
+//   the requested timelines' signals: the revive timeline adds Reviving to every player between
+//   two passes of the run group, the end-of-run timelines request RunOver. It clears the
+//   timeline bus as the timeline system does.
+struct ReviveOfferStandIn {
+    bool Offered = false;
+};
+
+class ReviveOfferStandInSystem final : public common::EcsSystem<ReviveOfferStandInSystem>, public plat::ecs::IRun {
+public:
+    static constexpr std::string_view ClassName = "ReviveOfferStandInSystem";
+
+    // profile may be null: nothing is written.
+    ReviveOfferStandInSystem(std::shared_ptr<ReviveOfferStandIn> offer, ProfileService* profile);
+
+    void run(plat::ecs::Systems& systems) override;
+
+private:
+    std::shared_ptr<ReviveOfferStandIn> _offer;
+    ProfileService* _profile;
+    plat::ecs::InjectShared<SharedData> _shared{this};
+};
+
+class TimelineRequestStandInSystem final : public common::EcsSystem<TimelineRequestStandInSystem>,
+                                           public plat::ecs::IInit,
+                                           public plat::ecs::IRun {
+public:
+    static constexpr std::string_view ClassName = "TimelineRequestStandInSystem";
+
+    // revive may be null: an offer is declined.
+    TimelineRequestStandInSystem(std::shared_ptr<ReviveOfferStandIn> offer, const ReviveConfig* revive,
+                                 bool wantsRevive);
+
+    void init(plat::ecs::Systems& systems) override;
+    void run(plat::ecs::Systems& systems) override;
+
+private:
+    void AnswerOffer();
+    void PlaySignals();
+
+    std::shared_ptr<ReviveOfferStandIn> _offer;
+    const ReviveConfig* _revive;
+    bool _wantsRevive;
+    plat::ecs::InjectShared<SharedData> _shared{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<Player>> _players{this};
+    plat::ecs::InjectPool<Reviving> _reviving{this};
+};
+
+}  // namespace zarn::tubeway2
