@@ -11,6 +11,7 @@
 #include "level/register_types.hpp"
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
+#include "pickups/register_types.hpp"
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
 #include "ui/model/register_types.hpp"
@@ -88,6 +89,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::level::register_types(registry);
     tubeway2::player_model::register_types(registry);
     tubeway2::pickups_model::register_types(registry);
+    tubeway2::pickups::register_types(registry);
     tubeway2::meta_model::register_types(registry);
     tubeway2::ui_model::register_types(registry);
     tubeway2::presentation_model::register_types(registry);

@@ -10,8 +10,12 @@
 #include "bootstrap/framework/cleanup_component_system.hpp"
 #include "bootstrap/framework/game_system.hpp"
 #include "bootstrap/framework/time_sync_system.hpp"
+#include "bootstrap/feedback_completer_stand_in_system.hpp"
 #include "bootstrap/initial_theme_stand_in_system.hpp"
+#include "bootstrap/perk_overviews_stand_in_system.hpp"
+#include "bootstrap/player_animation_values_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
+#include "bootstrap/scene_cameras_stand_in_system.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
@@ -27,9 +31,43 @@
 #include "level/triggers/push_event_trigger_system.hpp"
 #include "level/triggers/trigger_destroy_system.hpp"
 #include "level/tutorial/tutorial_step_system.hpp"
+#include "meta/model/gamedata/gamedata_service.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persist_profile_system.hpp"
 #include "meta/profile/run_data_update_and_persist_profile_system.hpp"
+#include "pickups/boards/board_charge_pickup_system.hpp"
+#include "pickups/boards/player_board_charge_system.hpp"
+#include "pickups/boards/player_board_config_init_system.hpp"
+#include "pickups/boards/player_board_ride_system.hpp"
+#include "pickups/boards/player_feedback_system.hpp"
+#include "pickups/buried/buried_item_system.hpp"
+#include "pickups/buried/buried_revealed_items_update.hpp"
+#include "pickups/coins/coin_system.hpp"
+#include "pickups/coins/coins_pickup_system.hpp"
+#include "pickups/doubler/coin_doubler_pick_up_system.hpp"
+#include "pickups/doubler/coin_doubler_system.hpp"
+#include "pickups/keys/key_pickup_system.hpp"
+#include "pickups/keys/key_system.hpp"
+#include "pickups/magnet/magnet_config_init_system.hpp"
+#include "pickups/magnet/magnet_pickup_process_system.hpp"
+#include "pickups/magnet/magnet_process_system.hpp"
+#include "pickups/motion/motion_system.hpp"
+#include "pickups/perks/board_charge_for_coins_system.hpp"
+#include "pickups/perks/board_charge_with_powerup_perk_system.hpp"
+#include "pickups/perks/board_increase_multiplier_perk_system.hpp"
+#include "pickups/perks/gain_board_energy_perk_system.hpp"
+#include "pickups/perks/magnet_on_board_perk_system.hpp"
+#include "pickups/perks/player_perks_run_system.hpp"
+#include "pickups/perks/player_prepare_perks_system.hpp"
+#include "pickups/perks/random_power_up_perk_system.hpp"
+#include "pickups/motion/pick_up_tracking_system.hpp"
+#include "pickups/run_data/bounced_times_system.hpp"
+#include "pickups/run_data/run_data_system.hpp"
+#include "pickups/run_data/stomped_system.hpp"
+#include "pickups/sacks/coin_sack_pickup_system.hpp"
+#include "pickups/sacks/explosion_coin_system.hpp"
+#include "pickups/score/score_system.hpp"
+#include "pickups/stars/secret_star_pickup_system.hpp"
 #include "platform/base/errors.hpp"
 #include "player/attached/player_attached_items_system.hpp"
 #include "player/collision/configure_collision_system.hpp"
@@ -42,6 +80,11 @@
 #include "player/death/revive_system.hpp"
 #include "player/death/run_over_system.hpp"
 #include "player/effects/triggered_player_vfx_system.hpp"
+#include "player/guard/guard_character_create_system.hpp"
+#include "player/guard/guard_character_destroy_system.hpp"
+#include "player/guard/guard_follow_initialization_system.hpp"
+#include "player/guard/guard_follow_system.hpp"
+#include "player/guard/player_guard_revive_position_system.hpp"
 #include "player/input/gesture_input_system.hpp"
 #include "player/input/player_input_system.hpp"
 #include "player/movement/player_fixed_timestep_system.hpp"
@@ -76,6 +119,11 @@ T& Required(T* config, const char* what) {
     if (!config) throw plat::InvalidOperationException(std::string("The game references hold no ") + what);
     return *config;
 }
+
+// Frames a score or power-up feedback flies before it is credited, until the run screen flies it.
+constexpr std::int32_t kFeedbackFlightFrames = 45;
+// Seconds the perk overview plays before the perks apply, until the run screen presents them.
+constexpr float kPerkOverviewSeconds = 2.0f;
 
 }  // namespace
 
@@ -124,8 +172,24 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     movement.ThrowIfInvalid();
     const AudioConfig& audio = Required(references.AudioConfig, "AudioConfig");
     if (!references.ReviveConfig) log.Warning("The game references hold no ReviveConfig: deaths are not settled");
+    if (!references.MagnetPickupConfig) log.Warning("The game references hold no MagnetPickupConfig: no magnets");
+    if (!references.CoinDoublerConfig) log.Warning("The game references hold no CoinDoublerConfig: no coin doublers");
+    if (!references.SecretStarPickUpConfig)
+        log.Warning("The game references hold no SecretStarPickUpConfig: no secret stars");
+    if (!references.StatsConfig) log.Warning("The game references hold no StatsConfig: no score");
+    if (!references.GuardFollowConfig) log.Warning("The game references hold no GuardFollowConfig: no guard chase");
     if (!references.CharactersDataConfig)
         log.Warning("The game references hold no CharactersDataConfig: no player is made at home");
+    const bool boardsReady = references.BoardConfig != nullptr && references.FxConfig != nullptr;
+    if (!boardsReady) log.Warning("The game references hold no BoardsConfig or FxConfig: no boards");
+    const auto boardRide = boardsReady ? std::make_shared<PlayerBoardRideSystem>(*references.BoardConfig) : nullptr;
+    const bool gamedataReady = services.GamedataService != nullptr;
+    if (!gamedataReady) log.Warning("The services hold no gamedata: no score and no perks");
+    const auto preparePerks =
+        gamedataReady ? std::make_shared<PlayerPreparePerksSystem>(log, services.GamedataService->Collection().Dashers,
+                                                                   references.PerkReferenceConfig)
+                      : nullptr;
+    const auto perkOverviews = std::make_shared<PerkOverviewsStandInSystem>(kPerkOverviewSeconds);
     const auto levelGeneration = std::make_shared<LevelGenerationSystem>(log, references.PlayerMovementConfig,
                                                                          references.PickupSpawnConfig, seed);
 
@@ -134,6 +198,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                     .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Home)})
                     .AddPartial(EcsSystemType::Init | EcsSystemType::Load,
                                 {std::make_shared<InitialThemeStandInSystem>(theme)})
+                    .Add({std::make_shared<SceneCamerasStandInSystem>(log)})
                     .Build();
     auto home = groups()
                     .AddIf(references.CharactersDataConfig != nullptr,
@@ -149,9 +214,28 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                     .Add({std::make_shared<PersistProfileSystem>(services.Profile)})
                     .Build();
     // Stand-in for the start-run timeline, whose signal moves on to the run.
-    auto homeToRun = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Run)}).Build();
+    auto homeToRun = groups()
+                         .AddIf(references.GuarDataConfig != nullptr,
+                                [&] {
+                                    return std::make_shared<GuardCharacterCreateSystem>(common::Logs::Game(),
+                                                                                        references.GuarDataConfig);
+                                })
+                         .Add({std::make_shared<PlayerBoardConfigInitSystem>()})
+                         .AddIfPartial(EcsSystemType::Load, gamedataReady, {preparePerks})
+                         .AddIfPartial(EcsSystemType::Init | EcsSystemType::Load, boardsReady, {boardRide})
+                         .Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Run)})
+                         .Build();
     auto run = groups()
                    .Add({std::make_shared<ConfigureCollisionSystem>(references.CollisionConfig)})
+                   .AddIf(gamedataReady, {perkOverviews})
+                   .AddIf(gamedataReady,
+                          [&] {
+                              const auto& gamedata = services.GamedataService->Collection();
+                              return std::make_shared<PlayerPerksRunSystem>(log, gamedata.Dashers, gamedata.Perks,
+                                                                            perkOverviews);
+                          })
+                   .AddIf(references.MagnetPickupConfig != nullptr,
+                          [&] { return std::make_shared<MagnetConfigInitSystem>(*references.MagnetPickupConfig); })
                    .Add({std::make_shared<PlayerMovementInitializationSystem>(movement)})
                    .Add({std::make_shared<PlayerInputSystem>(log, references.PlayerInputConfig, &movement)})
                    .Add({std::make_shared<PlayerFixedTimestepSystem>(
@@ -163,11 +247,48 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                                                                          !EnablePlayerDeath, nullptr);
                           })
                    .Add({std::make_shared<ReviveSystem>()})
+                   .Add({std::make_shared<PlayerAnimationValuesStandInSystem>()})
                    .Add({std::make_shared<PlayerMovementPositionChangedSystem>()})
+                   .Add({std::make_shared<MagnetPickupProcessSystem>(audio, *shared)})
+                   .Add({std::make_shared<CoinsPickupSystem>(), std::make_shared<KeyPickupSystem>(),
+                         std::make_shared<CoinSackPickupSystem>(audio), std::make_shared<ExplosionCoinSystem>()})
+                   .AddIf(references.CoinDoublerConfig != nullptr,
+                          [&] { return std::make_shared<CoinDoublerSystem>(*references.CoinDoublerConfig, audio); })
+                   .Add({std::make_shared<CoinDoublerPickUpSystem>()})
+                   .AddIf(boardsReady, [&] { return std::make_shared<BoardChargePickupSystem>(audio); })
+                   .Add({std::make_shared<BuriedItemSystem>()})
+                   .AddIf(references.SecretStarPickUpConfig != nullptr,
+                          [&] {
+                              return std::make_shared<SecretStarPickupSystem>(*references.SecretStarPickUpConfig);
+                          })
                    .Add({std::make_shared<TutorialStepSystem>()})
+                   .Add({std::make_shared<BouncedTimesSystem>()})
                    .Add({std::make_shared<TutorialTimeScaleInteractSystem>()})
+                   .Add({std::make_shared<StompedSystem>(), std::make_shared<MotionSystem>(),
+                         std::make_shared<BuriedRevealedItemsUpdate>()})
                    .Add({std::make_shared<TriggeredPlayerVFXSystem>()})
+                   .Add({std::make_shared<MagnetOnBoardPerkSystem>(), std::make_shared<BoardChargeForCoinsSystem>(),
+                         std::make_shared<BoardIncreaseMultiplierPerkSystem>(),
+                         std::make_shared<BoardChargeWithPowerupPerkSystem>()})
+                   .Add({std::make_shared<MagnetProcessSystem>()})
+                   .Add({std::make_shared<PickUpTrackingSystem>(*shared)})
+                   .Add({std::make_shared<RandomPowerUpPerkSystem>(), std::make_shared<GainBoardEnergyPerkSystem>()})
+                   .AddIf(boardsReady,
+                          [&] {
+                              return std::make_shared<PlayerBoardChargeSystem>(*references.BoardConfig,
+                                                                               *references.FxConfig);
+                          })
+                   .AddIfPartial(EcsSystemType::Run, boardsReady, {boardRide})
+                   .AddIf(boardsReady, [&] { return std::make_shared<PlayerFeedbackSystem>(*references.BoardConfig); })
                    .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
+                   .Add({std::make_shared<CoinSystem>(audio), std::make_shared<KeySystem>(audio)})
+                   .AddIf(references.StatsConfig != nullptr && services.GamedataService != nullptr,
+                          [&] {
+                              return std::make_shared<ScoreSystem>(
+                                  *references.StatsConfig, services.GamedataService->Collection().Dashers, audio);
+                          })
+                   .Add({std::make_shared<RunDataSystem>()})
+                   .Add({std::make_shared<FeedbackCompleterStandInSystem>(kFeedbackFlightFrames)})
                    .Add({std::make_shared<RunOverSystem>(Timelines::EndRun, Timelines::RunTerminated),
                          std::make_shared<RevivePromptSystem>(Timelines::RevivePrompt),
                          std::make_shared<ReviveOfferStandInSystem>(reviveOffer, services.Profile.get())})
@@ -178,6 +299,15 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                          std::make_shared<ConditionBasedUpdateSystem>()})
                    .Add({std::make_shared<DespawnAfterHitSystem>(log)})
                    .Add({std::make_shared<PlayerAttachedItemsSystem>()})
+                   .AddIf(references.GuardFollowConfig != nullptr,
+                          [&] { return std::make_shared<GuardFollowInitializationSystem>(*references.GuardFollowConfig); })
+                   .AddIf(references.GuardFollowConfig != nullptr,
+                          [&] {
+                              return std::make_shared<PlayerGuardRevivePositionSystem>(*references.GuardFollowConfig,
+                                                                                       log);
+                          })
+                   .AddIf(references.GuardFollowConfig != nullptr,
+                          [&] { return std::make_shared<GuardFollowSystem>(*references.GuardFollowConfig, log); })
                    .Add({std::make_shared<ReviveClearSystem>()})
                    .AddIf(TerminateRunAfterTime.has_value(),
                           [&] {
@@ -190,10 +320,15 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                                                                                  GameState::Terminate);
                           })
                    .Build();
-    auto runOver = groups().Add({std::make_shared<RunDataUpdateAndPersistProfileSystem>(services.Profile)}).Build();
+    auto runOver = groups()
+                       .Add({std::make_shared<RunDataUpdateAndPersistProfileSystem>(services.Profile)})
+                       .AddIfPartial(EcsSystemType::Destroy, boardsReady, {boardRide})
+                       .Build();
     auto transition = groups().Add({std::make_shared<ChangeStateOnRunSystem>(GameState::Cleanup)}).Build();
     auto cleanup = groups()
+                       .Add({std::make_shared<GuardCharacterDestroySystem>()})
                        .Add({std::make_shared<PlayerCharacterDestroySystem>()})
+                       .AddIfPartial(EcsSystemType::Destroy, gamedataReady, {preparePerks})
                        .Add({std::make_shared<CleanupAffectorSystem>()})
                        .Add({std::make_shared<CleanupComponentSystem>()})
                        .AddPartial(EcsSystemType::Destroy, {std::make_shared<CleanupLevelGenerationSystem>()})

@@ -58,6 +58,9 @@ void TimelineRequestStandInSystem::PlaySignals() {
                 if (!_reviving->has(e)) _reviving->add(e);
         } else if (request.Tag == Timelines::EndRun || request.Tag == Timelines::ReviveToEndRun ||
                    request.Tag == Timelines::RunTerminated) {
+            // The catch is shown at the end of a finished run, not of a terminated one.
+            if (request.Tag != Timelines::RunTerminated)
+                for (const plat::ecs::Entity e : _endRunBuffers) _endRunPositions->get(e).Push(EndRunPositionEvent{});
             _shared->Events.Push(StateChangeEvent(GameState::RunOver));
         }
     }

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "bootstrap/model/shared_data.hpp"
+#include "core/event/event_component.hpp"
 #include "core/ecs/ecs_system.hpp"
 #include "platform/ecs/inject.hpp"
+#include "player/model/events/end_run_position_event.hpp"
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/states/reviving.hpp"
 
@@ -21,7 +23,8 @@ class ReviveConfig;
 // - TimelineRequestStandInSystem, in the early group, answers the offer a frame later the way
 //   the screen's buttons would (accepts when wanted and affordable, else declines), then plays
 //   the requested timelines' signals: the revive timeline adds Reviving to every player between
-//   two passes of the run group, the end-of-run timelines request RunOver. It clears the
+//   two passes of the run group, the end-of-run timelines request RunOver (the end-run and
+//   revive-to-end-run ones first place player and guard for the catch). It clears the
 //   timeline bus as the timeline system does.
 struct ReviveOfferStandIn {
     bool Offered = false;
@@ -65,6 +68,8 @@ private:
     plat::ecs::InjectShared<SharedData> _shared{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<Player>> _players{this};
     plat::ecs::InjectPool<Reviving> _reviving{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<common::event::EventComponent<EndRunPositionEvent>>> _endRunBuffers{this};
+    plat::ecs::InjectPool<common::event::EventComponent<EndRunPositionEvent>> _endRunPositions{this};
 };
 
 }  // namespace zarn::tubeway2

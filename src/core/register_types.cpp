@@ -43,8 +43,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<Snappable>("Snappable");
     registry.asset<Details>("Details");
     registry.record<tubeway2::BoardData>("BoardData");
-    registry.asset<tubeway2::BoardsConfig>("BoardsConfig");
-    registry.asset<tubeway2::StatsConfig>("StatsConfig");
+    registry.asset<tubeway2::BoardsConfig>("BoardsConfig").content_rule = &tubeway2::BoardsConfig::CheckContent;
+    registry.asset<tubeway2::StatsConfig>("StatsConfig").content_rule = &tubeway2::StatsConfig::CheckContent;
 }
 
 }  // namespace zarn::common

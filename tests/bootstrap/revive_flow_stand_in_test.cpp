@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "bootstrap/model/game_component.hpp"
 #include "bootstrap/model/state_change_event.hpp"
+#include "core/event/event_component.hpp"
 #include "core/log/log.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/profile/memory_profile_storage.hpp"
@@ -22,6 +24,7 @@
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/despawn_event.hpp"
+#include "player/model/events/end_run_position_event.hpp"
 #include "player/model/movement/states/stumbling.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_event.hpp"
@@ -189,6 +192,29 @@ TEST(DeathTimelineRequests, EachDeathAsksForItsTimeline) {
         std::vector<common::DataTag> requested;
         for (const TimelineEvent& e : shared.TimelineEvents.All<TimelineEvent>()) requested.push_back(e.Tag);
         EXPECT_EQ(requested, c.expected) << c.canRevive << c.terminated;
+    }
+}
+
+TEST(TimelineSignals, TheEndOfAFinishedRunPlacesPlayerAndGuardForTheCatch) {
+    struct Case {
+        common::DataTag timeline;
+        int positionEvents;
+    };
+    const Case cases[] = {
+        {Timelines::EndRun, 1}, {Timelines::ReviveToEndRun, 1}, {Timelines::RunTerminated, 0}, {Timelines::ReviveToRun, 0}};
+    for (const Case& c : cases) {
+        plat::ecs::World world;
+        SharedData shared;
+        plat::ecs::Systems early(world, &shared);
+        early.add(std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false));
+        early.inject();
+        early.init();
+        const plat::ecs::Entity game = world.new_entity();
+        world.pool<GameComponent>().add(game);
+        auto& buffer = world.pool<common::event::EventComponent<EndRunPositionEvent>>().add(game);
+        shared.TimelineEvents.Push(TimelineEvent::ForTag(c.timeline));
+        early.run();
+        EXPECT_EQ(buffer.Count(), c.positionEvents) << "timeline " << c.timeline;
     }
 }
 

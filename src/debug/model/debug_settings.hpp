@@ -12,6 +12,7 @@ struct DebugSettings {
     std::int32_t ThemeConfigID = -1;     // -1 or less: not set
     bool Invincibility = false;          // every recoverable hit is forgiven
     bool InfiniteReviveEnabled = false;  // a revive is always offered
+    bool TapForBoard = false;            // every tap fills the board charge and rides
 };
 
 }  // namespace zarn::tubeway2

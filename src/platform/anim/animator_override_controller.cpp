@@ -82,6 +82,16 @@ void AnimatorOverrideController::apply_overrides(const std::vector<AnimationClip
     }
 }
 
+void AnimatorOverrideController::merge_overrides(const AnimatorOverrideController& source) {
+    std::vector<AnimationClipPair> merged = overrides();
+    for (AnimationClipPair& pair : merged) {
+        const bool own = pair.override_clip && pair.override_clip != pair.original;
+        if (!own) pair.override_clip = source.override_of(pair.original);
+    }
+    apply_overrides(merged);
+    set_name(name() + " + " + source.name());
+}
+
 void AnimationClipPair::reflect(TypeBuilder<AnimationClipPair>& t) {
     t.field("original", &AnimationClipPair::original).field("override", &AnimationClipPair::override_clip);
 }

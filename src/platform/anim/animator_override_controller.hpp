@@ -38,6 +38,11 @@ public:
     void apply_overrides(const std::vector<AnimationClipPair>& pairs);
     // This controller's own replacement of a clip, or null.
     std::shared_ptr<AnimationClip> override_of(const std::shared_ptr<AnimationClip>& original) const;
+    // Takes the source's replacements in: for each pair of this controller, its own real
+    // replacement (set, and not the clip itself) stays, otherwise the source's own replacement
+    // of that clip is taken (none: none). Then renames this controller "<name> + <source name>".
+    // The source is left as it is; an animator playing this controller plays the result at once.
+    void merge_overrides(const AnimatorOverrideController& source);
 
     const AnimatorController* root() const noexcept override;
     std::shared_ptr<AnimationClip> effective_clip(const std::shared_ptr<AnimationClip>& original) const override;

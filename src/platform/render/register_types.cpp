@@ -2,6 +2,7 @@
 
 #include "platform/engine/type_registry.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/camera_data.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -13,6 +14,8 @@ void register_render_types(TypeRegistry& registry) {
     registry.asset<Mesh>("Mesh");
     registry.asset<Material>("Material");
     registry.component<Camera>("Camera");
+    registry.enumeration<CameraRenderType>("CameraRenderType");
+    registry.component<CameraData>("CameraData");
     registry.component<Renderer>("Renderer");
     registry.component<MeshRenderer, Renderer>("MeshRenderer");
     registry.component<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");

@@ -27,7 +27,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<CharacterControllerCollider>("CharacterControllerCollider");
     registry.component<RunnerCharacterControllerCollider, CharacterControllerCollider>(
         "RunnerCharacterControllerCollider");
-    registry.asset<GuardFollowConfig>("GuardFollowConfig");
+    registry.asset<GuardFollowConfig>("GuardFollowConfig").content_rule = &GuardFollowConfig::CheckContent;
     registry.asset<ReviveConfig>("ReviveConfig");
     registry.enumeration<Gesture>("Gesture");
     registry.record<CurveTimeScaleDataComponent>("CurveTimeScaleDataComponent");

@@ -1,11 +1,13 @@
 #include "presentation/model/register_types.hpp"
 
+#include "presentation/model/animation/animation_events_receiver.hpp"
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
 #include "presentation/model/animation/data_tag_animator.hpp"
 #include "presentation/model/animation/rig_component.hpp"
 #include "presentation/model/animation/skinned_model_component.hpp"
 #include "presentation/model/audio/audio_event_reference.hpp"
+#include "presentation/model/camera/camera_component.hpp"
 #include "presentation/model/configs/audio_config.hpp"
 #include "presentation/model/configs/camera_reference_config.hpp"
 #include "presentation/model/configs/fx_config.hpp"
@@ -58,9 +60,12 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<DataTagAnimator>("DataTagAnimator");
     registry.component<VfxEventListener>("VfxEventListener");
     registry.component<VfxHandler>("VfxHandler");
+    registry.component<AnimationEventsReceiver>("AnimationEventsReceiver");
     registry.record<TriggeredPlayerVFXComponent>("TriggeredPlayerVFXComponent");
     registry.component<TriggeredPlayerVFXComponentProvider>("TriggeredPlayerVFXComponentProvider");
     registry.asset<VfxThemeConfig>("VfxThemeConfig");
+    registry.record<CameraComponent>("CameraComponent");
+    registry.component<CameraComponentMonoProvider>("CameraComponentMonoProvider");
 }
 
 }  // namespace zarn::tubeway2::presentation_model

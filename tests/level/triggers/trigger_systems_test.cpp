@@ -86,6 +86,25 @@ TEST_F(TriggerSystemsTest, ATriggeredEntityWithoutTheDestroyMarkStays) {
     EXPECT_TRUE(world.is_alive(e));
 }
 
+TEST_F(TriggerSystemsTest, AnEntityTriggeredLateInTheFrameIsKeptForOneMoreFrameThenDeleted) {
+    plat::SceneObject& object = harness.engine().create_object("PulledCoin");
+    const plat::ecs::Entity e = world.new_entity();
+    TriggerComponent& trigger = world.pool<TriggerComponent>().add(e);
+    trigger.PickupObject = plat::Handle<plat::SceneObject>(object);
+    trigger.Pool = pool;
+    world.pool<DestroyTriggerComponent>().add(e);
+    // What the magnet's pull does after the frame's pickup systems ran.
+    Trigger(e);
+    world.pool<LateTriggeredComponent>().add(e);
+
+    systems.run();
+    ASSERT_TRUE(world.is_alive(e)) << "the pickup systems of this frame still have to credit it";
+    EXPECT_TRUE(world.pool<TriggeredComponent>().has(e));
+    EXPECT_FALSE(world.pool<LateTriggeredComponent>().has(e)) << "kept once only";
+    systems.run();
+    EXPECT_FALSE(world.is_alive(e));
+}
+
 TEST_F(TriggerSystemsTest, DeletingAPickupWhoseObjectIsGoneDoesNothingMore) {
     plat::SceneObject& object = harness.engine().create_object("Pickup");
     const plat::ecs::Entity e = world.new_entity();

@@ -75,6 +75,37 @@ TEST_F(OverrideTest, ACopyOnTopOfAnOverrideKeepsItsPairsAndNameAndCanBeMergedInt
     EXPECT_EQ(girl->override_of(jump), nullptr) << "the source is left alone";
 }
 
+TEST_F(OverrideTest, MergingKeepsTheTargetsOwnReplacementsAndTakesTheSourcesForTheRest) {
+    auto girl = std::make_shared<AnimatorOverrideController>(base);
+    girl->set_name("Girl");
+    // run: a real replacement; jump: "replaced" by itself, which counts as none; roll: none.
+    girl->apply_overrides({{run, run_girl}, {jump, jump}});
+    AnimatorOverrideController board(base);
+    board.set_name("Board");
+    board.apply_overrides({{run, clip("run_board")}, {jump, jump_board}});
+
+    Engine engine;
+    Animator& rig = engine.create_object("Rig").add_component<Animator>();
+    rig.set_controller(girl);
+    rig.set_layer_weight(1, 0.5f);
+    girl->merge_overrides(board);
+
+    EXPECT_EQ(girl->overrides(), (std::vector<AnimationClipPair>{{run, run_girl}, {jump, jump_board}, {roll, nullptr}}))
+        << "the character keeps its own run, rides with the board's jump, and a clip neither replaces stays";
+    EXPECT_EQ(girl->name(), "Girl + Board");
+    EXPECT_EQ(board.override_of(run)->name(), "run_board") << "the source is left alone";
+    EXPECT_EQ(board.name(), "Board");
+    EXPECT_EQ(rig.clips(), (std::vector<Clip>{run_girl, jump_board, roll})) << "the animator plays the merge at once";
+    EXPECT_FLOAT_EQ(rig.layer_weight(1), 0.5f) << "merging does not rebind the animator";
+
+    AnimatorOverrideController other(std::make_shared<AnimatorController>());
+    other.set_name("Other");
+    girl->merge_overrides(other);
+    EXPECT_EQ(girl->animation_clips(), (std::vector<Clip>{run_girl, jump_board, roll}))
+        << "a source on another controller replaces none of these clips";
+    EXPECT_EQ(girl->name(), "Girl + Board + Other");
+}
+
 TEST_F(OverrideTest, AnAnimatorPlaysTheReplacedClips) {
     Engine engine;
     Animator& rig = engine.create_object("Rig").add_component<Animator>();

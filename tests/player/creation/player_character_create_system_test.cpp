@@ -44,7 +44,7 @@ using common::DataTags;
 
 constexpr const char* kRoster = "ef7d7117e2c64509a8ef430a73cca2a4";  // the shipped roster
 constexpr const char* kRookData = "f7cdd7ba64b54a548ffff360ef4fe67a";
-constexpr const char* kGuardData = "ada7463440ab46568551e2a1023264f5";  // character data without a rig
+constexpr const char* kRiglessData = "5e1f0c0ffee0400b9a7d000000000001";  // character data without a rig
 const common::DataTag kRook = DataTags::Character::Dasher04;
 const common::DataTag kTilly = DataTags::Character::Dasher12;
 const common::DataTag kMoss = DataTags::Character::Dasher03;
@@ -198,12 +198,15 @@ TEST_F(PlayerCharacterCreateSystemTest, ChangingToTheCharacterShownRebuildsThePl
 }
 
 TEST_F(PlayerCharacterCreateSystemTest, ACharacterThatFailsToLoadOrBuildKeepsTheCurrentPlayer) {
+    harness.catalog().add_document(
+        R"({"guid": "5e1f0c0ffee0400b9a7d000000000001", "type": "CharacterDataConfig", "name": "Rigless", "data": {}})",
+        "rigless.json");
     CharactersDataConfig withBroken;
     withBroken.DefaultCharacter = kRook;
     withBroken.CharactersDataConfigs = {
         CharacterMetaInfo{"Rook", kRook, {}, {}, CharacterDataAssetReference(kRookData)},
         CharacterMetaInfo{"Missing", kTilly, {}, {}, CharacterDataAssetReference("00000000000000000000000000000bad")},
-        CharacterMetaInfo{"Rigless", kMoss, {}, {}, CharacterDataAssetReference(kGuardData)},
+        CharacterMetaInfo{"Rigless", kMoss, {}, {}, CharacterDataAssetReference(kRiglessData)},
     };
     EnterHome(&withBroken);
     const plat::ecs::PackedEntity rook = world.pack(Players().at(0));

@@ -2,7 +2,7 @@
 
 namespace zarn::tubeway2 {
 
-// An extra board became available (or is used at once when Activate is set).
+// The player gained an extra board (Activate set) or used it (clear); the run screen shows its badge.
 struct AddExtraBoardEvent {
     bool Activate = false;
 };

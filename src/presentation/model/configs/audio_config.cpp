@@ -9,7 +9,13 @@ namespace zarn::tubeway2 {
 void AudioConfig::reflect(plat::TypeBuilder<AudioConfig>& t) {
     t.field("TarpJumpEventObject", &AudioConfig::TarpJumpEventObject)
         .field("StompGenericEventObject", &AudioConfig::StompGenericEventObject)
-        .field("StompEventObject", &AudioConfig::StompEventObject);
+        .field("StompEventObject", &AudioConfig::StompEventObject)
+        .field("PickUpStarEventObject", &AudioConfig::PickUpStarEventObject)
+        .field("PickUpPowerUpEventObject", &AudioConfig::PickUpPowerUpEventObject)
+        .field("PickupCoinEventObject", &AudioConfig::PickupCoinEventObject)
+        .field("PickupKeyEventObject", &AudioConfig::PickupKeyEventObject)
+        .field("PickUpCoinSackEventObject", &AudioConfig::PickUpCoinSackEventObject)
+        .field("PickUpEnergyEventObject", &AudioConfig::PickUpEnergyEventObject);
 }
 
 }  // namespace zarn::tubeway2

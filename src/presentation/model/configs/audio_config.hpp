@@ -19,6 +19,16 @@ public:
     FxEventObject* StompGenericEventObject = nullptr;
     // A stompable object broken by a stomp.
     FxEventObject* StompEventObject = nullptr;
+    // A secret star collected; null: silent.
+    FxEventObject* PickUpStarEventObject = nullptr;
+    // A magnet or coin doubler started; null: silent.
+    FxEventObject* PickUpPowerUpEventObject = nullptr;
+    // A coin and a key collected (the coin's has a grounded variant), a coin sack burst; null: silent.
+    FxEventObject* PickupCoinEventObject = nullptr;
+    FxEventObject* PickupKeyEventObject = nullptr;
+    FxEventObject* PickUpCoinSackEventObject = nullptr;
+    // A board-charge pickup collected; null: silent.
+    FxEventObject* PickUpEnergyEventObject = nullptr;
 
     static void reflect(plat::TypeBuilder<AudioConfig>& t);
 };

@@ -2,9 +2,22 @@
 
 #include "platform/engine/asset.hpp"
 
+namespace plat {
+template <class T>
+class TypeBuilder;
+}
+
 namespace zarn::tubeway2 {
 
-// The visual effects. Its fields come with the subsystem that reads them.
-class FxConfig : public plat::Asset {};
+class FxEventObject;
+
+// The visual effects. Its fields come with the subsystems that read them.
+class FxConfig : public plat::Asset {
+public:
+    // Played on the player while the board charge is full; null: none.
+    FxEventObject* BoardBackVFX = nullptr;
+
+    static void reflect(plat::TypeBuilder<FxConfig>& t);
+};
 
 }  // namespace zarn::tubeway2
