@@ -124,6 +124,9 @@ T& Required(T* config, const char* what) {
 constexpr std::int32_t kFeedbackFlightFrames = 45;
 // Seconds the perk overview plays before the perks apply, until the run screen presents them.
 constexpr float kPerkOverviewSeconds = 2.0f;
+// How the end-of-run timeline plays until it exists: the guard's catch for a second, then the
+// catch shot's placement, then the run is over.
+constexpr EndRunStandInTiming kEndRunTiming{1.0f, 2.0f};
 
 }  // namespace
 
@@ -157,7 +160,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                      .Add({std::make_shared<GameSystem>(), std::make_shared<TimeSyncSystem>(),
                            std::make_shared<PushEventTriggerSystem>(), std::make_shared<TriggerDestroySystem>()})
                      .Add({std::make_shared<TimelineRequestStandInSystem>(reviveOffer, references.ReviveConfig,
-                                                                          StandInAcceptsRevive)})
+                                                                          StandInAcceptsRevive, kEndRunTiming)})
                      .Add({std::make_shared<TimeScaleSystem>()})
                      .Build();
     auto late = groups().Build();

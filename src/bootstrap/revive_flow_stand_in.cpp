@@ -25,14 +25,19 @@ void ReviveOfferStandInSystem::run(plat::ecs::Systems&) {
 }
 
 TimelineRequestStandInSystem::TimelineRequestStandInSystem(std::shared_ptr<ReviveOfferStandIn> offer,
-                                                           const ReviveConfig* revive, bool wantsRevive)
-    : _offer(std::move(offer)), _revive(revive), _wantsRevive(wantsRevive) {}
+                                                           const ReviveConfig* revive, bool wantsRevive,
+                                                           EndRunStandInTiming endRun)
+    : _offer(std::move(offer)), _revive(revive), _wantsRevive(wantsRevive), _endRunTiming(endRun) {}
 
-void TimelineRequestStandInSystem::init(plat::ecs::Systems&) { _shared->TimelineEvents.ResetAll(); }
+void TimelineRequestStandInSystem::init(plat::ecs::Systems&) {
+    _endRun.reset();
+    _shared->TimelineEvents.ResetAll();
+}
 
 void TimelineRequestStandInSystem::run(plat::ecs::Systems&) {
     if (_offer->Offered) AnswerOffer();
     PlaySignals();
+    PlayEndRun();
     _shared->TimelineEvents.ResetAll();
 }
 
@@ -56,14 +61,31 @@ void TimelineRequestStandInSystem::PlaySignals() {
         if (request.Tag == Timelines::ReviveToRun) {
             for (const plat::ecs::Entity e : _players)
                 if (!_reviving->has(e)) _reviving->add(e);
-        } else if (request.Tag == Timelines::EndRun || request.Tag == Timelines::ReviveToEndRun ||
-                   request.Tag == Timelines::RunTerminated) {
-            // The catch is shown at the end of a finished run, not of a terminated one.
-            if (request.Tag != Timelines::RunTerminated)
-                for (const plat::ecs::Entity e : _endRunBuffers) _endRunPositions->get(e).Push(EndRunPositionEvent{});
+        } else if (request.Tag == Timelines::EndRun || request.Tag == Timelines::ReviveToEndRun) {
+            if (!_endRun) {
+                _endRun = 0.0f;
+                _placed = false;
+            }
+        } else if (request.Tag == Timelines::RunTerminated) {
+            // A terminated run shows no catch.
+            _endRun.reset();
             _shared->Events.Push(StateChangeEvent(GameState::RunOver));
         }
     }
+}
+
+void TimelineRequestStandInSystem::PlayEndRun() {
+    if (!_endRun) return;
+    if (!_placed && *_endRun >= _endRunTiming.catchSeconds) {
+        _placed = true;
+        for (const plat::ecs::Entity e : _endRunBuffers) _endRunPositions->get(e).Push(EndRunPositionEvent{});
+    }
+    if (*_endRun >= _endRunTiming.endRunSeconds) {
+        _endRun.reset();
+        _shared->Events.Push(StateChangeEvent(GameState::RunOver));
+        return;
+    }
+    *_endRun += _shared->Time.Delta;
 }
 
 }  // namespace zarn::tubeway2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "bootstrap/model/shared_data.hpp"
@@ -45,6 +46,13 @@ private:
     plat::ecs::InjectShared<SharedData> _shared{this};
 };
 
+// The end-of-run timelines play for a while: the guard's catch, at catchSeconds the signal that
+// places player and guard, at endRunSeconds the request for RunOver.
+struct EndRunStandInTiming {
+    float catchSeconds = 0.0f;
+    float endRunSeconds = 0.0f;
+};
+
 class TimelineRequestStandInSystem final : public common::EcsSystem<TimelineRequestStandInSystem>,
                                            public plat::ecs::IInit,
                                            public plat::ecs::IRun {
@@ -53,7 +61,7 @@ public:
 
     // revive may be null: an offer is declined.
     TimelineRequestStandInSystem(std::shared_ptr<ReviveOfferStandIn> offer, const ReviveConfig* revive,
-                                 bool wantsRevive);
+                                 bool wantsRevive, EndRunStandInTiming endRun = {});
 
     void init(plat::ecs::Systems& systems) override;
     void run(plat::ecs::Systems& systems) override;
@@ -61,10 +69,15 @@ public:
 private:
     void AnswerOffer();
     void PlaySignals();
+    void PlayEndRun();
 
     std::shared_ptr<ReviveOfferStandIn> _offer;
     const ReviveConfig* _revive;
     bool _wantsRevive;
+    EndRunStandInTiming _endRunTiming;
+    // Seconds into the playing end-of-run timeline; none when none plays.
+    std::optional<float> _endRun;
+    bool _placed = false;
     plat::ecs::InjectShared<SharedData> _shared{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<Player>> _players{this};
     plat::ecs::InjectPool<Reviving> _reviving{this};

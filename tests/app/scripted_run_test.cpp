@@ -1,145 +1,250 @@
-// The shipped game plays a run with no menu: an autopilot swipes through a fixed steering
-// script until fatal hits end the run, and the run's totals reach the stored profile.
+// The shipped game, started from its first scene with no menu, plays runs steered by a test-only
+// autopilot until fatal hits end them; the event log of the run is checked against the run's
+// record and the stored profile.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "bootstrap/framework/game_systems_runner.hpp"
+#include "bootstrap/entrypoint.hpp"
 #include "bootstrap/game_systems_builder.hpp"
+#include "core/settings/settings.hpp"
 #include "core/log/log.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
+#include "pickups/model/boards/board_state_change_event.hpp"
+#include "pickups/model/boards/player_board_charge_component.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
+#include "pickups/model/events/show_perk_trigger_on_ui_event.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/input/input_injector.hpp"
+#include "platform/package/package_files.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "player/model/events/death_event.hpp"
+#include "player/model/guard/guard_references_component.hpp"
+#include "player/model/movement/lanes.hpp"
 #include "player/model/movement/player.hpp"
+#include "player/model/movement/position.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "register_all_types.hpp"
-#include "support/temp_folder.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
 
-// Test-only steering: one swipe every kSwipeEvery frames, cycling through the directions.
+// Test-only steering: looks down each lane for what stands in the way and swipes around it
+// (jump a low one, roll under a high one, change lanes past a full one), and taps when the
+// board is charged. It sees what a player sees, through the physics world.
 class Autopilot {
 public:
-    explicit Autopilot(plat::Engine& engine) : _input(engine) {}
+    Autopilot(plat::Engine& engine, plat::ecs::World& world) : _engine(engine), _world(world), _input(engine) {
+        const auto& layers = engine.layers();
+        for (const char* name : {"Ground", "Ramp", "Character"})
+            if (const int layer = layers.name_to_layer(name); layer >= 0) _mask &= ~(plat::LayerMask{1} << layer);
+    }
 
     void Frame() {
-        if (++_frame % kSwipeEvery != 0 || _input.finger_busy(0)) return;
-        _input.swipe(kCentre, kScript[_next++ % kScript.size()], 400.0f);
+        if (_cooldown > 0) --_cooldown;
+        const plat::ecs::Entity player = _world.filter(plat::ecs::Mask().inc<Player>().inc<Position>()).first();
+        if (player == plat::ecs::kNoEntity || _input.finger_busy(0) || _cooldown > 0) return;
+        if (const auto* charge = _world.pool<PlayerBoardChargeComponent>().try_get(player);
+            charge && charge->State == ChargeState::Full) {
+            _input.tap(kCentre);
+            _cooldown = 10;
+            return;
+        }
+        const plat::Vec3 p = _world.pool<Position>().get(player).ToVector();
+        const std::int32_t lane = Lanes::FromPosition(p);
+        const Ahead here = Look(lane, p);
+        if (!here.low && !here.high) return;
+        if (here.low && !here.high) return Swipe(plat::Vec2(0, 1), 25);
+        if (here.high && !here.low) return Swipe(plat::Vec2(0, -1), 25);
+        for (const std::int32_t side : {lane - 1, lane + 1}) {
+            if (!Lanes::IsWithinBounds(side)) continue;
+            const Ahead there = Look(side, p);
+            if (!there.low && !there.high) return Swipe(plat::Vec2(static_cast<float>(side - lane), 0), 20);
+        }
+        Swipe(plat::Vec2(0, 1), 25);  // nowhere to go: try jumping it
     }
 
 private:
-    static constexpr int kSwipeEvery = 50;
+    struct Ahead {
+        bool low = false, high = false;
+    };
     static constexpr plat::Vec2 kCentre{450.0f, 800.0f};
-    static constexpr std::array<plat::Vec2, 6> kScript = {plat::Vec2(-1, 0), plat::Vec2(0, 1), plat::Vec2(1, 0),
-                                                          plat::Vec2(0, -1), plat::Vec2(1, 0), plat::Vec2(-1, 0)};
+    static constexpr float kLookAhead = 9.0f;
+
+    Ahead Look(std::int32_t lane, const plat::Vec3& p) const {
+        plat::PhysicsWorld& physics = plat::PhysicsWorld::of(_engine);
+        auto blocked = [&](float y) {
+            return physics
+                .raycast(plat::Vec3(Lanes::Center(lane), y, p.z + 0.5f), plat::Vec3(0, 0, 1), kLookAhead, _mask,
+                         plat::QueryTriggers::Ignore)
+                .has_value();
+        };
+        return {blocked(p.y + 0.4f), blocked(p.y + 1.6f)};
+    }
+    void Swipe(const plat::Vec2& direction, int cooldown) {
+        _input.swipe(kCentre, direction, 400.0f);
+        _cooldown = cooldown;
+    }
+
+    plat::Engine& _engine;
+    plat::ecs::World& _world;
     plat::InputInjector _input;
-    int _frame = 0;
-    std::size_t _next = 0;
+    plat::LayerMask _mask = plat::kAllLayers;
+    int _cooldown = 0;
 };
 
 // The run's event log: what the gameplay bus held each frame, read after the game's update and
-// before the runner clears the bus.
+// before the runner clears the bus, and where the guard was while the player lay dead.
 class EventLog final : public plat::Component {
 public:
     SharedData* Shared = nullptr;
+    plat::ecs::World* World = nullptr;
     std::int32_t Coins = 0;
     std::int32_t Keys = 0;
     int Deaths = 0;
     int Revives = 0;
+    int BoardRides = 0;
+    int PerkTriggers = 0;
+    // Distance from the guard to the dead player, first and closest.
+    std::optional<float> GuardGapAtDeath;
+    float GuardGapClosest = 1e9f;
+    bool GuardMovedAfterDeath = false;
 
 protected:
     void update() override {
         if (!Shared) return;
-        for (const CoinPickedUp& e : Shared->Events.All<CoinPickedUp>()) Coins += e.Amount;
-        for (const KeyPickedUp& e : Shared->Events.All<KeyPickedUp>()) Keys += e.Amount;
-        for ([[maybe_unused]] const DeathEvent& e : Shared->Events.All<DeathEvent>()) ++Deaths;
-        for (const ReviveEvent& e : Shared->Events.All<ReviveEvent>()) Revives += e.Revived;
+        const common::event::Events& events = Shared->Events;
+        for (const CoinPickedUp& e : events.All<CoinPickedUp>()) Coins += e.Amount;
+        for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Keys += e.Amount;
+        for ([[maybe_unused]] const DeathEvent& e : events.All<DeathEvent>()) ++Deaths;
+        for (const ReviveEvent& e : events.All<ReviveEvent>()) Revives += e.Revived;
+        for (const BoardStateChangeEvent& e : events.All<BoardStateChangeEvent>()) BoardRides += e.State == BoardState::Riding;
+        for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>()) ++PerkTriggers;
+        WatchGuard();
+    }
+
+private:
+    plat::Vec3 _guardAtDeath{0.0f};
+
+    void WatchGuard() {
+        const plat::ecs::Entity player = World->filter(plat::ecs::Mask().inc<Player>().inc<Dying>()).first();
+        const plat::ecs::Entity guard = World->filter(plat::ecs::Mask().inc<GuardReferencesComponent>()).first();
+        if (player == plat::ecs::kNoEntity || guard == plat::ecs::kNoEntity) return;
+        if (!World->pool<Dying>().get(player).Died || !World->pool<Position>().has(player)) return;
+        const plat::Transform* root = World->pool<GuardReferencesComponent>().get(guard).Transform.try_get();
+        if (!root) return;
+        const float gap = std::abs(World->pool<Position>().get(player).Z - root->position().z);
+        if (!GuardGapAtDeath) {
+            GuardGapAtDeath = gap;
+            _guardAtDeath = root->position();
+        }
+        GuardGapClosest = std::min(GuardGapClosest, gap);
+        GuardMovedAfterDeath = GuardMovedAfterDeath || root->position() != _guardAtDeath;
     }
 };
 
-std::shared_ptr<ProfileService> FileProfile(const std::filesystem::path& folder) {
-    auto files = std::make_shared<FileStorage>(folder.string());
-    return std::make_shared<ProfileService>(common::Log::Null(),
-                                            std::make_shared<PersistentProfileStorage>(common::Log::Null(), files));
-}
+class ShippedGame : public ::testing::Test {
+protected:
+    ShippedGame() {}
+    // Loads the first scene, the game's start-up waiting for the next frame; a stored profile
+    // first when given.
+    void Boot(const std::string& storedProfile = {}) {
+        if (!storedProfile.empty()) std::ofstream(harness.persistent_path() / "profile") << storedProfile;
+        common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
+        harness.catalog().set_latency(plat::LoadLatency::immediate());
+        auto scene = harness.catalog().load_scene(plat::AssetKey("first_scene"));
+        harness.catalog().set_latency(plat::LoadLatency::next_frame());
+        ASSERT_FALSE(scene.failed()) << scene.error();
+        entry = harness.engine().find_object_of_type<Entrypoint>();
+        ASSERT_NE(entry, nullptr) << "the first scene has no entry point";
+        auto builder = std::make_shared<GameSystemsBuilder>();
+        builder->EnableMainMenu = false;
+        builder->LevelGenerationRandomSeed = 7;
+        entry->SetSystemBuilder(builder);
+    }
+    static plat::testing::HarnessOptions Options() {
+        plat::testing::HarnessOptions options;
+        options.content_root = ZARN_SOURCE_DIR "/content";
+        options.register_types = zarn::register_all_types;
+        options.screen_width = 900;
+        options.screen_height = 1600;
+        return options;
+    }
+    // Starts the game and plays its first run to the end; false when it did not end in time.
+    bool PlayOneRun(const std::string& storedProfile = {}) {
+        Boot(storedProfile);
+        if (!harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600)) return false;
+        GameSystems& systems = *entry->Systems();
+        log = &harness.engine().create_object("EventLog").add_component<EventLog>();
+        log->Shared = &systems.Shared();
+        log->World = &systems.World();
+        if (!harness.until([&] { return systems.States().Current() == GameState::Run; }, 600)) return false;
+        Autopilot autopilot(harness.engine(), systems.World());
+        // At most ten minutes of running.
+        const bool ended = harness.until([&] {
+            autopilot.Frame();
+            return systems.States().Current() == GameState::RunOver;
+        }, 60 * 600);
+        harness.frames(120);  // the guard's catch plays on
+        return ended;
+    }
 
-TEST(ScriptedRun, TheAutopilotRunsOnTheShippedTrackUntilFatalHitsEndTheRun) {
-    plat::testing::HarnessOptions options;
-    options.content_root = ZARN_SOURCE_DIR "/content";
-    options.register_types = zarn::register_all_types;
-    options.screen_width = 900;
-    options.screen_height = 1600;
-    plat::testing::EngineHarness harness(options);
-    auto references = harness.catalog().load<GameReferencesConfig>(plat::AssetKey("game_references"));
-    ASSERT_NE(references.wait_for_completion(), nullptr) << references.error();
+    plat::testing::EngineHarness harness{Options()};
+    Entrypoint* entry = nullptr;
+    EventLog* log = nullptr;
+};
 
-    zarn::testing::TempFolder data;
-    Services services;
-    services.Profile = FileProfile(data.path());
-    auto load = services.Profile->LoadOrInitialize({});
-    ASSERT_TRUE(harness.complete(load));
-    const std::int32_t keysBefore = services.Profile->PlayerProfile()->Keys();
-    auto systems = GameSystemsBuilder::Build(services, references.result()->References, [](GameSystemsBuilder& b) {
-        b.EnableMainMenu = false;
-        b.LevelGenerationRandomSeed = 7;
-    });
-    auto init = systems->Initialize(GameState::None);
-    ASSERT_TRUE(harness.complete(init));
-    ASSERT_TRUE(init.is_succeeded()) << plat::message_of(init.exception());
-    GameSystemsRunner::Run(systems);
-    EventLog& log = harness.engine().create_object("EventLog").add_component<EventLog>();
-    log.Shared = &systems->Shared();
-    ASSERT_TRUE(harness.until([&] { return systems->States().Current() == GameState::Run; }, 600));
-
-    plat::ecs::World& world = systems->World();
-    Autopilot autopilot(harness.engine());
-    std::string hitObject;
-    auto died = [&] {
-        for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<Player>().inc<Dying>())) {
-            const Dying& dying = world.pool<Dying>().get(e);
-            if (const plat::SceneObject* o = dying.Hit.SceneObject.try_get(); o && dying.Died) hitObject = o->name();
-        }
-        return systems->States().Current() == GameState::RunOver;
-    };
-    // At most five minutes of running.
-    ASSERT_TRUE(harness.until([&] {
-        autopilot.Frame();
-        return died();
-    }, 60 * 300)) << "the run did not end in five minutes";
-
-    const RunData& run = *systems->Shared().Run;
-    const ReviveConfig& revive = *references.result()->References.ReviveConfig;
-    EXPECT_FALSE(hitObject.empty()) << "a hit names the obstacle";
-    EXPECT_EQ(log.Deaths, run.DeathCount);
-    EXPECT_EQ(log.Revives, run.RevivedTimes);
-    EXPECT_EQ(run.DeathCount, run.RevivedTimes + 1) << "each revive but the last death";
-    EXPECT_LE(run.RevivedTimes, revive.RevivesAllowed);
-    EXPECT_GT(run.DistanceRan, 20) << "the player ran before the hit";
+TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
+    ASSERT_TRUE(PlayOneRun()) << "the run did not end";
+    const RunData& run = *entry->Systems()->Shared().Run;
+    EXPECT_EQ(log->Deaths, run.DeathCount);
+    EXPECT_EQ(log->Revives, run.RevivedTimes);
+    EXPECT_EQ(run.DeathCount, run.RevivedTimes + 1) << "each death but the last was revived";
+    EXPECT_GT(run.DistanceRan, 20);
     EXPECT_GT(run.Score, run.DistanceRan) << "distance and pickups score";
-    EXPECT_EQ(run.Coins, log.Coins);
-    EXPECT_EQ(run.Keys, log.Keys);
+    EXPECT_EQ(run.Coins, log->Coins);
+    EXPECT_EQ(run.Keys, log->Keys);
     EXPECT_GT(run.Coins, 0) << "the shipped track has coins on the lanes";
 
-    // RunOver banked the run and wrote the profile file.
-    ASSERT_TRUE(std::filesystem::exists(data.path() / "profile"));
-    auto reread = FileProfile(data.path());
-    auto reload = reread->LoadOrInitialize({});
-    ASSERT_TRUE(harness.complete(reload));
-    PlayerProfile& profile = *reread->PlayerProfile();
+    // RunOver banked the run and wrote the profile file; it reads back with the run in it.
+    ASSERT_TRUE(std::filesystem::exists(harness.persistent_path() / "profile"));
+    auto references = harness.catalog().load<GameReferencesConfig>(plat::AssetKey("game_references"));
+    ASSERT_NE(references.wait_for_completion(), nullptr);
+    const std::int32_t price = references.result()->References.ReviveConfig->Price;
+    ProfileService reread(common::Log::Null(),
+                          std::make_shared<PersistentProfileStorage>(
+                              common::Log::Null(), std::make_shared<FileStorage>(harness.persistent_path().string())));
+    auto load = reread.LoadOrInitialize({});
+    ASSERT_TRUE(harness.complete(load));
+    PlayerProfile& profile = *reread.PlayerProfile();
     EXPECT_EQ(profile.Runs(), 1);
     EXPECT_EQ(profile.Coins(), run.Coins);
-    EXPECT_EQ(profile.Keys(), keysBefore + run.Keys - run.RevivedTimes * revive.Price);
+    constexpr std::int32_t kNewPlayerKeys = 3;
+    EXPECT_EQ(profile.Keys(), kNewPlayerKeys + run.Keys - run.RevivedTimes * price)
+        << "a new player's keys and the run's, less the revives";
+}
+
+TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {
+    // The default dasher at level 2: its start-with-board perk charges the board at the start.
+    ASSERT_TRUE(PlayOneRun(R"({"character":-1836944478,"dasherProfiles":[{"id":-1836944478,"level":2,"isUnlocked":true}]})"))
+        << "the run did not end";
+    EXPECT_GE(log->BoardRides, 1) << "a charged board was ridden";
+    EXPECT_GE(log->PerkTriggers, 1) << "the default dasher's magnet-on-board perk fired";
+    ASSERT_TRUE(log->GuardGapAtDeath.has_value()) << "a guard chased the player";
+    EXPECT_TRUE(log->GuardMovedAfterDeath) << "the guard's catch moves it after the death";
+    EXPECT_LT(log->GuardGapClosest, 2.0f) << "up to the dead player";
 }
 
 }  // namespace

@@ -218,5 +218,35 @@ TEST(TimelineSignals, TheEndOfAFinishedRunPlacesPlayerAndGuardForTheCatch) {
     }
 }
 
+TEST(TimelineSignals, TheEndOfRunTimelinePlaysTheCatchThenPlacesThenEndsTheRun) {
+    plat::ecs::World world;
+    SharedData shared;
+    plat::ecs::Systems early(world, &shared);
+    early.add(std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false,
+                                                             EndRunStandInTiming{0.5f, 1.0f}));
+    early.inject();
+    early.init();
+    const plat::ecs::Entity game = world.new_entity();
+    auto& buffer = world.pool<common::event::EventComponent<EndRunPositionEvent>>().add(game);
+    shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::EndRun));
+    shared.Time.Delta = 0.25f;
+    // Frame by frame: how many placements so far, and whether RunOver was asked for.
+    std::vector<std::pair<int, bool>> frames;
+    for (int i = 0; i < 6; ++i) {
+        early.run();
+        frames.emplace_back(buffer.Count(), shared.Events.All<StateChangeEvent>().Count() > 0);
+        shared.Events.ResetAll();
+        if (i == 1) shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::EndRun));  // asked again: plays on
+    }
+    const std::vector<std::pair<int, bool>> expected = {{0, false}, {0, false}, {1, false},
+                                                        {1, false}, {1, true},  {1, false}};
+    EXPECT_EQ(frames, expected);
+
+    shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::RunTerminated));
+    early.run();
+    EXPECT_EQ(shared.Events.All<StateChangeEvent>().Count(), 1) << "a terminated run ends at once";
+    EXPECT_EQ(buffer.Count(), 1) << "without the catch's placement";
+}
+
 }  // namespace
 }  // namespace zarn::tubeway2

@@ -17,6 +17,8 @@ PlayerPreparePerksSystem::PlayerPreparePerksSystem(common::Log log, Gamedata::Da
     : _log(std::move(log)), _dashers(std::move(dashers)), _references(references) {}
 
 plat::async::Task<> PlayerPreparePerksSystem::Load(plat::ecs::Systems&) {
+    // The icons are shared by the process: a game that ended without the tear-down left its own.
+    ClearLoadedOverviews();
     const common::DataTag character = _shared->Profile ? _shared->Profile->Character() : common::DataTag{};
     const Gamedata::Dasher& dasher = Gamedata::DasherCollectionHelper::GetDasherOrDefault(_dashers, character);
 

@@ -102,6 +102,14 @@ TEST_F(PlayerPreparePerksSystemTest, LoadsTheIconOfEachOfTheDashersPerksAndRelea
     EXPECT_EQ(References("b01"), 0) << "released once";
 }
 
+TEST_F(PlayerPreparePerksSystemTest, ALoadAfterAGameLeftWithoutItsTearDownReplacesTheIcons) {
+    ASSERT_TRUE(Load({Ids::Ids_SecretStarDoubler}, &config));
+    const auto firstGame = system;  // still alive, as a game left in RunOver
+    ASSERT_TRUE(Load({Ids::Ids_SecretStarDoubler, Ids::Ids_BoardChargeForCoins}, &config)) << failureText;
+    EXPECT_EQ(PerkContainer::PerkIconsMap().size(), 2u);
+    EXPECT_EQ(Icon(Ids::Ids_SecretStarDoubler)->name(), "IconStar");
+}
+
 TEST_F(PlayerPreparePerksSystemTest, AnUnknownPerkIdOrAPerkWithoutOverviewIsSkippedWithAWarning) {
     config.PerkOverviews.erase(config.PerkOverviews.begin());  // the coin perk's
     ASSERT_TRUE(Load({98765, Ids::Ids_BoardChargeForCoins, Ids::Ids_SecretStarDoubler}, &config))
