@@ -5,7 +5,10 @@
 // - the frame of the whole set, each timed on its own: median and p99, and the ratio to the bare
 //   primitive under the coin credit, one pass over the 200 coin components, timed alternately in
 //   the same loop;
-// - the score system's frame alone, median and p99.
+// - the score system's frame alone, median and p99;
+// - the coin, score and run-data systems with the magnet on: 200 pullable coins ahead of a player
+//   who runs into them, the magnet's pick-up and pull systems and the trigger-destroy step in
+//   the frame, the coins the pull brings in credited and replaced further ahead.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "pickups/motion/motion_system.hpp"
 #include "pickups/motion/pick_up_tracking_system.hpp"
 #include "pickups/run_data/run_data_system.hpp"
+#include "pickups/magnet/magnet_run.hpp"
 #include "pickups/score/score_run.hpp"
 #include "player/model/events/position_changed_event.hpp"
 
@@ -149,5 +153,68 @@ void BM_ScoreSystemFrame(benchmark::State& state) {
     state.counters["p99_us"] = Percentile(frames, 0.99);
 }
 BENCHMARK(BM_ScoreSystemFrame);
+
+// The player runs at 15 units a second through a line of pullable coins 0.5 apart; the magnet
+// is picked up again before it runs out.
+class MagnetLine {
+public:
+    static constexpr float kSpeed = 15.0f;
+    static constexpr float kSpacing = 0.5f;
+    static constexpr float kDt = 1.0f / 60.0f;
+
+    MagnetLine()
+        : run({std::make_shared<MotionSystem>(), std::make_shared<CoinSystem>(scoreParts.audio),
+               std::make_shared<ScoreSystem>(scoreParts.stats, scoreParts.dashers, scoreParts.audio),
+               std::make_shared<RunDataSystem>(), std::make_shared<FeedbackCompleterStandInSystem>(45)}) {
+        TopUp();
+    }
+
+    // The gameplay of one frame, before the systems run.
+    void Script() {
+        if (frame_ % 540 == 0) run.TouchMagnet();
+        plat::Transform& player = run.PlayerTransform();
+        player.set_position(player.position() + plat::Vec3(0.0f, 0.0f, kSpeed * kDt));
+        run.shared.Events.Push(PositionChangedEvent{{0.0f, 0.0f, kSpeed * kDt}});
+        ++frame_;
+    }
+    // Keeps 200 coins on the line ahead of the player.
+    void TopUp() {
+        const int active = static_cast<int>(run.world.filter(plat::ecs::Mask().inc<MagnetizableComponent>()).size());
+        for (int i = active; i < kCoins; ++i) {
+            run.Coin(plat::Vec3(static_cast<float>(i % 3 - 1) * 3.0f, 0.0f, nextZ_));
+            nextZ_ += kSpacing;
+        }
+    }
+    void Frame() {
+        run.shared.Time.Delta = kDt;
+        run.systems.run();
+    }
+
+    zarn::tubeway2::testing::ScoreRun scoreParts{3};
+    zarn::tubeway2::testing::MagnetRun run;
+
+private:
+    int frame_ = 0;
+    float nextZ_ = 2.0f;
+};
+
+void BM_PickupScoreAndMagnetFrameWith200Coins(benchmark::State& state) {
+    MagnetLine line;
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
+    for (auto _ : state) {
+        line.run.shared.Events.ResetAll();
+        line.Script();
+        const auto t0 = Clock::now();
+        line.Frame();
+        const auto t1 = Clock::now();
+        line.TopUp();
+        frames.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    state.counters["median_us"] = Percentile(frames, 0.5);
+    state.counters["p99_us"] = Percentile(frames, 0.99);
+    state.counters["coins"] = static_cast<double>(line.run.shared.Run->Coins);
+}
+BENCHMARK(BM_PickupScoreAndMagnetFrameWith200Coins);
 
 }  // namespace
