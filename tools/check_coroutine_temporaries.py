@@ -20,13 +20,14 @@ def copies_something(captures):
 
 
 def statements(text):
-    # Good enough for our code: statements end at ';', '{' or '}' outside string literals.
+    # Good enough for our code: statements end at ';' outside string literals. Braces do not end
+    # one, so a lambda's body stays with the co_await around it.
     text = re.sub(r'"(\\.|[^"\\])*"', '""', text)
     text = re.sub(r"//[^\n]*", "", text)
     start = 0
     line = 1
     for i, ch in enumerate(text):
-        if ch in ";":
+        if ch == ";":
             yield line, text[start:i]
             line += text[start:i + 1].count("\n")
             start = i + 1

@@ -285,7 +285,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
                    .AddIf(boardsReady, [&] { return std::make_shared<PlayerFeedbackSystem>(*references.BoardConfig); })
                    .Add({std::make_shared<TutorialGestureTimeScaleSystem>()})
                    .Add({std::make_shared<CoinSystem>(audio), std::make_shared<KeySystem>(audio)})
-                   .AddIf(references.StatsConfig != nullptr && services.GamedataService != nullptr,
+                   .AddIf(references.StatsConfig != nullptr && gamedataReady,
                           [&] {
                               return std::make_shared<ScoreSystem>(
                                   *references.StatsConfig, services.GamedataService->Collection().Dashers, audio);

@@ -10,16 +10,13 @@
 #include "platform/testing/engine_harness.hpp"
 #include "player/model/creation/player_references_component.hpp"
 #include "player/model/movement/player.hpp"
-#include "register_all_types.hpp"
+#include "shipped_content_options.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
 
 TEST(HomePlayer, HomeMakesOnePlayerAndCleanupDeletesIt) {
-    plat::testing::HarnessOptions options;
-    options.content_root = ZARN_SOURCE_DIR "/content";
-    options.register_types = zarn::register_all_types;
-    plat::testing::EngineHarness harness(options);
+    plat::testing::EngineHarness harness(ShippedContentOptions());
     auto references = harness.catalog().load<GameReferencesConfig>(plat::AssetKey("game_references"));
     ASSERT_NE(references.wait_for_completion(), nullptr) << references.error();
 

@@ -35,7 +35,7 @@
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/position.hpp"
 #include "player/model/movement/states/dying.hpp"
-#include "register_all_types.hpp"
+#include "shipped_content_options.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
@@ -175,9 +175,7 @@ protected:
         entry->SetSystemBuilder(builder);
     }
     static plat::testing::HarnessOptions Options() {
-        plat::testing::HarnessOptions options;
-        options.content_root = ZARN_SOURCE_DIR "/content";
-        options.register_types = zarn::register_all_types;
+        plat::testing::HarnessOptions options = ShippedContentOptions();
         options.screen_width = 900;
         options.screen_height = 1600;
         return options;

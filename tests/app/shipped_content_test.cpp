@@ -9,7 +9,7 @@
 #include "meta/model/currencies.hpp"
 #include "meta/model/gamedata/collection.hpp"
 #include "platform/testing/engine_harness.hpp"
-#include "register_all_types.hpp"
+#include "shipped_content_options.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -20,10 +20,7 @@ using common::DataTags;
 // The meta screens show a portrait for every reward the shipped ladders and boxes can pay and
 // a look for every base currency; a gap would only surface when a player claims it.
 TEST(ShippedContent, EveryPayableRewardHasItsArt) {
-    plat::testing::HarnessOptions options;
-    options.content_root = ZARN_SOURCE_DIR "/content";
-    options.register_types = zarn::register_all_types;
-    plat::testing::EngineHarness harness(options);
+    plat::testing::EngineHarness harness(ShippedContentOptions());
 
     auto rewards = harness.catalog().load<DasherLadderRewardConfig>(plat::AssetKey("5231a8bee75647bda469ba026286e379"));
     auto currencies = harness.catalog().load<CurrencyConfig>(plat::AssetKey("e5e0ec1d5a2241deb5511e5f1eb453aa"));

@@ -12,21 +12,14 @@
 #include "platform/testing/engine_harness.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "presentation/model/configs/theme_config.hpp"
-#include "register_all_types.hpp"
+#include "shipped_content_options.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
 
-plat::testing::HarnessOptions ShippedContent() {
-    plat::testing::HarnessOptions options;
-    options.content_root = ZARN_SOURCE_DIR "/content";
-    options.register_types = zarn::register_all_types;
-    return options;
-}
-
 // Scenery that cannot fill a stretch leaves it bare; the shipped district must never do that.
 TEST(ShippedTheme, EverySubDistrictFillsAnyLevelChunkExactly) {
-    plat::testing::EngineHarness harness(ShippedContent());
+    plat::testing::EngineHarness harness(ShippedContentOptions());
     plat::LoadHandle<ThemeConfig> handle = harness.catalog().load<ThemeConfig>(plat::AssetKey("theme_harbour"));
     ThemeConfig* theme = handle.wait_for_completion();
     ASSERT_NE(theme, nullptr) << handle.error();

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "core/configs/config_problems.hpp"
 #include "platform/anim/animator_override_controller.hpp"
-#include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -25,13 +25,7 @@ std::vector<std::string> BoardsConfig::Problems() const {
     return problems;
 }
 
-void BoardsConfig::ThrowIfInvalid() const {
-    const std::vector<std::string> problems = Problems();
-    if (problems.empty()) return;
-    std::string message = plat::format("BoardsConfig '{0}' is not usable: ", name());
-    for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
-    throw plat::InvalidOperationException(message);
-}
+void BoardsConfig::ThrowIfInvalid() const { common::ThrowIfProblems("BoardsConfig", *this, Problems()); }
 
 void BoardsConfig::CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
                                 std::vector<std::string>&) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/base/errors.hpp"
+#include "core/configs/config_problems.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -26,13 +26,7 @@ std::vector<std::string> StatsConfig::Problems() const {
     return problems;
 }
 
-void StatsConfig::ThrowIfInvalid() const {
-    const std::vector<std::string> problems = Problems();
-    if (problems.empty()) return;
-    std::string message = plat::format("StatsConfig '{0}' is not usable: ", name());
-    for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
-    throw plat::InvalidOperationException(message);
-}
+void StatsConfig::ThrowIfInvalid() const { common::ThrowIfProblems("StatsConfig", *this, Problems()); }
 
 void StatsConfig::CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
                                std::vector<std::string>&) {

@@ -1,5 +1,6 @@
 #include "core/hashing/deterministic_randomizer.hpp"
 
+#include "core/utils/truncate_to_int.hpp"
 #include "platform/base/errors.hpp"
 
 namespace zarn::common {
@@ -28,11 +29,8 @@ std::int32_t DeterministicRandomizer::Range(std::int32_t min, std::int32_t max) 
     const float fmax = static_cast<float>(max);
     const double d = static_cast<double>(fmax - fmin);
     const float r = static_cast<float>(static_cast<double>(Next()) / MaxRandValue * d + static_cast<double>(fmin));
-    // Near the ends of the int range the float can round past them; saturate there instead of
-    // leaving the conversion undefined.
-    if (r >= 2147483648.0f) return INT32_MAX;
-    if (r < -2147483648.0f) return INT32_MIN;
-    return static_cast<std::int32_t>(r);
+    // Near the ends of the int range the float can round past them: saturate there.
+    return TruncateToInt(r);
 }
 
 }  // namespace zarn::common

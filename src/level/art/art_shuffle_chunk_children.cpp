@@ -5,6 +5,7 @@
 
 #include "level/model/chunks/i_chunk.hpp"
 #include "level/model/levels.hpp"
+#include "level/model/weighted/weighted_entry.hpp"
 #include "level/model/weighted/weighted_looped_no_repeat_list.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -20,7 +21,8 @@ void ArtShuffleChunkChildren::Shuffle() {
     const std::vector<plat::Transform*> listed = transform().children();
     std::vector<std::shared_ptr<const IWeightedRandom<plat::Handle<plat::Transform>>>> entries;
     entries.reserve(listed.size());
-    for (plat::Transform* child : listed) entries.push_back(std::make_shared<WeightedTransform>(*child));
+    for (plat::Transform* child : listed)
+        entries.push_back(std::make_shared<WeightedEntry<plat::Handle<plat::Transform>>>(1.0f, *child));
     WeightedLoopedNoRepeatList<plat::Handle<plat::Transform>> order(entries, _randomizer);
 
     float sum = 0.0f;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/hashing/deterministic_randomizer.hpp"
-#include "level/model/weighted/i_weighted_random.hpp"
 #include "platform/engine/scene_object.hpp"
 
 namespace plat {
@@ -19,15 +18,6 @@ namespace zarn::tubeway2 {
 // parent's position. Not used during a run.
 class ArtShuffleChunkChildren final : public plat::Component {
 public:
-    struct WeightedTransform final : IWeightedRandom<plat::Handle<plat::Transform>> {
-        explicit WeightedTransform(plat::Transform& child) : _child(child) {}
-        float Weight() const override { return 1.0f; }
-        plat::Handle<plat::Transform> Data() const override { return _child; }
-
-    private:
-        plat::Handle<plat::Transform> _child;
-    };
-
     // Read by nothing.
     float MinChunkLength = 0.0f;
     std::int32_t _seed = 0;

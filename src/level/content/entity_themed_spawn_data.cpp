@@ -69,11 +69,7 @@ void EntityThemedSpawnData::Despawn(plat::ecs::World& world, LevelGenerationComp
         recorded.Instance.ReleaseUse();
     }
     _instancesEntities.clear();
-    for (const ThemedInstance& instance : _instances) {
-        instance.DespawnContent(world, levelGenerationComponent);
-        instance.ReturnToPool(levelGenerationComponent);
-        instance.ReleaseUse();
-    }
+    for (const ThemedInstance& instance : _instances) instance.Despawn(world, levelGenerationComponent);
     _instances.clear();
 }
 

@@ -31,9 +31,7 @@ WeightedLoopedList<std::int32_t>& RandomLaneData::LaneList(LevelGenerationCompon
         if (_lanes.empty()) throw plat::InvalidOperationException("Random lane " + owner().name() + " has no lanes");
         std::vector<std::shared_ptr<const IWeightedRandom<std::int32_t>>> entries;
         for (const std::int32_t lane : _lanes) entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(1.0f, lane));
-        const auto& randomizer = levelGenerationComponent.Randomizer;
-        if (_noRepeat) list = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, randomizer);
-        else list = std::make_unique<WeightedLoopedList<std::int32_t>>(entries, randomizer);
+        list = MakeWeightedLoopedList<std::int32_t>(entries, levelGenerationComponent.Randomizer, _noRepeat);
     }
     return *list;
 }

@@ -67,10 +67,7 @@ WeightedLoopedList<std::int32_t>& SelectorData::SelectorList(LevelGenerationComp
         for (std::size_t i = 0; i < _weightedChildren.size(); ++i)
             entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(_weightedChildren[i].Weight,
                                                                             static_cast<std::int32_t>(i)));
-        if (_noRepeat)
-            list = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, levelGenerationComponent.Randomizer);
-        else
-            list = std::make_unique<WeightedLoopedList<std::int32_t>>(entries, levelGenerationComponent.Randomizer);
+        list = MakeWeightedLoopedList<std::int32_t>(entries, levelGenerationComponent.Randomizer, _noRepeat);
     }
     return *list;
 }

@@ -37,6 +37,12 @@ void ThemedInstance::ReleaseUse() const {
     if (ThemeConfig* theme = Theme.try_get()) theme->DespawnReferencedPrefab(Tag);
 }
 
+void ThemedInstance::Despawn(plat::ecs::World& world, LevelGenerationComponent& level) const {
+    DespawnContent(world, level);
+    ReturnToPool(level);
+    ReleaseUse();
+}
+
 void LogMissingThemedPrefab(const ThemeConfig* theme, common::DataTag tag, const plat::Component* node) {
     const std::string themeName = theme ? theme->name() : std::string("(none)");
     if (node)

@@ -31,6 +31,8 @@ struct ThemedInstance {
     void DespawnContent(plat::ecs::World& world, LevelGenerationComponent& level) const;
     void ReturnToPool(LevelGenerationComponent& level) const;
     void ReleaseUse() const;
+    // All three of the above, in that order.
+    void Despawn(plat::ecs::World& world, LevelGenerationComponent& level) const;
 };
 
 // "Could not find Prefab to instantiate using Theme config <theme> and <tag>", followed by

@@ -36,11 +36,7 @@ void ThemedSpawn::Spawn(const plat::Vec3& offset, const LevelGenerationData& lev
 
 void ThemedSpawn::Despawn(plat::ecs::World& world, LevelGenerationComponent& levelGenerationComponent) {
     BaseLevelData::Despawn(world, levelGenerationComponent);
-    for (const ThemedInstance& instance : _instances) {
-        instance.DespawnContent(world, levelGenerationComponent);
-        instance.ReturnToPool(levelGenerationComponent);
-        instance.ReleaseUse();
-    }
+    for (const ThemedInstance& instance : _instances) instance.Despawn(world, levelGenerationComponent);
     _instances.clear();
 }
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "level/model/generation_requirements.hpp"
 #include "level/model/level_generation_component.hpp"
-#include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace zarn::tubeway2 {
@@ -11,8 +11,7 @@ namespace zarn::tubeway2 {
 bool CompositionSection::Evaluate(const LevelGenerationComponent& level, const SharedData& shared) {
     std::int32_t chosen = -1;
     if (BaseSection::Evaluate(level, shared)) {
-        if (!level.Randomizer)
-            throw plat::InvalidOperationException("The level generation has no randomizer for " + owner().name());
+        common::DeterministicRandomizer& randomizer = *GenerationRandomizerFor(level, *this);
         std::int32_t best = std::numeric_limits<std::int32_t>::min();
         for (std::size_t i = 0; i < _levelSections.size(); ++i) {
             const SectionPrioritized& entry = _levelSections[i];
@@ -23,9 +22,9 @@ bool CompositionSection::Evaluate(const LevelGenerationComponent& level, const S
             if (entry._priority > best) {
                 chosen = index;
                 best = entry._priority;
-                if (level.Randomizer->Range(0, 2) == 0) chosen = index;
+                if (randomizer.Range(0, 2) == 0) chosen = index;
             } else if (entry._priority == best) {
-                if (level.Randomizer->Range(0, 2) == 0) chosen = index;
+                if (randomizer.Range(0, 2) == 0) chosen = index;
             }
         }
     }

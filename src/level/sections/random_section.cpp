@@ -14,10 +14,7 @@ void RandomSection::GetChunks(LevelGenerationComponent& level, std::vector<plat:
         std::vector<std::shared_ptr<const IWeightedRandom<plat::Handle<LevelChunkData>>>> entries;
         entries.reserve(_chunks.size());
         for (const LevelChunkDataWeighted& entry : _chunks) entries.push_back(std::make_shared<LevelChunkDataWeighted>(entry));
-        if (_noRepeat)
-            list = std::make_unique<WeightedLoopedNoRepeatList<plat::Handle<LevelChunkData>>>(entries, level.Randomizer);
-        else
-            list = std::make_unique<WeightedLoopedList<plat::Handle<LevelChunkData>>>(entries, level.Randomizer);
+        list = MakeWeightedLoopedList<plat::Handle<LevelChunkData>>(entries, level.Randomizer, _noRepeat);
     }
     chunks.push_back(list->Next());
 }

@@ -11,8 +11,7 @@ BoardChargePickupSystem::BoardChargePickupSystem(const AudioConfig& audio) : _au
 void BoardChargePickupSystem::run(plat::ecs::Systems&) {
     for (const plat::ecs::Entity e : _touched) {
         _shared->Events.Push(BoardChargePickupedUp{_pickups->get(e).ChargeWorth});
-        if (const FxEventObject* sound = _audio.PickUpEnergyEventObject)
-            _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*sound, false));
+        FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio.PickUpEnergyEventObject, false);
     }
 }
 

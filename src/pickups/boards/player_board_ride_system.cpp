@@ -1,7 +1,5 @@
 #include "pickups/boards/player_board_ride_system.hpp"
 
-#include <exception>
-
 #include "core/ecs/ecs_pool_extensions.hpp"
 #include "core/tags/data_tags.hpp"
 #include "pickups/model/boards/board_state_change_event.hpp"
@@ -9,6 +7,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_override_controller.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/assets/await_or_release.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
@@ -38,16 +37,7 @@ plat::async::Task<> PlayerBoardRideSystem::Load(plat::ecs::Systems&) {
     // A run that ended without the tear-down still holds the last model.
     _template.release();
     plat::LoadHandle<plat::Template> load = plat::current_assets().load<plat::Template>(_board.key());
-    std::exception_ptr failure;
-    try {
-        co_await load.task();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        load.release();
-        std::rethrow_exception(failure);
-    }
+    co_await plat::await_or_release(load);
     _template = load;
 }
 

@@ -16,8 +16,7 @@ void CoinDoublerSystem::run(plat::ecs::Systems&) {
             SetValues(_doublers->add(e), e);
         }
         _shared->Events.Push(CoinDoublerPickedUp{});
-        if (const FxEventObject* sound = _audio->PickUpPowerUpEventObject)
-            _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*sound, false));
+        FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio->PickUpPowerUpEventObject, false);
         _requestPool->del(e);
     }
 

@@ -14,7 +14,7 @@ void KeySystem::run(plat::ecs::Systems&) {
         RunStatsComponent& stats = _statsPool->get(e);
         for (const KeyPickedUp& key : _shared->Events.All<KeyPickedUp>()) {
             stats.Keys += key.Amount;
-            if (sound) _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*sound, false));
+            FxEventObjectHelper::PushAudioEvent(_shared->Events, sound, false);
         }
     }
 }

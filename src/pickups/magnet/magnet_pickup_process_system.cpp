@@ -9,8 +9,7 @@ void MagnetPickupProcessSystem::run(plat::ecs::Systems&) {
     for ([[maybe_unused]] const plat::ecs::Entity pickup : _touched) {
         for (const plat::ecs::Entity player : _players)
             if (!_requests->has(player)) _requests->add(player);
-        if (const FxEventObject* sound = _audio->PickUpPowerUpEventObject)
-            _sharedData->Events.Push(FxEventObjectHelper::ToAudioEvent(*sound, false));
+        FxEventObjectHelper::PushAudioEvent(_sharedData->Events, _audio->PickUpPowerUpEventObject, false);
     }
 }
 

@@ -5,13 +5,12 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "meta/model/gamedata/perks_collection.hpp"
 #include "meta/model/gamedata/unlock_helpers.hpp"
-#include "pickups/perks/i_perk.hpp"
 #include "pickups/perks/perk_helpers.hpp"
+#include "pickups/perks/record_perk.hpp"
 #include "platform/base/errors.hpp"
 
 namespace zarn::tubeway2::Perks {
@@ -20,12 +19,10 @@ namespace zarn::tubeway2::Perks {
 // from the lowest entry's level on (every level when there is no entry), and applies the
 // latest entry that the current level reaches.
 template <class Record, class Upgrade>
-class UpgradablePerk : public IPerk {
+class UpgradablePerk : public RecordPerk<Record> {
 public:
-    std::string Title() const override { return PerkHelpers::TextKey(_keyWord, "title"); }
-    std::string Description() const override { return PerkHelpers::TextKey(_keyWord, "description"); }
     std::optional<std::string> UpgradeElement() const override {
-        return PerkHelpers::TextKey(_keyWord, "upgrade_param");
+        return PerkHelpers::TextKey(this->KeyWord(), "upgrade_param");
     }
     std::optional<std::string> GetUpgradeChange(const Gamedata::PerksCollection& perks,
                                                 std::int32_t index) const override {
@@ -36,7 +33,6 @@ public:
         if (!entry) return std::nullopt;
         return FormatChange(*entry);
     }
-    common::DataTag DataTag() const override { return _dataTag; }
     std::optional<std::vector<const Gamedata::IUnlockLevel*>> GetUpgrades(
         const Gamedata::PerksCollection& perks) const override {
         std::vector<const Gamedata::IUnlockLevel*> out;
@@ -48,16 +44,10 @@ public:
     }
 
 protected:
-    using RecordField = std::optional<Record> Gamedata::PerksCollection::*;
+    using RecordPerk<Record>::RecordPerk;
 
-    UpgradablePerk(std::string_view keyWord, std::string_view recordKey, RecordField field, common::DataTag dataTag)
-        : _keyWord(keyWord), _recordKey(recordKey), _field(field), _dataTag(dataTag) {}
-
-    const Record& RecordOf(const Gamedata::PerksCollection& perks) const {
-        return PerkHelpers::RequireRecord(perks.*_field, _recordKey);
-    }
     const std::vector<std::optional<Upgrade>>& Upgrades(const Gamedata::PerksCollection& perks) const {
-        return RecordOf(perks).Upgrades;
+        return this->RecordOf(perks).Upgrades;
     }
     // The entry for the current dasher's level; false when its level is below every entry's.
     bool LatestUpgrade(const Gamedata::PerksCollection& perks, SharedData& shared, Upgrade& upgrade) const {
@@ -65,12 +55,6 @@ protected:
                                                                  PerkHelpers::CurrentDasherLevel(shared), upgrade);
     }
     virtual std::string FormatChange(const Upgrade& upgrade) const = 0;
-
-private:
-    std::string_view _keyWord;
-    std::string_view _recordKey;
-    RecordField _field;
-    common::DataTag _dataTag;
 };
 
 }  // namespace zarn::tubeway2::Perks

@@ -19,8 +19,7 @@ CoinSackPickupSystem::CoinSackPickupSystem(const AudioConfig& audio) : _audio(&a
 void CoinSackPickupSystem::run(plat::ecs::Systems&) {
     for (const plat::ecs::Entity e : _touched) {
         _shared->Events.Push(CoinSackPickedUp{});
-        if (const FxEventObject* sound = _audio->PickUpCoinSackEventObject)
-            _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*sound, false));
+        FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio->PickUpCoinSackEventObject, false);
         const plat::SceneObject* object = _triggers->get(e).PickupObject.try_get();
         if (!object) continue;  // nothing to burst from
         for (const plat::ecs::Entity level : _levels) {

@@ -8,6 +8,7 @@
 #include "core/tags/data_tags.hpp"
 #include "meta/model/gamedata/dasher.hpp"
 #include "meta/model/gamedata/dasher_collection_helper.hpp"
+#include "meta/model/gamedata/dasher_upgrades.hpp"
 #include "pickups/model/events/board_charge_pickuped_up.hpp"
 #include "pickups/model/events/burried_item_picked_up.hpp"
 #include "pickups/model/events/coin_doubler_picked_up.hpp"
@@ -29,17 +30,14 @@ ScoreSystem::ScoreSystem(const StatsConfig& stats, const Gamedata::DasherCollect
 void ScoreSystem::init(plat::ecs::Systems&) {
     _rides.clear();
     RunStatsComponent& stats = _statsPool->add(_world->new_entity());
-    stats = RunStatsComponent{};
-    stats.AdditiveMultiplier = 1.0f;
-    stats.MultiplicativeMultiplier = 1.0f;
     if (!_shared->Profile) return;
     PlayerProfile& profile = *_shared->Profile;
     const std::int32_t character = profile.Character();
-    const std::int32_t level = profile.GetDasherLevel(character);
     const Gamedata::Dasher& dasher = Gamedata::DasherCollectionHelper::GetDasherOrDefault(_dashers, character);
-    const auto& steps = dasher.DasherUpgradeSteps;
-    const auto step = std::find_if(steps.begin(), steps.end(), [level](const auto& s) { return s.Level == level; });
-    if (step != steps.end()) stats.AdditiveMultiplier = static_cast<float>(step->Multiplier);
+    Gamedata::DasherUpgradeStep step;
+    if (Gamedata::CharacterUpgradeCollectionExtensions::TryGetCharacterUpgradeForLevel(
+            dasher, profile.GetDasherLevel(character), step))
+        stats.AdditiveMultiplier = static_cast<float>(step.Multiplier);
 }
 
 void ScoreSystem::run(plat::ecs::Systems&) {
@@ -162,8 +160,7 @@ void ScoreSystem::MakeSecretStarFeedback(const SecretStarPickedUp& e) {
     _scorePool->add(NewFeedback()) = ScoreFeedbackComponent{ScoreFeedbackType::SecretStar, 0.0f,
                                                             e.HasSecretStarDoublerPerk ? 2.0f : 1.0f,
                                                             static_cast<float>(e.Multiplier)};
-    if (_audio.PickUpStarEventObject)
-        _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*_audio.PickUpStarEventObject, false));
+    FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio.PickUpStarEventObject, false);
 }
 
 }  // namespace zarn::tubeway2

@@ -27,6 +27,15 @@ bool has_rules(const TypeRegistry& registry, const TypeInfo& type) {
     return false;
 }
 
+// The rules' findings on one instance, reported at where in file.
+void check_instance(const TypeRegistry& registry, const TypeInfo& type, const Object& instance, const std::string& file,
+                    const std::string& where, std::vector<ContentProblem>& out) {
+    std::vector<std::string> problems, warnings;
+    apply_rules(registry, type, instance, problems, warnings);
+    for (std::string& p : problems) out.push_back(ContentProblem{file, where, std::move(p)});
+    for (std::string& w : warnings) out.push_back(ContentProblem{file, where, std::move(w), true});
+}
+
 std::string path_of(const SceneObject& object) {
     return object.parent() ? path_of(*object.parent()) + "/" + object.name() : object.name();
 }
@@ -39,12 +48,8 @@ void check_templates(AssetCatalog& catalog, const TypeRegistry& registry, std::v
             loaded->root()->for_each_in_subtree([&](SceneObject& object) {
                 for (const Component* component : object.components()) {
                     const TypeInfo* type = registry.type_of(*component);
-                    if (!type) continue;
-                    std::vector<std::string> problems, warnings;
-                    apply_rules(registry, *type, *component, problems, warnings);
-                    const std::string where = path_of(object) + "." + type->name;
-                    for (std::string& p : problems) out.push_back(ContentProblem{info.file, where, std::move(p)});
-                    for (std::string& w : warnings) out.push_back(ContentProblem{info.file, where, std::move(w), true});
+                    if (type && has_rules(registry, *type))
+                        check_instance(registry, *type, *component, info.file, path_of(object) + "." + type->name, out);
                 }
             });
         }
@@ -58,12 +63,8 @@ void check_assets(AssetCatalog& catalog, const TypeRegistry& registry, std::vect
         const TypeInfo* type = registry.find(info.type);
         if (!type || type->kind != TypeKind::Asset || !has_rules(registry, *type)) continue;
         LoadHandle<Object> handle = catalog.load<Object>(AssetKey(info.guid));
-        if (const Object* loaded = handle.wait_for_completion()) {
-            std::vector<std::string> problems, warnings;
-            apply_rules(registry, *type, *loaded, problems, warnings);
-            for (std::string& p : problems) out.push_back(ContentProblem{info.file, "$", std::move(p)});
-            for (std::string& w : warnings) out.push_back(ContentProblem{info.file, "$", std::move(w), true});
-        }
+        if (const Object* loaded = handle.wait_for_completion())
+            check_instance(registry, *type, *loaded, info.file, "$", out);
         catalog.release(handle);
     }
 }

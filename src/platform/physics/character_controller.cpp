@@ -146,6 +146,7 @@ CollisionFlags CharacterController::move(const Vec3& displacement) {
     w->sync();
     w->gather_obstacles(area, layer(), this, candidates_);
     pushed_.assign(candidates_.size(), 0);
+    nearest_.resize(candidates_.size());
     contacts_.clear();
 
     ControllerHit templ;
@@ -209,26 +210,31 @@ void CharacterController::resolve(Vec3& position, const Vec3& step, Vec3& remain
 
     std::fill(pushed_.begin(), pushed_.end(), 0);
     Vec3 a, b;
-    for (int round = 0; round < kIterations; ++round) {
-        bool any = false;
+    core_at(position, a, b);
+    bool settled = false;
+    for (int round = 0; round < kIterations && !settled; ++round) {
+        settled = true;
         for (std::size_t i = 0; i < candidates_.size(); ++i) {
-            core_at(position, a, b);
-            const geometry::SegmentContact c = geometry::closest_to_segment(candidates_[i]->cached_shape(), a, b);
+            nearest_[i] = geometry::closest_to_segment(candidates_[i]->cached_shape(), a, b);
+            const geometry::SegmentContact& c = nearest_[i];
             if (c.distance >= r_eff - kSlop) continue;
             Vec3 dir;
             float amount;
             push(c, *candidates_[i], position, dir, amount);
             if (!(amount > 0.0f) || !std::isfinite(amount)) continue;
             position += dir * amount;
+            core_at(position, a, b);
             pushed_[i] = 1;
-            any = true;
+            settled = false;
         }
-        if (!any) break;
     }
+    // A round without a push measured every contact at the final position already.
+    if (!settled)
+        for (std::size_t i = 0; i < candidates_.size(); ++i)
+            nearest_[i] = geometry::closest_to_segment(candidates_[i]->cached_shape(), a, b);
 
-    core_at(position, a, b);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        const geometry::SegmentContact c = geometry::closest_to_segment(candidates_[i]->cached_shape(), a, b);
+        const geometry::SegmentContact& c = nearest_[i];
         if (c.distance > r_eff + kTouch) continue;
         if (!pushed_[i] && !(glm::dot(step, c.normal) < 0.0f)) continue;
 

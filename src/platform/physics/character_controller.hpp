@@ -6,6 +6,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision_flags.hpp"
 #include "platform/physics/controller_hit.hpp"
+#include "platform/physics/geometry.hpp"
 
 namespace plat {
 
@@ -86,6 +87,7 @@ private:
     // Reused by every move.
     std::vector<Collider*> candidates_;
     std::vector<unsigned char> pushed_;
+    std::vector<geometry::SegmentContact> nearest_;  // per candidate, at the sub-step's position
     std::vector<ControllerHit> contacts_;  // of this move
     std::vector<IControllerHitReceiver*> receivers_;
     std::vector<Handle<Component>> receiver_handles_;

@@ -19,10 +19,11 @@ namespace geometry {
 
 namespace {
 
-Vec3 to_local(const WorldShape& box, const Vec3& p) {
-    const Vec3 d = p - box.center;
-    return Vec3(glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2]));
+Vec3 to_local_direction(const WorldShape& box, const Vec3& v) {
+    return Vec3(glm::dot(v, box.axes[0]), glm::dot(v, box.axes[1]), glm::dot(v, box.axes[2]));
 }
+
+Vec3 to_local(const WorldShape& box, const Vec3& p) { return to_local_direction(box, p - box.center); }
 
 Vec3 to_world_direction(const WorldShape& box, const Vec3& v) {
     return box.axes[0] * v.x + box.axes[1] * v.y + box.axes[2] * v.z;
@@ -94,7 +95,7 @@ float closest_parameter_to_box(const Vec3& A, const Vec3& D, const Vec3& H) {
 
 SegmentContact box_contact(const WorldShape& box, const Vec3& a, const Vec3& b) {
     const Vec3 A = to_local(box, a);
-    const Vec3 D = Vec3(glm::dot(b - a, box.axes[0]), glm::dot(b - a, box.axes[1]), glm::dot(b - a, box.axes[2]));
+    const Vec3 D = to_local_direction(box, b - a);
     const Vec3& H = box.half;
     const float t = closest_parameter_to_box(A, D, H);
     const Vec3 P = A + D * t;
@@ -211,7 +212,7 @@ bool boxes_overlap(const WorldShape& a, const WorldShape& b) {
 
 bool ray_box(const WorldShape& box, const Vec3& origin, const Vec3& direction, float& distance, Vec3& normal) {
     const Vec3 o = to_local(box, origin);
-    const Vec3 d(glm::dot(direction, box.axes[0]), glm::dot(direction, box.axes[1]), glm::dot(direction, box.axes[2]));
+    const Vec3 d = to_local_direction(box, direction);
     float t_enter = -kInf, t_exit = kInf;
     int axis = -1;
     float side = 0.0f;

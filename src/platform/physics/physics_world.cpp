@@ -25,6 +25,12 @@ void check_layer(int layer, const char* param) {
 bool in_mask(LayerMask mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
 bool id_less(const Collider* a, InstanceId id) { return a->instance_id() < id; }
+constexpr auto entry_less = [](const auto& e, InstanceId id) { return e.id < id; };
+
+WorldShape oriented_box(const Vec3& center, const Vec3& half_extents, const Quat& orientation) {
+    const Quat q = glm::normalize(orientation);
+    return WorldShape::box(center, {rotate(q, kRight), rotate(q, kUp), rotate(q, kForward)}, half_extents);
+}
 
 template <class Fn>
 void notify_receivers(Collider& at, Collider& other, Fn&& fn) {
@@ -57,9 +63,7 @@ void PhysicsWorld::add(Collider& collider) {
     Entry entry;
     entry.collider = &collider;
     entry.id = collider.instance_id();
-    const auto it = std::lower_bound(entries_.begin(), entries_.end(), entry.id,
-                                     [](const Entry& e, InstanceId id) { return e.id < id; });
-    const auto at = entries_.insert(it, entry);
+    const auto at = entries_.insert(std::lower_bound(entries_.begin(), entries_.end(), entry.id, entry_less), entry);
     if (auto* controller = dynamic_cast<CharacterController*>(&collider)) {
         controllers_.insert(std::lower_bound(controllers_.begin(), controllers_.end(), entry.id, id_less), controller);
         // Colliders already cached may move with this controller from now on.
@@ -82,8 +86,7 @@ void PhysicsWorld::remove(Collider& collider) {
     if (collider.world_ != this) return;
     collider.world_ = nullptr;
     const InstanceId id = collider.instance_id();
-    const auto it =
-        std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, InstanceId i) { return e.id < i; });
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id, entry_less);
     if (it != entries_.end() && it->collider == &collider) entries_.erase(it);
     if (collider.dirty_listed_) {
         collider.dirty_listed_ = false;
@@ -107,8 +110,7 @@ void PhysicsWorld::shape_changed(Collider& collider) {
 
 PhysicsWorld::Entry* PhysicsWorld::find(const Collider& collider) {
     const InstanceId id = collider.instance_id();
-    const auto it =
-        std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, InstanceId i) { return e.id < i; });
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id, entry_less);
     return it != entries_.end() && it->collider == &collider ? &*it : nullptr;
 }
 
@@ -169,7 +171,11 @@ void PhysicsWorld::ignore_layer_collision(int a, int b, bool ignore) {
 bool PhysicsWorld::layer_collision_ignored(int a, int b) const {
     check_layer(a, "a");
     check_layer(b, "b");
-    return (ignored_[static_cast<std::size_t>(a)] >> b) & 1u;
+    return layers_ignored(a, b);
+}
+
+bool PhysicsWorld::layers_ignored(int a, int b) const noexcept {
+    return a >= 0 && a < 32 && b >= 0 && b < 32 && ((ignored_[static_cast<std::size_t>(a)] >> b) & 1u);
 }
 
 bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const noexcept {
@@ -178,12 +184,9 @@ bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const noexcept {
 
 void PhysicsWorld::gather_obstacles(const Bounds& area, int layer, const Collider* self, std::vector<Collider*>& out) {
     out.clear();
-    const bool layered = layer >= 0 && layer < 32;
-    const std::uint32_t ignored = layered ? ignored_[static_cast<std::size_t>(layer)] : 0u;
     for (const Entry& e : entries_) {
         if (e.collider == self || !e.bounds.intersects(area) || e.collider->is_trigger()) continue;
-        const int other = e.collider->layer();
-        if (layered && other >= 0 && other < 32 && ((ignored >> other) & 1u)) continue;
+        if (layers_ignored(layer, e.collider->layer())) continue;
         out.push_back(e.collider);
     }
 }
@@ -228,9 +231,7 @@ int PhysicsWorld::box_cast(const Vec3& center, const Vec3& half_extents, const V
     const float len = glm::length(direction);
     if (results.empty() || len <= 0.0f || std::isnan(max_distance) || max_distance < 0.0f) return 0;
     const Vec3 dir = direction / len;
-    const Quat q = glm::normalize(orientation);
-    const WorldShape box =
-        WorldShape::box(center, {rotate(q, kRight), rotate(q, kUp), rotate(q, kForward)}, half_extents);
+    const WorldShape box = oriented_box(center, half_extents, orientation);
     sync();
     Bounds reach = box.bounds;
     const bool bounded = std::isfinite(max_distance);
@@ -284,10 +285,7 @@ int PhysicsWorld::overlap_box(const Vec3& center, const Vec3& half_extents, std:
                               const Quat& orientation, LayerMask mask, QueryTriggers triggers) {
     physics_checks::finite(center, "center");
     physics_checks::finite(half_extents, "half_extents");
-    const Quat q = glm::normalize(orientation);
-    return overlap_shape(
-        WorldShape::box(center, {rotate(q, kRight), rotate(q, kUp), rotate(q, kForward)}, half_extents), results, mask,
-        triggers);
+    return overlap_shape(oriented_box(center, half_extents, orientation), results, mask, triggers);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -317,10 +315,7 @@ void PhysicsWorld::step_triggers() {
         scratch_inside_.clear();
         for (const Entry& e : entries_) {
             Collider& c = *e.collider;
-            if (!c.is_trigger() || !e.bounds.intersects(body.bounds)) continue;
-            if (layer >= 0 && layer < 32 && c.layer() >= 0 && c.layer() < 32 &&
-                ((ignored_[static_cast<std::size_t>(layer)] >> c.layer()) & 1u))
-                continue;
+            if (!c.is_trigger() || !e.bounds.intersects(body.bounds) || layers_ignored(layer, c.layer())) continue;
             if (geometry::overlaps(body, c.cached_shape())) scratch_inside_.emplace_back(&c);
         }
 

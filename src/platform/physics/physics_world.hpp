@@ -103,6 +103,8 @@ private:
     // A controller wrote its own transform; before: the change stamp just before.
     void controller_moved(std::uint64_t before);
     bool sees_triggers(QueryTriggers triggers) const noexcept;
+    // Layers outside 0..31 collide with every layer.
+    bool layers_ignored(int a, int b) const noexcept;
     // Non-trigger colliders (other than self) whose bounds touch area and whose layer collides
     // with layer.
     void gather_obstacles(const Bounds& area, int layer, const Collider* self, std::vector<Collider*>& out);

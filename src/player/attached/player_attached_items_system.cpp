@@ -16,7 +16,8 @@ void PlayerAttachedItemsSystem::run(plat::ecs::Systems&) {
                 DestroyAttached(references, event);
         }
     }
-    for ([[maybe_unused]] const DeathEvent& death : _shared->Events.All<DeathEvent>())
+    // Once is enough however many deaths the frame has: the first empties the map.
+    if (_shared->Events.All<DeathEvent>().Count() > 0)
         for (const plat::ecs::Entity e : _players) DetachItems(_references->get(e));
 }
 
@@ -29,10 +30,7 @@ void PlayerAttachedItemsSystem::DestroyAttached(PlayerReferencesComponent& refer
 }
 
 void PlayerAttachedItemsSystem::DetachItems(PlayerReferencesComponent& references) {
-    if (!references.AttachedItems) return;
-    for (auto& [point, item] : *references.AttachedItems)
-        if (const plat::SceneObject* object = item.try_get(); object && references.Pool) references.Pool->Despawn(*object);
-    references.AttachedItems->clear();
+    references.DespawnAttachedItems();
 }
 
 void PlayerAttachedItemsSystem::Attach(PlayerReferencesComponent& references, const AttachItemEvent& event) {

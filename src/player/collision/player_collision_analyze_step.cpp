@@ -19,28 +19,6 @@ using Kind = PlayerCollisionAnalyzeStep::CollisionKind;
 
 namespace {
 
-std::string_view Name(StumbleSide side) {
-    switch (side) {
-        case StumbleSide::Left: return "Left";
-        case StumbleSide::Right: return "Right";
-        default: return "None";
-    }
-}
-std::string_view Name(StumbleDepth depth) {
-    switch (depth) {
-        case StumbleDepth::Back: return "Back";
-        case StumbleDepth::Front: return "Front";
-        default: return "None";
-    }
-}
-std::string_view Name(StumbleHeight height) {
-    switch (height) {
-        case StumbleHeight::Low: return "Low";
-        case StumbleHeight::High: return "High";
-        default: return "Middle";
-    }
-}
-
 PlayerCollisionAnalyzeStep::Collision Entry(const HitData& hit, Kind kind, StumbleSide side, StumbleDepth depth,
                                             StumbleHeight height) {
     return {hit, kind, side, depth, height};
@@ -50,8 +28,8 @@ PlayerCollisionAnalyzeStep::Collision Entry(const HitData& hit, Kind kind, Stumb
 
 std::string PlayerCollisionAnalyzeStep::Collision::ToString() const {
     const plat::SceneObject* object = Hit.SceneObject.try_get();
-    return plat::format("Collision(kind={0}, side={1}, depth={2}, height={3} object={4})", Kind, Name(Side),
-                        Name(Depth), Name(Height), object ? std::string_view(object->name()) : std::string_view("none"));
+    return plat::format("Collision(kind={0}, side={1}, depth={2}, height={3} object={4})", Kind, Side, Depth,
+                        Height, object ? std::string_view(object->name()) : std::string_view("none"));
 }
 
 void PlayerCollisionAnalyzeStep::CollisionBuffer::Add(const Collision& collision) {

@@ -12,6 +12,7 @@
 #include "pickups/model/magnet/player_magnet_component.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/assets/await_or_release.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/hash.hpp"
@@ -53,16 +54,7 @@ plat::async::Task<> PlayerCharacterCreateSystem::Load(plat::ecs::Systems&) {
     plat::ecs::World& world = *_world;
     ClearCharacterDataConfig(world);
     plat::LoadHandle<CharacterDataConfig> load = StartLoad(_shared->Profile->Character());
-    std::exception_ptr failure;
-    try {
-        co_await load.task();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        load.release();
-        std::rethrow_exception(failure);
-    }
+    co_await plat::await_or_release(load);
     world.pool<CharacterLoad>().add(world.new_entity()).Operation = load;
 }
 

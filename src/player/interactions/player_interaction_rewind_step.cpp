@@ -11,11 +11,7 @@ common::EcsSystemOrdering PlayerInteractionRewindStep::RunOrder() {
 
 void PlayerInteractionRewindStep::run(plat::ecs::Systems&) {
     using namespace common::EcsPoolExtensions;
-    plat::ecs::Entity player = plat::ecs::kNoEntity;
-    for (const plat::ecs::Entity e : _players) {
-        player = e;
-        break;
-    }
+    const plat::ecs::Entity player = _players->first();
     if (player == plat::ecs::kNoEntity) return;
 
     for (const plat::ecs::Entity e : _mechanics) {

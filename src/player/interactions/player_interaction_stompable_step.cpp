@@ -20,8 +20,7 @@ void PlayerInteractionStompableStep::run(plat::ecs::Systems&) {
             _triggers->get(player).FirstEntityInPoolByStateMask(TouchingTriggerStates, *_stompables);
         if (object == plat::ecs::kNoEntity || _enabled->has(object)) continue;
         _enabled->add(object);
-        if (_audio->StompEventObject)
-            _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*_audio->StompEventObject, false));
+        FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio->StompEventObject, false);
         _shared->Events.Push(StompEvent{});
     }
 }

@@ -21,7 +21,7 @@ PlayerStateStep::PlayerStateStep(const PlayerMovementConfig& config, const Audio
     : _config(&config), _audio(&audio) {}
 
 void PlayerStateStep::PushSound(const FxEventObject* eventObject) {
-    if (eventObject) _shared->Events.Push(FxEventObjectHelper::ToAudioEvent(*eventObject, false));
+    FxEventObjectHelper::PushAudioEvent(_shared->Events, eventObject, false);
 }
 
 void PlayerStateStep::run(plat::ecs::Systems&) {

@@ -3,25 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "content_tree_fixture.hpp"
+#include "level/support/scripted_rules.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
 
-class FixedCondition final : public Condition {
-public:
-    bool Evaluate(const LevelGenerationComponent&, const SharedData&) const override {
-        ++Calls;
-        return Holds;
-    }
-    bool Holds = true;
-    mutable int Calls = 0;
-};
-
 class ConditionedDataTest : public ContentTreeTest {
 protected:
-    FixedCondition& Add(bool holds) {
-        auto& c = node.owner().add_component<FixedCondition>();
-        c.Holds = holds;
+    ScriptedCondition& Add(bool holds) {
+        auto& c = node.owner().add_component<ScriptedCondition>();
+        c.Result = holds;
         node._conditions.emplace_back(c);
         return c;
     }
@@ -35,14 +26,14 @@ TEST_F(ConditionedDataTest, SpawnsOnlyWhenAllConditionsHoldEvaluatingEveryOne) {
     EXPECT_EQ(log.size(), 1u) << "no conditions: it spawns";
 
     log.clear();
-    FixedCondition& failing = Add(false);
-    FixedCondition& after = Add(true);
+    ScriptedCondition& failing = Add(false);
+    ScriptedCondition& after = Add(true);
     Spawn(node);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(failing.Calls, 1);
     EXPECT_EQ(after.Calls, 1) << "conditions after a failed one are still evaluated";
 
-    failing.Holds = true;
+    failing.Result = true;
     Spawn(node);
     EXPECT_EQ(log.size(), 1u);
 }

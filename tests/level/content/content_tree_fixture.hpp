@@ -15,6 +15,7 @@
 #include "level/model/level_generation_data.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
+#include "level/support/draw_count.hpp"
 #include "platform/ecs/world.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/testing/engine_harness.hpp"
@@ -38,10 +39,6 @@ public:
     std::vector<std::string>* Log = nullptr;
 };
 
-inline std::shared_ptr<common::DeterministicRandomizer> SeededRandomizer(std::int32_t seed) {
-    return std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), seed);
-}
-
 // A content tree built in the scene, with the generation state its walks read.
 class ContentTreeTest : public ::testing::Test {
 protected:
@@ -57,7 +54,7 @@ protected:
     }
 
     ContentTreeTest() {
-        level.Randomizer = SeededRandomizer(kSeed);
+        level.Randomizer = FreshRandomizer(kSeed);
         data.World = &world;
         data.SharedData = &shared;
         movement._speedCurve = plat::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);

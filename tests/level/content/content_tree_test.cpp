@@ -95,7 +95,7 @@ TEST_F(ContentTreeChunkTest, DespawnHidesTheChunkAndTheNextSpawnOfTheSameInstanc
     EXPECT_FALSE(first->owner().active_self());
     ASSERT_TRUE(pool->Despawn(first->owner()));
 
-    level.Randomizer = SeededRandomizer(kSeed);  // a new run with the same seed
+    level.Randomizer = FreshRandomizer(kSeed);  // a new run with the same seed
     level.LevelGenerationDBs.Clear();
     const std::string again = SpawnAt300();
     EXPECT_EQ(spawned, first) << "the pool hands the same instance out again";
@@ -105,7 +105,7 @@ TEST_F(ContentTreeChunkTest, DespawnHidesTheChunkAndTheNextSpawnOfTheSameInstanc
     // The same seed in a fresh state builds the same layout as a fresh chunk would.
     auto freshPool = std::make_shared<Pool>(harness.engine());
     std::swap(pool, freshPool);
-    level.Randomizer = SeededRandomizer(kSeed);
+    level.Randomizer = FreshRandomizer(kSeed);
     level.LevelGenerationDBs.Clear();
     EXPECT_EQ(SpawnAt300(), again) << "the lane starts again from its authored x";
 }

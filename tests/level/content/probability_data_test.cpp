@@ -10,7 +10,7 @@ namespace {
 using ProbabilityDataTest = ContentTreeTest;
 
 TEST_F(ProbabilityDataTest, SpawnsWhenADrawFallsBelowItsProbabilityOneDrawPerSpawn) {
-    auto twin = SeededRandomizer(kSeed);
+    auto twin = FreshRandomizer(kSeed);
     auto& node = Node<ProbabilityData>("Maybe");
     Probe("A", node.owner());
     node._probablity = 0.5f;

@@ -34,8 +34,8 @@ protected:
         for (std::size_t i = 0; i < weights.size(); ++i)
             entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(weights[i], static_cast<std::int32_t>(i)));
         std::unique_ptr<WeightedLoopedList<std::int32_t>> twin;
-        if (noRepeat) twin = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, SeededRandomizer(kSeed));
-        else twin = std::make_unique<WeightedLoopedList<std::int32_t>>(entries, SeededRandomizer(kSeed));
+        if (noRepeat) twin = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, FreshRandomizer(kSeed));
+        else twin = std::make_unique<WeightedLoopedList<std::int32_t>>(entries, FreshRandomizer(kSeed));
         std::vector<std::int32_t> out;
         for (int i = 0; i < n; ++i) out.push_back(twin->Next());
         return out;

@@ -4,27 +4,23 @@
 #include <memory>
 #include <vector>
 
-#include "core/hashing/deterministic_randomizer.hpp"
 #include "level/conditions/chunk_spawned_count_condition.hpp"
 #include "level/effects/bounced_effect.hpp"
 #include "level/effects/save_chunk_spawned_count_effect.hpp"
 #include "level/effects/save_section_spawned_count_effect.hpp"
 #include "level/effects/tutorial_step_effect.hpp"
+#include "level/support/draw_count.hpp"
 #include "level/support/section_rules_fixture.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
 
-std::shared_ptr<common::DeterministicRandomizer> Seeded(std::int32_t seed) {
-    return std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), seed);
-}
-
 class EffectsTest : public SectionRulesTest {
 protected:
-    EffectsTest() { level.Randomizer = Seeded(7); }
+    EffectsTest() { level.Randomizer = FreshRandomizer(7); }
 
     // The same sequence as the generation's randomizer, to count its draws against.
-    std::shared_ptr<common::DeterministicRandomizer> twin = Seeded(7);
+    std::shared_ptr<common::DeterministicRandomizer> twin = FreshRandomizer(7);
 };
 
 TEST_F(EffectsTest, SaveChunkSpawnedCountWithEqualBoundsSavesCountPlusBoundInOneDraw) {

@@ -5,32 +5,18 @@
 #include <vector>
 
 #include "bootstrap/model/shared_data.hpp"
-#include "core/hashing/deterministic_randomizer.hpp"
 #include "level/model/environment/environment_district.hpp"
 #include "level/model/level_generation_component.hpp"
+#include "level/support/draw_count.hpp"
+#include "level/support/scripted_rules.hpp"
 #include "platform/testing/log_capture.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
 
-// Holds or not, as set, and counts how often it was asked.
-class FixedCondition final : public Condition {
-public:
-    bool Evaluate(const LevelGenerationComponent&, const SharedData&) const override {
-        ++Calls;
-        return Holds;
-    }
-    bool Holds = true;
-    mutable int Calls = 0;
-};
-
-std::shared_ptr<common::DeterministicRandomizer> Seeded(std::int32_t seed) {
-    return std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), seed);
-}
-
 class EnvironmentDistrictTest : public ::testing::Test {
 protected:
-    EnvironmentDistrictTest() { level.Randomizer = Seeded(kSeed); }
+    EnvironmentDistrictTest() { level.Randomizer = FreshRandomizer(kSeed); }
 
     EnvironmentSubDistrict& Sub(const std::string& name, float weight = 1.0f) {
         plat::SceneObject& object = root->create_child(name);
@@ -39,16 +25,16 @@ protected:
         district._subDistricts.emplace_back(sub);
         return sub;
     }
-    FixedCondition& ConditionOn(EnvironmentSubDistrict& sub, bool holds) {
-        auto& condition = sub.owner().add_component<FixedCondition>();
-        condition.Holds = holds;
+    ScriptedCondition& ConditionOn(EnvironmentSubDistrict& sub, bool holds) {
+        auto& condition = sub.owner().add_component<ScriptedCondition>();
+        condition.Result = holds;
         sub._conditions.emplace_back(condition);
         return condition;
     }
     // Draws the generation made since the start.
     int DrawsMade() {
         const std::uint32_t next = level.Randomizer->Next();
-        const auto twin = Seeded(kSeed);
+        const auto twin = FreshRandomizer(kSeed);
         for (int draws = 0; draws < 100; ++draws)
             if (twin->Next() == next) return draws;
         return -1;
@@ -65,8 +51,8 @@ protected:
 
 TEST_F(EnvironmentDistrictTest, OnlySubDistrictsWhoseConditionsAllHoldAreCandidates) {
     EnvironmentSubDistrict& closed = Sub("Closed");
-    FixedCondition& first = ConditionOn(closed, false);
-    FixedCondition& second = ConditionOn(closed, true);
+    ScriptedCondition& first = ConditionOn(closed, false);
+    ScriptedCondition& second = ConditionOn(closed, true);
     EnvironmentSubDistrict& open = Sub("Open");
 
     const auto [sub, candidates] = district.GetSubDistrict(level, shared);

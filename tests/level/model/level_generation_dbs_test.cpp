@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "core/hashing/deterministic_randomizer.hpp"
+#include "level/support/draw_count.hpp"
 #include "level/model/sections/base_section.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
 
 TEST(LevelGenerationDBs, ClearStartsEveryRunTableAgainButKeepsThePickupList) {
-    auto randomizer = std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), 1);
+    auto randomizer = FreshRandomizer(1);
     LevelGenerationDBs dbs;
     dbs.SelectorDB[1] = std::make_unique<WeightedLoopedList<std::int32_t>>(randomizer, 4);
     dbs.RandomLaneDB[2] = std::make_unique<WeightedLoopedList<std::int32_t>>(randomizer, 4);

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "bootstrap/model/shared_data.hpp"
+#include "core/register_types.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/gamedata/dasher.hpp"
 #include "meta/model/gamedata/gamedata_json.hpp"
 #include "meta/model/gamedata/perks_collection.hpp"
+#include "pickups/model/register_types.hpp"
+#include "platform/testing/engine_harness.hpp"
 
 namespace zarn::tubeway2::testing {
 
@@ -44,6 +47,16 @@ inline Gamedata::DasherCollection OneDasher(std::vector<std::int32_t> perks) {
     dasher.DataTag = kDasher;
     dasher.Perks = std::move(perks);
     return dashers;
+}
+
+// A harness that loads perk overviews and their references.
+inline plat::testing::HarnessOptions PerksHarnessOptions() {
+    plat::testing::HarnessOptions options;
+    options.register_types = [](plat::TypeRegistry& registry) {
+        common::register_types(registry);
+        pickups_model::register_types(registry);
+    };
+    return options;
 }
 
 // The profile runs the dasher at the level.

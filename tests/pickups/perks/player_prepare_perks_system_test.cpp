@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "core/log/log_channel_console.hpp"
-#include "core/register_types.hpp"
-#include "pickups/model/register_types.hpp"
 #include "pickups/perks/perk_container.hpp"
 #include "pickups/perks/perks_fixture.hpp"
 #include "pickups/perks/player_prepare_perks_system.hpp"
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/ecs/systems.hpp"
-#include "platform/testing/engine_harness.hpp"
 #include "platform/testing/log_capture.hpp"
 
 namespace zarn::tubeway2::testing {
@@ -34,15 +31,6 @@ constexpr std::string_view kOverviews = R"([
 
 class PlayerPreparePerksSystemTest : public ::testing::Test {
 protected:
-    static plat::testing::HarnessOptions Options() {
-        plat::testing::HarnessOptions options;
-        options.register_types = [](plat::TypeRegistry& registry) {
-            common::register_types(registry);
-            pickups_model::register_types(registry);
-        };
-        return options;
-    }
-
     PlayerPreparePerksSystemTest() {
         harness.catalog().add_document(kOverviews, "overviews.json");
         config.PerkOverviews = {Entry(Ids::Ids_BoardChargeForCoins, "b01"), Entry(Ids::Ids_SecretStarDoubler, "b02"),
@@ -73,7 +61,7 @@ protected:
         return found == PerkContainer::PerkIconsMap().end() ? nullptr : found->second.try_get();
     }
 
-    plat::testing::EngineHarness harness{Options()};
+    plat::testing::EngineHarness harness{PerksHarnessOptions()};
     plat::testing::LogCapture console;
     common::Log log{std::make_shared<common::LogChannelConsole>("game", common::LogLevel::All)};
     plat::ecs::World world;

@@ -10,15 +10,12 @@
 #include <string>
 
 #include "core/log/log_channel_console.hpp"
-#include "core/register_types.hpp"
-#include "pickups/model/register_types.hpp"
 #include "pickups/perks/perk_container.hpp"
 #include "pickups/perks/perks_fixture.hpp"
 #include "pickups/perks/player_perks_run_system.hpp"
 #include "pickups/perks/player_prepare_perks_system.hpp"
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/ecs/systems.hpp"
-#include "platform/testing/engine_harness.hpp"
 #include "platform/testing/log_capture.hpp"
 
 namespace zarn::tubeway2::testing {
@@ -43,15 +40,6 @@ struct Overviews final : IPerkOverviewsUI {
 
 class ShippedPerksTest : public ::testing::Test {
 protected:
-    static plat::testing::HarnessOptions Options() {
-        plat::testing::HarnessOptions options;
-        options.register_types = [](plat::TypeRegistry& registry) {
-            common::register_types(registry);
-            pickups_model::register_types(registry);
-        };
-        return options;
-    }
-
     ShippedPerksTest() {
         for (const char* file : {"configs/perk_references.json", "perks/perk_overviews.json", "sprites/perk_icons.json"}) {
             const fs::path path = kContent / "catalog" / "game" / file;
@@ -71,7 +59,7 @@ protected:
     const Gamedata::PerksCollection perks =
         Gamedata::GamedataJson::Deserialize<Gamedata::PerksCollection>(ReadText(gamedata / "perks.json"));
 
-    plat::testing::EngineHarness harness{Options()};
+    plat::testing::EngineHarness harness{PerksHarnessOptions()};
     plat::testing::LogCapture console;
     common::Log log{std::make_shared<common::LogChannelConsole>("game", common::LogLevel::All)};
     plat::LoadHandle<PerkReferenceConfig> referencesLoad;

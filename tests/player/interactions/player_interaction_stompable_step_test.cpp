@@ -41,9 +41,7 @@ protected:
     bool Enabled(plat::ecs::Entity e) { return world.pool<EnabledComponent>().has(e); }
     template <class T>
     std::size_t Count() {
-        std::size_t n = 0;
-        for ([[maybe_unused]] const T& e : shared.Events.All<T>()) ++n;
-        return n;
+        return static_cast<std::size_t>(shared.Events.All<T>().Count());
     }
 
     plat::ecs::World world;

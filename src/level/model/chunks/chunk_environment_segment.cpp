@@ -19,10 +19,8 @@ std::vector<ChunkEnvironmentSegment> ChunkEnvironmentSegment::MakeFromLevelChunk
     std::vector<ChunkEnvironmentSegment> segments;
     std::int32_t cursor = 0;
     for (const ChunkEnvironmentMarker* marker : markers) {
-        const float beginZ = marker->BeginZ();
-        const std::int32_t begin = std::max(Levels::FlooredUnitLengthOf(beginZ), cursor);
-        const std::int32_t end = std::max(
-            Levels::FlooredUnitLengthOf(beginZ + static_cast<float>(marker->_length) * Levels::ChunkUnitLength), cursor);
+        const std::int32_t begin = std::max(Levels::FlooredUnitLengthOf(marker->BeginZ()), cursor);
+        const std::int32_t end = std::max(Levels::FlooredUnitLengthOf(marker->EndZ()), cursor);
         segments.push_back({ChunkEnvironmentFlags::Default, cursor, begin});
         segments.push_back({ChunkEnvironmentFlags::NoEnvironment, begin, end});
         cursor = end;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 
+#include "core/ecs/ecs_pool_extensions.hpp"
 #include "level/model/conversion/mono_provider.hpp"
 #include "level/model/triggers/i_push_event.hpp"
 #include "level/model/triggers/trigger_event_component.hpp"
@@ -17,9 +18,8 @@ class MonoEventProvider : public MonoProvider<T> {
 public:
     void Convert(plat::ecs::Entity entity, plat::ecs::World& world, const std::shared_ptr<Pool>& spawnPool) override {
         MonoProvider<T>::Convert(entity, world, spawnPool);
-        plat::ecs::Pool<TriggerEventComponent>& events = world.pool<TriggerEventComponent>();
-        TriggerEventComponent& trigger = events.has(entity) ? events.get(entity) : events.add(entity);
-        trigger.PushEvent = std::make_shared<const T>(this->value);
+        common::EcsPoolExtensions::GetOrAdd(world.pool<TriggerEventComponent>(), entity).PushEvent =
+            std::make_shared<const T>(this->value);
     }
 };
 

@@ -89,4 +89,13 @@ private:
     std::optional<std::size_t> _previousLoopCarryOn;
 };
 
+// The list a node or section asks for with its no-repeat switch.
+template <class T, class Range>
+std::unique_ptr<WeightedLoopedList<T>> MakeWeightedLoopedList(const Range& elements,
+                                                              std::shared_ptr<common::IRandomizer> randomizer,
+                                                              bool noRepeat) {
+    if (noRepeat) return std::make_unique<WeightedLoopedNoRepeatList<T>>(elements, std::move(randomizer));
+    return std::make_unique<WeightedLoopedList<T>>(elements, std::move(randomizer));
+}
+
 }  // namespace zarn::tubeway2

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/base/errors.hpp"
+#include "core/configs/config_problems.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/math.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -73,13 +73,7 @@ std::vector<std::string> PlayerMovementConfig::Problems() const {
     return problems;
 }
 
-void PlayerMovementConfig::ThrowIfInvalid() const {
-    const std::vector<std::string> problems = Problems();
-    if (problems.empty()) return;
-    std::string message = plat::format("PlayerMovementConfig '{0}' is not usable: ", name());
-    for (std::size_t i = 0; i < problems.size(); ++i) message += (i ? "; " : "") + problems[i];
-    throw plat::InvalidOperationException(message);
-}
+void PlayerMovementConfig::ThrowIfInvalid() const { common::ThrowIfProblems("PlayerMovementConfig", *this, Problems()); }
 
 void PlayerMovementConfig::CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
                                         std::vector<std::string>& warnings) {

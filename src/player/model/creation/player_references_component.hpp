@@ -32,6 +32,8 @@ struct PlayerReferencesComponent {
     // By attach point; an entry may hold nothing.
     std::optional<std::unordered_map<common::DataTag, plat::Handle<plat::SceneObject>>> AttachedItems;
 
+    // Returns every attached item to the pool and empties the map.
+    void DespawnAttachedItems();
     // Runs when the component is added and when it is removed.
     void AutoReset();
 };

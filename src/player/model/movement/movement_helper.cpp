@@ -168,8 +168,7 @@ void MovementHelper::TransitionDive(Entity e, float velocity) {
 void MovementHelper::ForceTransitionCurve(Entity e, float height, float distance, bool isHalfArc) {
     RemoveFrom(e, _jumping, _rolling, _diving, _stomping);
     const Position position = common::EcsPoolExtensions::GetOrFallback(*_position, e);
-    Curving& curving = GetOrAdd(*_curving, e);
-    curving = Curving{};
+    Curving& curving = Restart(*_curving, e);
     curving.Height = height;
     curving.StartY = position.Y;
     curving.StartZ = position.Z;

@@ -77,7 +77,7 @@ TEST_F(SceneryTest, EveryPieceCostsOneDrawAlsoWhenOnlyOneFits) {
     AddPiece(Piece("Short", 1));
     const std::vector<EnvironmentChunk> scenery = Fill();
     ASSERT_EQ(scenery.size(), 5u);
-    const auto twin = SceneryRandomizer(kSeed);
+    const auto twin = FreshRandomizer(kSeed);
     for (int i = 0; i < 5; ++i) twin->Next();
     EXPECT_EQ(level.Randomizer->Next(), twin->Next()) << "one draw per piece, or the rest of the track shifts";
 }

@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "core/hashing/deterministic_randomizer.hpp"
 #include "level/model/environment/environment_sub_district.hpp"
 #include "level/model/level_generation_component.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "level/model/support/chunk_template.hpp"
+#include "level/support/draw_count.hpp"
 
 namespace zarn::tubeway2::testing {
-
-inline std::shared_ptr<common::DeterministicRandomizer> SceneryRandomizer(std::int32_t seed) {
-    return std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), seed);
-}
 
 // A sub-district with its scenery pieces, and a level chunk "Level" of 5 units just placed.
 class SceneryTest : public ::testing::Test {
 protected:
     SceneryTest() {
-        level.Randomizer = SceneryRandomizer(kSeed);
+        level.Randomizer = FreshRandomizer(kSeed);
         level.LastSpawned = plat::Handle<LevelChunkData>(levelChunk.data);
     }
 

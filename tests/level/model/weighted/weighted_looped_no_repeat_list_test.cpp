@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/hashing/deterministic_randomizer.hpp"
+#include "level/support/draw_count.hpp"
 #include "support/counting_randomizer.hpp"
 #include "weighted_test_support.hpp"
 
@@ -15,13 +15,9 @@ namespace {
 
 using zarn::testing::CountingRandomizer;
 
-std::shared_ptr<common::DeterministicRandomizer> Seeded(std::int32_t seed) {
-    return std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), seed);
-}
-
 TEST(WeightedLoopedNoRepeatList, ThreeElementsGiveEachTwiceInSixCallsNeverTwiceInARowWithFourDraws) {
     for (std::int32_t seed : {1, 7, 42, 1337}) {
-        auto counting = std::make_shared<CountingRandomizer>(Seeded(seed));
+        auto counting = std::make_shared<CountingRandomizer>(FreshRandomizer(seed));
         WeightedLoopedNoRepeatList<char> list(Letters({1.0f, 2.0f, 3.0f}), counting);
         std::map<char, int> seen;
         std::string order;
