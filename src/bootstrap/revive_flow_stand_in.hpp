@@ -4,11 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/shared_data.hpp"
-#include "core/event/event_component.hpp"
 #include "core/ecs/ecs_system.hpp"
+#include "core/event/event_component.hpp"
 #include "platform/ecs/inject.hpp"
-#include "player/model/events/end_run_position_event.hpp"
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/states/reviving.hpp"
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/game_component.hpp"
 #include "bootstrap/model/state_change_event.hpp"
 #include "core/event/event_component.hpp"
@@ -24,7 +25,6 @@
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/despawn_event.hpp"
-#include "player/model/events/end_run_position_event.hpp"
 #include "player/model/movement/states/stumbling.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_event.hpp"

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/game_component.hpp"
 #include "core/ecs/ecs_system.hpp"
 #include "core/event/event_component.hpp"
 #include "platform/ecs/inject.hpp"
-#include "player/model/events/end_run_position_event.hpp"
 
 namespace zarn::tubeway2 {
 

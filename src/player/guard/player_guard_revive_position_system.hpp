@@ -2,13 +2,13 @@
 
 #include <string_view>
 
+#include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/game_component.hpp"
 #include "core/ecs/ecs_system.hpp"
 #include "core/event/event_component.hpp"
 #include "core/log/log.hpp"
 #include "platform/ecs/inject.hpp"
 #include "player/model/creation/player_references_component.hpp"
-#include "player/model/events/end_run_position_event.hpp"
 #include "player/model/guard/guard_follow_component.hpp"
 #include "player/model/guard/guard_references_component.hpp"
 #include "player/model/movement/states/reviving.hpp"

@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "bootstrap/model/cleanup_component.hpp"
+#include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/game_component.hpp"
 #include "core/event/event_component.hpp"
 #include "game_loop_support.hpp"
-#include "player/model/events/end_run_position_event.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
