@@ -2,8 +2,8 @@
 #
 # Every library has a layer; a library may link only to libraries of a lower rank
 # (models may also link to other models). An upward link fails the configure step,
-# and tools/check_includes.py fails the build's tests on an include that is not
-# covered by a declared link.
+# and tools/check_includes.py fails the build's tests on an include of a library
+# that is not the includer's own and not one of its direct DEPS.
 
 set(ZARN_PLATFORM_KINDS
   base sys async net ecs engine package prefs assets input physics anim render

@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a library includes a header of a library it does not link (directly or through
-its links). Run as a test: check_includes.py <source root> <build/layers.json>."""
+"""Fails when a library includes a header of a library it does not link directly.
+
+A link through another library does not count: every library states in its own DEPS what it
+uses, so a header of a model reached only through, say, the shared record's model shows up here
+instead of passing unnoticed.
+
+Run as a test: check_includes.py <source root> <build/layers.json>.
+"""
 import json
 import os
 import re
@@ -9,10 +15,14 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def main(root, manifest_path):
-    with open(manifest_path) as f:
-        libs = json.load(f)
+def load_manifest(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def find_problems(root, libs):
     dirs = {name: info["dir"].rstrip("/") for name, info in libs.items()}
+    deps = {name: set(info.get("deps", [])) for name, info in libs.items()}
 
     def owner(rel_path):
         best, best_len = None, -1
@@ -21,25 +31,31 @@ def main(root, manifest_path):
                 best, best_len = name, len(d)
         return best
 
-    closure = {}
-
-    def reach(name):
-        if name not in closure:
-            closure[name] = set()
-            seen = {name}
-            todo = [name]
-            while todo:
-                for dep in libs.get(todo.pop(), {}).get("deps", []):
-                    if dep not in seen:
-                        seen.add(dep)
-                        todo.append(dep)
-            closure[name] = seen
-        return closure[name]
+    def path_to(start, goal):
+        # The shortest chain of links from start to goal, to name it in the message.
+        came_from = {start: None}
+        todo = [start]
+        while todo:
+            nxt = []
+            for lib in todo:
+                for dep in sorted(deps.get(lib, ())):
+                    if dep not in came_from:
+                        came_from[dep] = lib
+                        nxt.append(dep)
+            todo = nxt
+        if goal not in came_from:
+            return None
+        chain = [goal]
+        while came_from[chain[-1]] is not None:
+            chain.append(came_from[chain[-1]])
+        return list(reversed(chain))
 
     problems = []
-    for name, d in dirs.items():
-        for base, _, files in os.walk(os.path.join(root, d)):
-            for fname in files:
+    for name, d in sorted(dirs.items()):
+        allowed = deps[name] | {name}
+        for base, subdirs, files in os.walk(os.path.join(root, d)):
+            subdirs.sort()
+            for fname in sorted(files):
                 if not fname.endswith((".hpp", ".cpp", ".h")):
                     continue
                 path = os.path.join(base, fname)
@@ -54,14 +70,26 @@ def main(root, manifest_path):
                         target = owner(local)
                     else:
                         target = owner(os.path.normpath(os.path.join("src", inc)))
-                    if target and target not in reach(name):
-                        problems.append(f"{rel}: includes \"{inc}\" of {target}, which {name} does not link")
+                    if not target or target in allowed:
+                        continue
+                    chain = path_to(name, target)
+                    how = (f"reached only through {' -> '.join(chain)}" if chain
+                           else "not linked at all")
+                    problems.append(f"{rel}: includes \"{inc}\" of {target}, which {name} "
+                                    f"does not link directly ({how})")
+    return problems
+
+
+def main(root, manifest_path):
+    libs = load_manifest(manifest_path)
+    problems = find_problems(root, libs)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) cross the declared library links")
+        print(f"{len(problems)} include(s) of libraries not linked directly; "
+              "add the library to the includer's DEPS, or drop the include")
         return 1
-    print(f"includes of {len(dirs)} libraries follow their links")
+    print(f"includes of {len(libs)} libraries follow their direct links")
     return 0
 
 
