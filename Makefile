@@ -37,11 +37,13 @@ check-san: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
-# The tests of the threaded code (async runtime, thread pool, timers) under ThreadSanitizer.
-TSAN_TESTS ?= plat_async_test
+# The tests of the threaded code under ThreadSanitizer: the async runtime, threads and timers,
+# file storage and its folder lock, the pool-loaded environments and gamedata. Only these test
+# executables are built.
+TSAN_TESTS ?= plat_async_test plat_sys_test zarn_core_test zarn_meta_storage_test zarn_meta_model_test zarn_bootstrap_test
 check-tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread
-	cmake --build build-tsan -j $(JOBS)
+	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
 
