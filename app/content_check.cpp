@@ -1,15 +1,18 @@
 // content-check: loads every asset of a content folder through a catalog with all registered
-// types and prints one line per problem ("<file>: <path>: <problem>"; warnings say so). Exit code 0
-// when the content has no problem (warnings allowed), 1 when it has, 2 when it cannot run. CI runs it on
-// content/.
+// types, then what start-up loads (the first scene, its game references and the level schedulers
+// and themes they list), and prints one line per problem ("<file>: <path>: <problem>"; warnings
+// say so). Exit code 0 when the content has no problem (warnings allowed), 1 when it has, 2 when
+// it cannot run. CI runs it on content/.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "options.hpp"
 #include "platform/assets/content_check.hpp"
 #include "platform/engine/engine.hpp"
 #include "register_all_types.hpp"
+#include "start_up_check.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -24,7 +27,9 @@ int main(int argc, char** argv) {
     try {
         plat::Engine engine;
         zarn::register_all_types(engine.type_registry());
-        const auto problems = plat::check_content(engine, dir);
+        auto problems = plat::check_content(engine, dir);
+        const auto start_up = zarn::app::check_start_up(engine, dir, zarn::app::kDefaultFirstScene);
+        problems.insert(problems.end(), start_up.begin(), start_up.end());
         std::size_t errors = 0;
         for (const plat::ContentProblem& p : problems) {
             std::printf("%s\n", p.to_string().c_str());

@@ -3,6 +3,7 @@
 // virtual time at 60 per second.
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 #include "bootstrap/entrypoint.hpp"
@@ -10,6 +11,7 @@
 #include "core/settings/settings.hpp"
 #include "options.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/package/package_files.hpp"
@@ -45,16 +47,28 @@ int run(const zarn::app::Options& options) {
         return 1;
     }
     const plat::Handle<Entrypoint> entry_handle(entry);
+    std::shared_ptr<GameSystems> systems;
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         engine.step(kFrame);
         if (engine.application().quit_requested()) break;
         const Entrypoint* e = entry_handle.try_get();
         if (e && e->State() == EntryPointState::Error) return 1;
+        if (!systems && e) systems = e->Systems();
+        // Nobody plays a headless run: a switch that failed would leave it idling to the end.
+        if (systems && systems->LastFailedSwitch()) {
+            const GameSystems::FailedSwitch& failed = *systems->LastFailedSwitch();
+            std::fputs(plat::format("dasher: {0} frames, switching to state {1} failed: {2}: {3}\n",
+                                    engine.time().frame_count, failed.State, plat::type_name_of(failed.Failure),
+                                    plat::message_of(failed.Failure))
+                           .c_str(),
+                       stderr);
+            return 1;
+        }
     }
     const Entrypoint* e = entry_handle.try_get();
     std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
                            e ? e->State() : EntryPointState::None,
-                           e && e->Systems() ? e->Systems()->States().Current() : GameState::None)
+                           systems ? systems->States().Current() : GameState::None)
                   .c_str());
     return 0;
 }

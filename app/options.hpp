@@ -7,6 +7,9 @@
 
 namespace zarn::app {
 
+// The scene the game boots from unless told otherwise; the content check loads it too.
+inline constexpr const char* kDefaultFirstScene = "first_scene";
+
 // The command line of the dasher executable.
 struct Options {
     std::optional<std::int64_t> frames;  // stop after this many frames
@@ -14,7 +17,7 @@ struct Options {
     bool seed_given = false;
     std::filesystem::path content = "content";
     std::filesystem::path data = "dasher-data";
-    std::string first_scene = "first_scene";
+    std::string first_scene = kDefaultFirstScene;
     bool help = false;
 };
 

@@ -65,8 +65,11 @@ plat::async::Task<> GameSystems::SwitchState(std::shared_ptr<GameSystems> keepAl
     }
     // The request is not retried: the bus it came from has been cleared already.
     if (failure) {
-        common::Logs::Default().Error("Error while switching states:");
-        common::Logs::Default().Exception(failure);
+        const common::Log& log = common::Logs::Default();
+        log.Error("Error while switching states:");
+        log.Exception(failure);
+        log.ErrorFormat("Could not switch to state {0}", next);
+        self->_lastFailedSwitch = FailedSwitch{next, failure};
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
 
 #include "bootstrap/model/game_state.hpp"
 #include "bootstrap/model/shared_data.hpp"
@@ -15,6 +17,12 @@ namespace zarn::tubeway2 {
 // state's own, late after) and one group set per game state. The frame runner drives it.
 class GameSystems : public std::enable_shared_from_this<GameSystems> {
 public:
+    // A requested state change that did not happen: the state asked for and why.
+    struct FailedSwitch {
+        GameState State = GameState::None;
+        std::exception_ptr Failure;
+    };
+
     // Null arguments throw ArgumentNullException.
     GameSystems(std::unique_ptr<plat::ecs::World> world, common::EcsSystemGroups early, common::EcsSystemGroups late,
                 std::unique_ptr<common::SystemStateMachine<GameState>> states, std::unique_ptr<SharedData> shared);
@@ -30,7 +38,7 @@ public:
     // Applies the last state change requested this frame and empties the frame's event bus.
     // The switch runs on by itself (keeping this alive when a shared_ptr owns it); its failures,
     // a request refused while another switch loads among them, are logged on the default
-    // channel and the request is dropped.
+    // channel, kept as LastFailedSwitch, and the request is dropped.
     void MaybeTransition();
     // Loss of focus or pause: early (last system first), the current state, late.
     void Defocus();
@@ -40,6 +48,10 @@ public:
     common::SystemStateMachine<GameState>& States() { return *_states; }
     const common::EcsSystemGroups& Early() const { return _early; }
     const common::EcsSystemGroups& Late() const { return _late; }
+    // The latest switch requested through MaybeTransition that failed; none when all went well.
+    // A failed load leaves the game without a state until the next request, so whoever drives
+    // the game without a player (a headless run, a test) checks this.
+    const std::optional<FailedSwitch>& LastFailedSwitch() const { return _lastFailedSwitch; }
 
 private:
     static plat::async::Task<> SwitchState(std::shared_ptr<GameSystems> keepAlive, GameSystems* self, GameState next);
@@ -50,6 +62,7 @@ private:
     common::EcsSystemGroups _early;
     common::EcsSystemGroups _late;
     std::unique_ptr<common::SystemStateMachine<GameState>> _states;
+    std::optional<FailedSwitch> _lastFailedSwitch;
 };
 
 }  // namespace zarn::tubeway2

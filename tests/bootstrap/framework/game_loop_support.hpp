@@ -32,7 +32,7 @@ using SystemPtr = std::shared_ptr<common::IEcsSystem>;
 using SystemList = std::vector<SystemPtr>;
 
 // Notes each of its roles as "<label>.<role>" and the shared state each run sees. Its load
-// may span frames.
+// may span frames, and fails with LoadFailure when one is set.
 class Probe final : public common::EcsSystem<Probe>,
                     public plat::ecs::IInit,
                     public plat::ecs::IRun,
@@ -47,6 +47,7 @@ public:
 
     plat::async::Task<> Load(plat::ecs::Systems&) override {
         Note("load");
+        if (LoadFailure) return plat::async::from_exception(LoadFailure);
         return _loadFrames > 0 ? plat::async::delay_frames(_loadFrames) : plat::async::completed();
     }
     void init(plat::ecs::Systems&) override { Note("init"); }
@@ -58,6 +59,7 @@ public:
     void Defocus(plat::ecs::Systems&) override { Note("defocus"); }
 
     std::vector<GameState> Seen;
+    std::exception_ptr LoadFailure;
 
 private:
     void Note(const char* role) { _trace.push_back(_label + "." + role); }

@@ -15,6 +15,7 @@
 #include "bootstrap/model/cleanup_component.hpp"
 #include "bootstrap/model/game_component.hpp"
 #include "game_loop_support.hpp"
+#include "platform/base/errors.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -112,10 +113,36 @@ TEST_F(GameSystemsTest, ARequestWhileASwitchLoadsIsLoggedAndLostAndTheLoadingSwi
     harness.frame();
     EXPECT_TRUE(console.contains("Error while switching states:")) << "the refusal is reported";
     EXPECT_TRUE(console.contains("NotReadyForStateChangeException"));
+    EXPECT_TRUE(console.contains("Could not switch to state Run"));
+    ASSERT_TRUE(game->LastFailedSwitch()) << "and kept for whoever drives the game";
+    EXPECT_EQ(game->LastFailedSwitch()->State, GameState::Run);
+    EXPECT_EQ(plat::type_name_of(game->LastFailedSwitch()->Failure), "zarn::common::NotReadyForStateChangeException");
     ASSERT_TRUE(harness.until([&] { return game->States().Current() == GameState::Home; }, 10));
     harness.frames(3);
     EXPECT_EQ(game->States().Current(), GameState::Home) << "the refused request is not retried";
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "run.load"), 0);
+}
+
+TEST_F(GameSystemsTest, AStateWhoseLoadFailsIsLoggedWithItsCauseAndKeptAsTheFailedSwitch) {
+    auto home = Make("home");
+    home->LoadFailure = std::make_exception_ptr(plat::FormatException("no character config"));
+    auto game = Start({{}, {}, {{GameState::None, {Make("none")}}, {GameState::Home, {home}}, {GameState::Run, {}}}});
+    EXPECT_FALSE(game->LastFailedSwitch()) << "nothing failed yet";
+    game->Shared().Events.Push(StateChangeEvent(GameState::Home));
+    harness.frames(3);
+    EXPECT_EQ(game->States().Current(), GameState::None);
+    EXPECT_EQ(game->States().Target(), GameState::None) << "no state runs after the failed load";
+    EXPECT_TRUE(console.contains("Error while switching states:"));
+    EXPECT_TRUE(console.contains("plat::FormatException: no character config")) << "the cause";
+    EXPECT_TRUE(console.contains("Could not switch to state Home")) << "the state";
+    ASSERT_TRUE(game->LastFailedSwitch());
+    EXPECT_EQ(game->LastFailedSwitch()->State, GameState::Home);
+    EXPECT_EQ(game->LastFailedSwitch()->Failure, home->LoadFailure);
+
+    game->Shared().Events.Push(StateChangeEvent(GameState::Run));
+    harness.frame();
+    EXPECT_EQ(game->States().Current(), GameState::Run) << "a later request is still accepted";
+    EXPECT_EQ(game->LastFailedSwitch()->State, GameState::Home) << "the failure stays on record";
 }
 
 TEST_F(GameSystemsTest, LossOfFocusOrPauseDefocusesEarlyStateAndLate) {

@@ -1,0 +1,128 @@
+#include "start_up_check.hpp"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bootstrap/entrypoint.hpp"
+#include "bootstrap/model/game_references.hpp"
+#include "platform/assets/builtin_assets.hpp"
+#include "platform/base/console.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace zarn::app {
+
+namespace {
+
+using tubeway2::Entrypoint;
+using tubeway2::GameReferencesConfig;
+
+// Only what start-up itself meets: the index's own problems are the content check's.
+class StartUpCheck {
+public:
+    explicit StartUpCheck(plat::Engine& engine) : _catalog(engine) {}
+    ~StartUpCheck() {
+        for (plat::LoadHandleBase& handle : _held) _catalog.release(handle);
+    }
+    StartUpCheck(const StartUpCheck&) = delete;
+    StartUpCheck& operator=(const StartUpCheck&) = delete;
+
+    std::vector<plat::ContentProblem> Run(const std::filesystem::path& content_dir, const std::string& first_scene) {
+        _catalog.mount(content_dir);
+        plat::LoadHandle<plat::SceneAsset> scene = Load<plat::SceneAsset>(plat::AssetKey(first_scene));
+        if (scene.failed()) {
+            Report("(start-up)", first_scene, "the first scene does not load: " + scene.error());
+            return std::move(_problems);
+        }
+        const std::string file = FileOf(first_scene);
+        std::size_t entries = 0;
+        for (const auto& root : scene.result()->roots()) {
+            root->for_each_in_subtree([&](plat::SceneObject& object) {
+                for (const Entrypoint* entry : object.get_components<Entrypoint>()) {
+                    ++entries;
+                    CheckReferences(*entry, file, PathOf(object) + ".Entrypoint._gameReferences");
+                }
+            });
+        }
+        if (entries == 0) Report(file, first_scene, "the first scene has no entry point");
+        return std::move(_problems);
+    }
+
+private:
+    template <class T>
+    plat::LoadHandle<T> Load(const plat::AssetKey& key) {
+        plat::LoadHandle<T> handle = _catalog.load<T>(key);
+        handle.wait_for_completion();
+        _held.push_back(handle);
+        return handle;
+    }
+
+    void CheckReferences(const Entrypoint& entry, const std::string& file, const std::string& where) {
+        if (!entry._gameReferences.runtime_key_is_valid()) {
+            Report(file, where, "start-up cannot load the game references: none are set");
+            return;
+        }
+        plat::LoadHandle<GameReferencesConfig> config = Load<GameReferencesConfig>(entry._gameReferences.key());
+        if (config.failed()) {
+            Report(file, where, "start-up cannot load the game references: " + config.error());
+            return;
+        }
+        const std::string references = FileOf(entry._gameReferences.guid());
+        const std::string name = NameOf(entry._gameReferences.guid()) + ".References.";
+        const tubeway2::GameReferences& r = config.result()->References;
+        CheckList(r.LevelSchedulerConfigs, references, name + "LevelSchedulerConfigs");
+        CheckList(r.ThemeConfigs, references, name + "ThemeConfigs");
+    }
+
+    // The game plays the first entry (another one only when debugging picks it), so every entry
+    // must load and an empty list stops the game's build.
+    template <class NamedReference>
+    void CheckList(const std::vector<NamedReference>& list, const std::string& file, const std::string& where) {
+        if (list.empty()) Report(file, where, "start-up needs at least one entry and the list is empty");
+        for (std::size_t i = 0; i < list.size(); ++i)
+            CheckReference(list[i].Reference, file, where + "[" + std::to_string(i) + "].Reference");
+    }
+
+    template <class T>
+    void CheckReference(const plat::AssetReference<T>& reference, const std::string& file, const std::string& where) {
+        if (!reference.runtime_key_is_valid()) {
+            Report(file, where, "start-up cannot load it: no asset is set");
+            return;
+        }
+        const plat::LoadHandle<T> loaded = Load<T>(reference.key());
+        if (loaded.failed()) Report(file, where, "start-up cannot load it: " + loaded.error());
+    }
+
+    std::string FileOf(const std::string& key) const {
+        const auto info = _catalog.find(plat::AssetKey(key));
+        return info ? info->file : "(start-up)";
+    }
+    std::string NameOf(const std::string& key) const {
+        const auto info = _catalog.find(plat::AssetKey(key));
+        return info ? info->name : key;
+    }
+    static std::string PathOf(const plat::SceneObject& object) {
+        return object.parent() ? PathOf(*object.parent()) + "/" + object.name() : object.name();
+    }
+
+    void Report(std::string file, std::string where, std::string problem) {
+        _problems.push_back(plat::ContentProblem{std::move(file), std::move(where), std::move(problem)});
+    }
+
+    plat::AssetCatalog _catalog;
+    std::vector<plat::LoadHandleBase> _held;
+    std::vector<plat::ContentProblem> _problems;
+};
+
+}  // namespace
+
+std::vector<plat::ContentProblem> check_start_up(plat::Engine& engine, const std::filesystem::path& content_dir,
+                                                 const std::string& first_scene) {
+    // The problems come back as lines; the console would only repeat them.
+    plat::ConsoleCapture quiet;
+    StartUpCheck check(engine);
+    return check.Run(content_dir, first_scene);
+}
+
+}  // namespace zarn::app
