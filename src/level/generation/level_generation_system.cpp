@@ -126,20 +126,34 @@ void LevelGenerationSystem::PlaceChunk(LevelGenerationComponent& level, const pl
     if (chunk == level.LastSpawned) return;
     level.LastSpawned = chunk;
 
-    LevelChunkData* instance = level.Pool->Spawn<LevelChunkData>(template_->owner());
-    if (!instance) throw plat::InvalidOperationException("The copy of " + template_->owner().name() + " has no LevelChunkData");
+    plat::SceneObject* object = nullptr;
+    LevelChunkData* instance = nullptr;
+    bool announced = false;
     try {
+        object = &level.Pool->Spawn(template_->owner());
+        instance = object->get_component<LevelChunkData>();
+        if (!instance) {
+            // The copy lost the chunk's root (its type could not be copied): nothing to place.
+            common::Logs::LevelGeneration().Error("The copy of the chunk template " + template_->owner().name() +
+                                                  " has no LevelChunkData; the chunk is left out");
+            level.Pool->Despawn(*object);
+            return;
+        }
         instance->Spawn(Forward * level.LastSpawnedZ, _levelGenerationData, level);
         _shared->Events.Push(LevelChunkEvent(instance->owner(), true));
+        announced = true;
         level.LastSpawnedZ += template_->EndAnchorPosition().z;
         level.ActiveObjects.emplace_back(instance->owner());
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         const common::Log& log = common::Logs::LevelGeneration();
-        log.Warning("Chunk Spawn " + instance->owner().name() + " encountered an error:");
+        log.Warning("Chunk Spawn " + (object ? object->name() : template_->owner().name()) + " encountered an error:");
         log.WarningFormat(" - Type: {0}", plat::type_name_of(failure));
         log.Warning(" - Message: " + plat::message_of(failure));
-        ReleaseFailedChunk(level, *instance);
+        // Listeners of the spawn event must hear that the chunk is gone again.
+        if (announced) _shared->Events.Push(LevelChunkEvent(*object, false));
+        if (instance) ReleaseFailedChunk(level, *instance);
+        else if (object) level.Pool->Despawn(*object);
         return;
     }
     level.ChunkSpawnCount += 1;

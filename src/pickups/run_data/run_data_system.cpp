@@ -1,8 +1,8 @@
 #include "pickups/run_data/run_data_system.hpp"
 
 #include <cmath>
-#include <cstdint>
 
+#include "core/utils/truncate_to_int.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
@@ -24,7 +24,7 @@ void RunDataSystem::run(plat::ecs::Systems&) {
         const float delta = _shared->Time.Delta;
         run.Time += delta;
         run.RunTime += delta;
-        run.Score = static_cast<std::int32_t>(std::floor(stats.Score));
+        run.Score = common::TruncateToInt(std::floor(stats.Score));
         run.Multiplier = stats.Multiplier();
         run.CoinPickedUp = run.Coins != stats.Coins;
         run.Coins = stats.Coins;

@@ -6,6 +6,7 @@
 
 #include "core/configs/stats_config.hpp"
 #include "core/tags/data_tags.hpp"
+#include "core/utils/truncate_to_int.hpp"
 #include "meta/model/gamedata/dasher.hpp"
 #include "meta/model/gamedata/dasher_collection_helper.hpp"
 #include "meta/model/gamedata/dasher_upgrades.hpp"
@@ -86,8 +87,9 @@ void ScoreSystem::run(plat::ecs::Systems&) {
 void ScoreSystem::destroy(plat::ecs::Systems&) {
     RunData& run = *_shared->Run;
     for (const plat::ecs::Entity e : _scoreFeedbacks) {
-        // Each credit floored on its own, as the run screen would have shown it.
-        run.Score += static_cast<std::int32_t>(std::floor(_scorePool->get(e).Value()));
+        // Each credit floored on its own, as the run screen would have shown it; the sum is
+        // taken in double so a score at the int's end saturates instead of wrapping.
+        run.Score = common::TruncateToInt(static_cast<double>(run.Score) + std::floor(_scorePool->get(e).Value()));
         _world->del_entity(e);
     }
     for (const plat::ecs::Entity e : _statsFilter) _world->del_entity(e);

@@ -1,7 +1,6 @@
 #include "player/movement/player_fixed_timestep_system.hpp"
 
 #include <cmath>
-#include <cstdint>
 
 #include "core/ecs/ecs_systems_extensions.hpp"
 #include "platform/base/errors.hpp"
@@ -18,15 +17,25 @@ void PlayerFixedTimestepSystem::init(plat::ecs::Systems&) { _steps->init(); }
 
 void PlayerFixedTimestepSystem::run(plat::ecs::Systems&) {
     const TimeData& time = _shared->Time;
+    // Added in, a NaN or infinite delta would poison the carried time for good.
+    if (!std::isfinite(time.Delta) || time.Delta < 0.0f) {
+        _log.ErrorFormat("{0}: the frame time {1} s is not a finite, non-negative number; the frame runs no movement",
+                         ClassName, time.Delta);
+        return;
+    }
     _accumulator += time.Delta;
     const float count = std::floor(_accumulator / time.DeltaFixed);
-    // No bound on the steps of a frame; a count no integer holds is cut, since the cast would be
-    // undefined.
-    const std::int64_t steps = !(count > 0.0f) ? 0 : count < 9.0e18f ? static_cast<std::int64_t>(count) : INT64_MAX;
-    if (steps > StepsWarningThreshold)
+    const bool capped = count > static_cast<float>(MaxStepsPerFrame);
+    const int steps = capped ? MaxStepsPerFrame : count > 0.0f ? static_cast<int>(count) : 0;
+    if (capped)
+        _log.WarningFormat(
+            "The movement needs {0} fixed steps in one frame (frame time {1} s); {2} run, {3} s are dropped", count,
+            time.Delta, MaxStepsPerFrame, _accumulator - MaxStepsPerFrame * time.DeltaFixed);
+    else if (steps > StepsWarningThreshold)
         _log.WarningFormat("The movement needs {0} fixed steps in one frame (frame time {1} s)", steps, time.Delta);
-    for (std::int64_t i = 0; i < steps; ++i) _steps->run();
-    _accumulator = std::fmod(_accumulator, time.DeltaFixed);
+    for (int i = 0; i < steps; ++i) _steps->run();
+    // Past the cap nothing is carried over, not even the part of a step.
+    _accumulator = capped ? 0.0f : std::fmod(_accumulator, time.DeltaFixed);
 }
 
 void PlayerFixedTimestepSystem::destroy(plat::ecs::Systems&) { common::EcsSystemsExtensions::DestroyWithoutClear(*_steps); }

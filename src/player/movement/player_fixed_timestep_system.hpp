@@ -11,15 +11,19 @@
 namespace zarn::tubeway2 {
 
 // Runs the movement pipeline's step group a whole number of times per frame, each run one fixed
-// step of Time.DeltaFixed; frame time not yet simulated carries over to the next frame.
+// step of Time.DeltaFixed; frame time not yet simulated carries over to the next frame. A frame
+// time that is not a finite, non-negative number adds nothing.
 class PlayerFixedTimestepSystem final : public common::EcsSystem<PlayerFixedTimestepSystem>,
                                         public plat::ecs::IInit,
                                         public plat::ecs::IRun,
                                         public plat::ecs::IDestroy {
 public:
     static constexpr std::string_view ClassName = "PlayerFixedTimestepSystem";
-    // Above this many steps in one frame a warning is logged; the steps still all run.
+    // Above this many steps in one frame a warning is logged; up to the cap below they all run.
     static constexpr int StepsWarningThreshold = 120;
+    // At most this many steps (10 s) run in one frame; the time beyond is dropped with a warning,
+    // so a stalled frame cannot freeze the game in billions of steps.
+    static constexpr int MaxStepsPerFrame = 1200;
 
     // The steps' group comes built (injected and prepared), on the same world and shared data.
     PlayerFixedTimestepSystem(common::Log log, common::EcsGroup steps);

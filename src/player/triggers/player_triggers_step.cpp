@@ -75,7 +75,12 @@ void PlayerTriggersStep::Overlap(const Character& character, PlayerTriggersCompo
         const plat::ecs::PackedEntity packed = _cache.LookupEntity(collider);
         plat::ecs::Entity entity = plat::ecs::kNoEntity;
         if (!packed.unpack(world, entity)) continue;
-        triggers.Entities.Set(packed, triggers.Entities.Has(packed) ? TriggerState::Stayed : TriggerState::Entered);
+        // An object with several colliders in the capsule is listed once; one entered in this
+        // step stays Entered, so it still gets its mark.
+        if (!triggers.Entities.Has(packed))
+            triggers.Entities.Set(packed, TriggerState::Entered);
+        else if (triggers.Entities.Get(packed) != TriggerState::Entered)
+            triggers.Entities.Set(packed, TriggerState::Stayed);
     }
     _results.fill(nullptr);
 }

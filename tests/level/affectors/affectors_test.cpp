@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "level/affectors/cleanup_affector_system.hpp"
@@ -13,6 +14,7 @@
 #include "level/model/affectors/relative_graphics_collider_position_child_data.hpp"
 #include "level/model/affectors/relative_position_action_speed_based_affector.hpp"
 #include "level/model/triggers/entity_destroyed_event_listener.hpp"
+#include "platform/base/errors.hpp"
 #include "platform/ecs/systems.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "player/model/movement/player.hpp"
@@ -198,6 +200,67 @@ TEST_F(AffectorTest, ASpeedBasedTriggerFiresOnceWithinADistanceThatGrowsWithSpee
         Despawn(affector);
         world.del_entity(player);
     }
+}
+
+TEST_F(AffectorTest, ASpeedBasedTriggersListenerRunsWhileTheTriggerIsStillInPlace) {
+    struct Marker {};
+    enum class Listener { Looks, Kept, DespawnsTheAffector, Fails };
+    struct Case {
+        const char* what;
+        Listener listener;
+        bool entityStays;
+    };
+    const Case cases[] = {
+        {"the trigger goes after its listener", Listener::Looks, false},
+        {"told to stay, the entity keeps its other components", Listener::Kept, true},
+        {"a listener that ends the trigger itself", Listener::DespawnsTheAffector, false},
+        {"a failing listener is reported and the trigger still goes", Listener::Fails, false},
+    };
+    Use<RelativePositionActionSpeedBasedUpdateSystem>();
+    const plat::ecs::Entity player = AddPlayer(0.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& affector = Node<RelativePositionActionSpeedBasedAffector>("Trigger");
+        affector.transform().set_position({0.0f, 0.0f, 50.0f});
+        // A second trigger further on, reached in the same frame: the frame goes on past the first.
+        auto& next = Node<RelativePositionActionSpeedBasedAffector>("Next");
+        next.transform().set_position({0.0f, 0.0f, 60.0f});
+        int nextFired = 0;
+        next._onPositionReached.add_listener([&nextFired] { ++nextFired; });
+
+        plat::ecs::Entity entity = plat::ecs::kNoEntity;
+        bool inPlace = false;
+        affector._onPositionReached.add_listener([&, c] {
+            inPlace = world.is_alive(entity) && world.pool<RelativePositionActionSpeedBasedComponent>().has(entity);
+            if (c.listener == Listener::DespawnsTheAffector) Despawn(affector);
+            if (c.listener == Listener::Fails) throw plat::InvalidOperationException("the listener breaks");
+        });
+        Spawn(affector);
+        entity = world.filter(plat::ecs::Mask().inc<RelativePositionActionSpeedBasedComponent>()).first();
+        Spawn(next);
+        if (c.listener == Listener::Kept) {
+            world.pool<Marker>().add(entity);
+            world.pool<RelativePositionActionSpeedBasedComponent>().get(entity).DontDeleteAfterInvoking = true;
+        }
+
+        const std::size_t errors = console.count(plat::LogSeverity::Error);
+        EXPECT_NO_THROW(systems.run());
+        EXPECT_TRUE(inPlace) << "the listener must run before the component and entity go";
+        EXPECT_EQ(nextFired, 1);
+        EXPECT_EQ(Count<RelativePositionActionSpeedBasedComponent>(), 0);
+        EXPECT_EQ(world.is_alive(entity), c.entityStays);
+        if (c.listener == Listener::Fails) {
+            EXPECT_EQ(console.count(plat::LogSeverity::Error), errors + 1);
+            EXPECT_TRUE(console.contains("The position-reached listener of the speed-based trigger entity " +
+                                         std::to_string(entity) + " failed: the listener breaks"));
+        } else {
+            EXPECT_EQ(console.count(plat::LogSeverity::Error), errors);
+        }
+        if (world.is_alive(entity)) world.del_entity(entity);
+        Despawn(affector);
+        Despawn(next);
+    }
+    world.del_entity(player);
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ public:
     }
 };
 
+// A chunk root whose length cannot be read: placing it fails after its spawn event.
+class UnmeasurableChunk final : public LevelChunkData {
+public:
+    plat::Vec3 EndAnchorPosition() const override {
+        throw plat::InvalidOperationException("the test chunk has no length");
+    }
+};
+
+// A chunk root of a type the registry does not know: its copies come without it.
+class UnregisteredChunk final : public LevelChunkData {};
+
 class LevelGenerationTest : public ::testing::Test {
 protected:
     // The player's z reaches the generation one frame late, as in the game.
@@ -35,6 +46,11 @@ protected:
         for (const LevelChunkEvent& e : track.Frame()) events.push_back(e);
         return events;
     }
+    // The pool made copies of the template and holds them all again.
+    bool AllBackInPool(const plat::SceneObject& template_) {
+        const Pool::PoolContainer* copies = track.Level().Pool->FindContainer(template_);
+        return copies && copies->ActiveInstances.empty();
+    }
     static std::vector<std::string> Names(const std::vector<LevelChunkData*>& chunks) {
         std::vector<std::string> out;
         for (const LevelChunkData* chunk : chunks) out.push_back(chunk->owner().name());
@@ -42,7 +58,10 @@ protected:
     }
 
     plat::testing::LogCapture console;
-    TrackWorld track{[](plat::TypeRegistry& r) { r.component<ThrowingNode, BaseLevelData>("ThrowingNode"); }};
+    TrackWorld track{[](plat::TypeRegistry& r) {
+        r.component<ThrowingNode, BaseLevelData>("ThrowingNode");
+        r.component<UnmeasurableChunk, LevelChunkData>("UnmeasurableChunk");
+    }};
     LevelChunkData& a = track.Chunk("A", 1);
     LevelChunkData& b = track.Chunk("B", 1);
     LevelChunkData& c = track.Chunk("C", 1);
@@ -178,9 +197,46 @@ TEST_F(LevelGenerationTest, AChunkThatFailsMidwayIsReturnedWithWhatItHadSpawned)
     const Pool::PoolContainer* crates = track.Level().Pool->FindContainer(*track.theme->_references[0].Prefab->root());
     ASSERT_NE(crates, nullptr);
     EXPECT_TRUE(crates->ActiveInstances.empty()) << "and is back in the pool";
-    const Pool::PoolContainer* chunks = track.Level().Pool->FindContainer(broken.owner());
-    ASSERT_NE(chunks, nullptr);
-    EXPECT_TRUE(chunks->ActiveInstances.empty());
+    EXPECT_TRUE(AllBackInPool(broken.owner()));
+}
+
+TEST_F(LevelGenerationTest, AChunkThatFailsAfterItsSpawnEventIsAnnouncedGoneAgain) {
+    UnmeasurableChunk& unmeasurable = track.Chunk<UnmeasurableChunk>("Unmeasurable", 1);
+    track.Section<SequentialSection>("UnmeasurableThenA")._chunkList = {&unmeasurable, &a};
+    track.Start(1);
+    const auto events = track.Frame();
+
+    EXPECT_TRUE(console.contains(" - Message: the test chunk has no length"));
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].Chunk->name(), "Unmeasurable(Clone)");
+    EXPECT_TRUE(events[0].IsSpawn);
+    EXPECT_EQ(events[1].Chunk, events[0].Chunk) << "the spawn announced is taken back";
+    EXPECT_FALSE(events[1].IsSpawn);
+    EXPECT_EQ(events[2].Chunk->name(), "A(Clone)");
+    EXPECT_TRUE(events[2].IsSpawn);
+    EXPECT_EQ(Names(track.PlacedChunks()), (std::vector<std::string>{"A(Clone)"}));
+    EXPECT_EQ(track.Level().ChunkSpawnCount, 1);
+    EXPECT_TRUE(AllBackInPool(unmeasurable.owner()));
+}
+
+TEST_F(LevelGenerationTest, ACopyWithoutItsChunkDataIsLeftOutAndTheFrameGoesOn) {
+    UnregisteredChunk& unregistered = track.Chunk<UnregisteredChunk>("Unregistered", 1);
+    track.Section<SequentialSection>("UnregisteredThenA")._chunkList = {&unregistered, &a};
+    track.Start(1);
+    const auto first = track.Frame();
+    EXPECT_TRUE(console.contains(
+        "The copy of the chunk template Unregistered has no LevelChunkData; the chunk is left out"));
+    ASSERT_EQ(first.size(), 1u) << "the section's next chunk is still placed";
+    EXPECT_EQ(first[0].Chunk->name(), "A(Clone)");
+    EXPECT_EQ(track.Level().ChunkSpawnCount, 1);
+    EXPECT_TRUE(AllBackInPool(unregistered.owner())) << "the copy went back to the pool";
+
+    // The same failure in a later frame leaves that frame's despawn pass running.
+    plat::SceneObject& placed = *track.Level().ActiveObjects.front();
+    bool removed = false;
+    for (const LevelChunkEvent& e : Settle(90.01f)) removed |= !e.IsSpawn && e.Chunk.try_get() == &placed;
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(track.Level().ChunkSpawnCount, 3);
 }
 
 TEST_F(LevelGenerationTest, AMissingChunkInASectionIsReportedAndLeftOut) {

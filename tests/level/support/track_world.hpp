@@ -61,10 +61,11 @@ public:
         if (started) systems.destroy();
     }
 
-    // A level chunk template of whole units.
-    LevelChunkData& Chunk(const std::string& name, int units) {
+    // A level chunk template of whole units; T a kind of chunk root.
+    template <class T = LevelChunkData>
+    T& Chunk(const std::string& name, int units) {
         auto root = plat::SceneObject::create_detached(name);
-        auto& data = root->add_component<LevelChunkData>();
+        auto& data = root->add_component<T>();
         plat::SceneObject& anchor = root->create_child("End");
         anchor.transform().set_local_position({0.0f, 0.0f, units * Levels::ChunkUnitLength});
         data._endAnchor = &anchor.transform();

@@ -160,6 +160,22 @@ TEST_F(CoinAndKeyPickupTest, TwoCoinsInOneFrameEachGiveAnEventAndASoundInQueryOr
     EXPECT_EQ(Counted("coin"), 6);
 }
 
+TEST_F(CoinAndKeyPickupTest, ACoinWhoseTwoTriggerCollidersAreTouchedInOneStepIsCollected) {
+    const Entity coin = Coin(3);
+    // A second trigger part of the same coin, linked to its entity.
+    plat::SceneObject& part = scene.engine.create_object("Coin part");
+    part.transform().set_position(Vec3(0.0f, 1.5f, 0.0f));
+    auto& box = part.add_component<plat::BoxCollider>();
+    box.set_size(Vec3(1.0f));
+    box.set_trigger(true);
+    part.add_component<TriggerEntity>().Entity = scene.world.pack(coin);
+    Frame();
+    const auto coins = All<CoinPickedUp>(scene.shared);
+    ASSERT_EQ(coins.size(), 1u) << "touching both parts must collect the coin, once";
+    EXPECT_EQ(coins[0].Amount, 3);
+    EXPECT_EQ(Counted("coin"), 3);
+}
+
 TEST_F(CoinAndKeyPickupTest, CoinWorthTimesItsMultiplier) {
     struct Case {
         const char* what;

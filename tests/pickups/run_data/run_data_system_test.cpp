@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "level/model/triggers/trigger_component.hpp"
@@ -88,6 +91,27 @@ TEST_F(RunDataSystemTest, CopiesTheStatisticsEveryFrame) {
     Frame(0.1f);
     EXPECT_FALSE(run.CoinPickedUp) << "no coin this frame: the coin animation must not replay";
     EXPECT_EQ(run.Multiplier, 6.0f);
+}
+
+TEST_F(RunDataSystemTest, TheShownScoreSaturatesAtTheIntRange) {
+    group->init();
+    RunStatsComponent& stats = AddStats();
+    struct Case {
+        float score;
+        std::int32_t shown;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{3.0e9f, std::numeric_limits<std::int32_t>::max()},
+                          {inf, std::numeric_limits<std::int32_t>::max()},
+                          {-3.0e9f, std::numeric_limits<std::int32_t>::min()},
+                          {std::nanf(""), 0},
+                          {-0.5f, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        stats.Score = c.score;
+        Frame(0.1f);
+        EXPECT_EQ(run.Score, c.shown);
+    }
 }
 
 TEST_F(RunDataSystemTest, ReviveRestartsRunTimeButNotGameTime) {

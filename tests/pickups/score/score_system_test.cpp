@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -426,6 +428,36 @@ TEST(ScoreSystem, LeavingTheRunSettlesPendingScoreAndEndsTheStatistics) {
     run.Start();
     EXPECT_EQ(run.Stats().Score, 0.0f) << "the next run starts afresh";
     EXPECT_EQ(run.Stats().SecretStars, 0);
+}
+
+TEST(ScoreSystem, PendingScoreBeyondTheIntRangeSaturatesTheRunsScore) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    struct Case {
+        const char* what;
+        std::int32_t score;
+        float pending;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"a credit beyond the range", 100, 3.0e9f, Max},
+        {"a sum beyond the range", Max - 10, 50.0f, Max},
+        {"a negative credit beyond the range", 0, -3.0e9f, Min},
+        {"an infinite credit", 0, std::numeric_limits<float>::infinity(), Max},
+        {"within the range", 100, 50.9f, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreRun run;
+        run.Start();
+        run.Push(MagnetPickedUp{});
+        run.Frame();
+        for (const plat::ecs::Entity e : run.world.filter(plat::ecs::Mask().inc<ScoreFeedbackComponent>()).entities())
+            run.world.pool<ScoreFeedbackComponent>().get(e).BaseValue = c.pending;
+        run.shared.Run->Score = c.score;
+        run.End();
+        EXPECT_EQ(run.shared.Run->Score, c.expected);
+    }
 }
 
 TEST(ScoreSystem, ARideOfAnEarlierRunIsNotTakenBackFromTheNext) {

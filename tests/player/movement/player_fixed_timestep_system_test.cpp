@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -94,9 +96,53 @@ TEST_F(PlayerFixedTimestepWarningTest, AFrameOfMoreThan120StepsIsWarnedAboutAndS
     const int before = step->steps;
     Frame(2.0f);
     const int steps = step->steps - before;
-    EXPECT_NEAR(steps, 240, 1) << "no bound on the steps of a frame";
+    EXPECT_NEAR(steps, 240, 1) << "within the cap every step runs";
     EXPECT_EQ(log.count(plat::LogSeverity::Warning), 1u);
     EXPECT_TRUE(log.contains(std::to_string(steps) + " fixed steps in one frame")) << "the count is named";
+}
+
+TEST_F(PlayerFixedTimestepWarningTest, AFrameTimeThatIsNotAFiniteNonNegativeNumberAddsNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const float delta : {std::nanf(""), inf, -inf, -0.01f}) {
+        SCOPED_TRACE(delta);
+        Frame(0.02f);
+        const int steps = step->steps;
+        const float carried = fixed->Accumulator();
+        plat::testing::LogCapture log;
+        Frame(delta);
+        EXPECT_EQ(step->steps, steps);
+        EXPECT_EQ(fixed->Accumulator(), carried) << "the carried time must stay as it was";
+        EXPECT_EQ(log.count(plat::LogSeverity::Error), 1u);
+        EXPECT_TRUE(log.contains("PlayerFixedTimestepSystem: the frame time"));
+        Frame(0.0051f);
+        EXPECT_EQ(step->steps, steps + 1) << "the next frame moves the dasher again";
+    }
+}
+
+TEST_F(PlayerFixedTimestepWarningTest, AtMostTenSecondsOfStepsRunInOneFrameAndTheRestIsDropped) {
+    struct Case {
+        float delta;
+        int steps;
+        bool dropped;
+    };
+    const Case cases[] = {{10.0f, 1199, false},  // just under ten seconds of steps
+                          {20.0f, PlayerFixedTimestepSystem::MaxStepsPerFrame, true},
+                          {1.0e30f, PlayerFixedTimestepSystem::MaxStepsPerFrame, true},
+                          {std::numeric_limits<float>::max(), PlayerFixedTimestepSystem::MaxStepsPerFrame, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.delta);
+        const int before = step->steps;
+        plat::testing::LogCapture log;
+        Frame(c.delta);
+        EXPECT_EQ(step->steps - before, c.steps);
+        EXPECT_EQ(log.count(plat::LogSeverity::Warning), 1u);
+        EXPECT_EQ(log.contains("1200 run,"), c.dropped);
+        if (!c.dropped) continue;
+        EXPECT_EQ(fixed->Accumulator(), 0.0f) << "nothing of the dropped time is carried";
+        const int after = step->steps;
+        Frame(0.02f);
+        EXPECT_EQ(step->steps - after, 2) << "the next ordinary frame runs as usual";
+    }
 }
 
 }  // namespace

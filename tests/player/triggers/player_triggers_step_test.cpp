@@ -44,6 +44,13 @@ protected:
         scene.world.pool<TriggerEntityComponent>().add(e).TriggerEntity = plat::Handle<TriggerEntity>(&link);
         return {e, &box};
     }
+    // A second trigger collider of the same object: linked to the trigger's entity.
+    plat::BoxCollider& SecondCollider(const Trigger& t, const Vec3& center) {
+        plat::BoxCollider& box = scene.Box("Trigger part", center - Vec3(0.5f), center + Vec3(0.5f));
+        box.set_trigger(true);
+        box.owner().add_component<TriggerEntity>().Entity = scene.world.pack(t.entity);
+        return box;
+    }
     static void Move(const Trigger& t, const Vec3& to) { t.box->transform().set_position(to); }
 
     TriggerState StateOf(Entity e) {
@@ -69,6 +76,34 @@ TEST_F(PlayerTriggersStepTest, EnteredThenStayedMarksTheEntityOnce) {
     group->run();
     EXPECT_EQ(StateOf(t.entity), TriggerState::Stayed);
     EXPECT_FALSE(Triggered(t.entity));
+    EXPECT_EQ(Triggers().Entities.Count(), 1);
+}
+
+TEST_F(PlayerTriggersStepTest, AnObjectWhoseTwoCollidersEnterInOneStepIsEnteredOnceAndMarked) {
+    const Trigger t = MakeTrigger();
+    SecondCollider(t, Vec3(0.0f, 1.5f, 0.0f));
+    group->run();
+    EXPECT_EQ(StateOf(t.entity), TriggerState::Entered) << "the second collider must not turn it into Stayed";
+    EXPECT_TRUE(Triggered(t.entity));
+    EXPECT_EQ(Triggers().Entities.Count(), 1);
+
+    scene.world.pool<TriggeredComponent>().del(t.entity);
+    group->run();
+    EXPECT_EQ(StateOf(t.entity), TriggerState::Stayed);
+    EXPECT_FALSE(Triggered(t.entity));
+}
+
+TEST_F(PlayerTriggersStepTest, ASecondColliderReachingAnObjectAlreadyTouchedKeepsItStayed) {
+    const Trigger t = MakeTrigger();
+    plat::BoxCollider& second = SecondCollider(t, kAway);
+    group->run();
+    ASSERT_EQ(StateOf(t.entity), TriggerState::Entered);
+    scene.world.pool<TriggeredComponent>().del(t.entity);
+
+    second.transform().set_position(Vec3(0.0f, 1.5f, 0.0f));
+    group->run();
+    EXPECT_EQ(StateOf(t.entity), TriggerState::Stayed);
+    EXPECT_FALSE(Triggered(t.entity)) << "the object was not entered anew";
     EXPECT_EQ(Triggers().Entities.Count(), 1);
 }
 
