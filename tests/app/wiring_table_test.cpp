@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -23,6 +22,7 @@
 #include "platform/package/package_files.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "shipped_content_options.hpp"
+#include "support/table_file.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -39,19 +39,11 @@ struct Line {
 };
 
 std::vector<Line> ReadTable() {
-    std::ifstream file(kTableFile);
-    EXPECT_TRUE(file) << "cannot read " << kTableFile;
     std::vector<Line> lines;
-    std::string text;
-    for (int number = 1; std::getline(file, text); ++number) {
-        if (text.empty() || text.front() == '#') continue;
-        std::istringstream in(text);
-        Line line;
-        line.Number = number;
-        in >> line.Table >> line.Row >> line.System >> line.Registration >> line.Condition >> std::ws;
-        std::getline(in, line.Status);
-        EXPECT_FALSE(line.Status.empty()) << "line " << number << " has no status: " << text;
-        lines.push_back(std::move(line));
+    for (testing::TableFileRow& row : testing::ReadTableFile(kTableFile, 6)) {
+        auto& c = row.Columns;
+        lines.push_back({row.Number, std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3]),
+                         std::move(c[4]), std::move(c[5])});
     }
     return lines;
 }
