@@ -45,7 +45,7 @@ void GameWiring::Register(WiringTable table, std::string_view row, Place place, 
     entry.Row = static_cast<std::size_t>(found - rows.begin());
     entry.At = place;
     entry.Sequence = _sequence++;
-    entry.StandsFor = standsFor;
+    entry.StandsFor = std::string(standsFor);
     entry.Type = type;
     entry.Condition = condition;
     entry.Name = name;

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -98,7 +99,7 @@ private:
         Place At = Place::AtRow;
         std::size_t Slot = 0;
         std::size_t Sequence = 0;
-        std::string_view StandsFor;  // empty for the row's own system
+        std::string StandsFor;  // empty for the row's own system
         common::EcsSystemType Type = common::EcsSystemType::All;
         bool Condition = true;
         std::string_view Name;
