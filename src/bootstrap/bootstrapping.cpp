@@ -11,6 +11,7 @@
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
+#include "platform/async/task.hpp"
 
 namespace zarn::tubeway2::Bootstrapping {
 
@@ -23,11 +24,28 @@ struct SequenceState {
     std::shared_ptr<AssetPreloadBootstrapper> Preloader;
 };
 
+// The items that start start-up, all at once. "network", the crash reporting, "localization" and
+// "errorpopup" come with their subsystems.
+void Initialize(BootstrapStageBuilder& initialize, Services& services, bool enableDebugging) {
+    initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
+    initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
+    if (enableDebugging) {
+        // "debug" (the debug settings) joins here when the debug tools exist.
+    }
+}
+
+// Stand-in for the "citadel" item until the gamedata-service client exists: the shipped set is
+// the current gamedata and no update ever runs, as when starting offline.
+plat::async::Task<> ServeShippedGamedata(Services& services, GamedataReadySignals& signals) {
+    services.Citadel = std::make_shared<ShippedGamedataCitadelService>(ShippedFiles());
+    signals.CompleteRemaining(false);
+    return plat::async::completed();
+}
+
 }  // namespace
 
 std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
                                                              bool enableDebugging) {
-    (void)enableDebugging;  // selects the debug item once the debug tools exist
     auto state = std::make_shared<SequenceState>();
     state->References = references;
     common::AssetReferenceTypelessExtensions::ReferenceList preloads;
@@ -38,23 +56,26 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
         common::AssetReferenceTypelessExtensions::AddReference(preloads,
                                                                state->References.LevelSchedulerConfigs.front().Reference);
     state->Preloader = std::make_shared<AssetPreloadBootstrapper>(std::move(preloads));
-    // Stand-in until the gamedata-service client and its update item exist: the shipped set
-    // is the current gamedata and no update ever runs, as when starting offline.
-    services.Citadel = std::make_shared<ShippedGamedataCitadelService>(ShippedFiles());
-    state->Signals->CompleteRemaining(false);
 
     return BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& root) {
         BootstrappingExtensions::Concurrently(root, "initialize", [&](BootstrapStageBuilder& initialize) {
-            initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
-            initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
+            Initialize(initialize, services, enableDebugging);
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
+        BootstrappingExtensions::Concurrently(root, "update", [&](BootstrapStageBuilder& update) {
+            update.AddItem("citadel", [&services, state](const IBootstrapContext&) {
+                return ServeShippedGamedata(services, *state->Signals);
+            });
+        });
+        // "meta" (the environment, then the account) comes with the backend clients.
         BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
             BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
                 gamedata.AddItem("load", std::make_shared<MetaGamedataBootstrapper>(
                                              services, state->Signals->GamedataReady.task()));
             });
         });
+        // "consent" follows the profile, and "analytics" and "user-attribution" the player, when
+        // their subsystems exist.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", std::make_shared<ProfileServiceBootstrapper>(services));
         });

@@ -10,7 +10,9 @@ namespace zarn::tubeway2::Bootstrapping {
 
 // The game's start-up tree: "initialize" (build details, frame rate ...), "preload-begin",
 // then the updates, services, player, analytics and attribution steps of the other
-// subsystems, and "preload-end". Only items of subsystems that exist are in it.
+// subsystems, and "preload-end". Only items of subsystems that exist are in it
+// (tests/bootstrap/startup_list.txt lists them all); the debug settings item only with
+// enableDebugging.
 std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
                                                              bool enableDebugging);
 

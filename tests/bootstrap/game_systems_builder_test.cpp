@@ -100,11 +100,17 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
     ASSERT_EQ(sequence->ID(), "ROOT");
     const auto& stages = sequence->Stages();
-    ASSERT_GE(stages.size(), 4u);
+    ASSERT_GE(stages.size(), 6u);
     EXPECT_EQ(stages.front()->ID(), "initialize");
     EXPECT_EQ(stages[1]->ID(), "preload-begin");
+    // The gamedata update runs before everything that waits for it.
+    const auto* update = dynamic_cast<const BootstrapStage*>(stages[2].get());
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->ID(), "update");
+    ASSERT_EQ(update->Stages().size(), 1u);
+    EXPECT_EQ(update->Stages().front()->ID(), "citadel");
     // The gamedata loads beside the backend's own items, before the player's.
-    const auto* servicesStage = dynamic_cast<const BootstrapStage*>(stages[2].get());
+    const auto* servicesStage = dynamic_cast<const BootstrapStage*>(stages[3].get());
     ASSERT_NE(servicesStage, nullptr);
     EXPECT_EQ(servicesStage->ID(), "services");
     const auto* gamedata = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages().front().get());
@@ -112,7 +118,7 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     EXPECT_EQ(gamedata->ID(), "gamedata");
     ASSERT_EQ(gamedata->Stages().size(), 1u);
     EXPECT_EQ(gamedata->Stages().front()->ID(), "load");
-    const auto* player = dynamic_cast<const BootstrapSequence*>(stages[3].get());
+    const auto* player = dynamic_cast<const BootstrapSequence*>(stages[4].get());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ID(), "player");
     ASSERT_FALSE(player->Stages().empty());

@@ -54,6 +54,12 @@ public:
 
     T Current() const { return _current ? _current->ID : T{}; }
     T Target() const { return _target ? _target->ID : T{}; }
+    // The groups of a state, to look at; null for a state the machine does not have.
+    const State* StateOf(const T& id) const {
+        for (const State& s : _states)
+            if (s.ID == id) return &s;
+        return nullptr;
+    }
 
     plat::async::Task<> SwitchTo(T id) {
         State* next = Find(id);
