@@ -41,7 +41,13 @@ citadel::GamedataWithMetaInformation ShippedGamedataCitadelService::Load() const
     citadel::GamedataWithMetaInformation result;
     result.Experiment = citadel::ClientExperiment::Default();
     result.Origin = citadel::GamedataOrigin::Static;
-    result.Set.Manifest = common::TubewayJson::Deserialize<citadel::GamedataManifest>(plat::ByteSpan(manifestBytes));
+    try {
+        result.Set.Manifest =
+            common::TubewayJson::Deserialize<citadel::GamedataManifest>(plat::ByteSpan(manifestBytes));
+    } catch (const common::ParseException& e) {
+        throw common::ParseException(
+            std::string("Built-in gamedata manifest ") + kFolder + "/manifest.json: " + e.what(), e.inner());
+    }
     result.Set.Identifier = {result.Set.Manifest.Game, Sha1Hex(manifestBytes)};
 
     std::vector<citadel::GamedataObject> objects;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
+#include "core/json/parse_exception.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/currencies.hpp"
 #include "meta/model/gamedata/collection.hpp"
@@ -83,6 +84,23 @@ TEST(ShippedGamedata, AnObjectWhoseHashDoesNotMatchFailsNamingIt) {
     EXPECT_THROW((void)service.Load(), plat::IOException);
     const ShippedGamedataCitadelService none{std::nullopt};
     EXPECT_THROW((void)none.Load(), plat::IOException);
+}
+
+TEST(ShippedGamedata, AManifestThatIsNotJsonFailsNamingIt) {
+    zarn::testing::TempFolder package;
+    fs::create_directories(package.path() / "citadel" / "gamedata");
+    std::ofstream(package.path() / "citadel" / "gamedata" / "manifest.json")
+        << R"({"unknownMember":)" << std::string(300, '[') << std::string(300, ']') << "}";
+    const ShippedGamedataCitadelService service{plat::PackageFiles(package.path())};
+    try {
+        (void)service.Load();
+        ADD_FAILURE() << "no error";
+    } catch (const common::ParseException& e) {
+        EXPECT_NE(std::string(e.what()).find("Built-in gamedata manifest citadel/gamedata/manifest.json: Invalid JSON"),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

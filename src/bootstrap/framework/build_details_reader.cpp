@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "bootstrap/framework/shipped_files.hpp"
 #include "core/json/tubeway_json.hpp"
@@ -37,7 +38,7 @@ common::BuildDetails Read(const common::Log& log, const plat::PackageFiles& read
         failure = std::current_exception();
     }
     log.WarningFormat("Error while reading build details: {0}", plat::type_name_of(failure));
-    log.Warning(plat::message_of(failure));
+    log.Warning(std::string(kFolder) + "/" + kFile + ": " + plat::message_of(failure));
     return fallback;
 }
 

@@ -8,6 +8,7 @@
 #include "core/build/client_environment.hpp"
 #include "core/json/json_formatter.hpp"
 #include "platform/base/enum_traits.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
 
@@ -39,7 +40,7 @@ E ReadStringEnum(JsonReader& reader, E value, std::string_view field) {
             return true;
         }
         const auto member = E::TryFromString(id);
-        if (!member) throw JsonSyntaxError("Unknown " + std::string(field) + " id \"" + id + "\"", at);
+        if (!member) throw JsonSyntaxError("Unknown " + std::string(field) + " id \"" + plat::excerpt(id) + "\"", at);
         value = *member;
         return true;
     });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/enum_traits.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
@@ -138,7 +139,7 @@ struct JsonFormatter<E> {
         const std::size_t at = r.offset();
         const std::string name = r.read_string();
         if (auto v = plat::parse_enum<E>(name)) return *v;
-        throw plat::sys::JsonSyntaxError("Unknown enumeration member \"" + name + "\"", at);
+        throw plat::sys::JsonSyntaxError("Unknown enumeration member \"" + plat::excerpt(name) + "\"", at);
     }
 };
 

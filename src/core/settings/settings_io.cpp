@@ -7,6 +7,16 @@
 
 namespace zarn::common {
 
+namespace {
+
+// Reported instead of skipped silently, so a broken file does not go unnoticed.
+std::exception_ptr NotValidJson(const std::filesystem::path& file, const std::string& syntaxError) {
+    return std::make_exception_ptr(
+        plat::FormatException("Settings file " + file.string() + " is not valid JSON and was ignored: " + syntaxError));
+}
+
+}  // namespace
+
 std::shared_ptr<void> SettingsSerializerJson::Deserialize(const SettingsClass& settings, plat::ByteSpan bytes,
                                                           std::string& syntaxError) const {
     return settings.Deserialize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), syntaxError);
@@ -43,11 +53,7 @@ std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader
         const plat::Bytes bytes = plat::sys::fs::read_all_bytes(path);
         std::string syntaxError;
         auto value = _serializer->Deserialize(settings, bytes, syntaxError);
-        if (!value && !syntaxError.empty()) {
-            // Reported instead of skipped silently, so a broken file does not go unnoticed.
-            return {nullptr, {std::make_exception_ptr(plat::FormatException(
-                                 "Settings file " + path.string() + " is not valid JSON and was ignored: " + syntaxError))}};
-        }
+        if (!value && !syntaxError.empty()) return {nullptr, {NotValidJson(path, syntaxError)}};
         return {value, {}};
     } catch (...) {
         return {nullptr, {std::current_exception()}};
@@ -64,14 +70,17 @@ bool SettingsReaderStreamingAssets::HasContainer(const SettingsClass& settings) 
 
 std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReaderStreamingAssets::ReadWithExceptions(
     const SettingsClass& settings) {
+    const std::string file = SettingsReaderHelper::GetFileName(settings);
     plat::Bytes bytes;
     try {
-        bytes = _shipped.read_all_bytes(SettingsReaderHelper::GetFileName(settings));
+        bytes = _shipped.read_all_bytes(file);
     } catch (const plat::FileNotFoundException&) {
         return {nullptr, {std::current_exception()}};
     }
     std::string syntaxError;
-    return {_serializer->Deserialize(settings, bytes, syntaxError), {}};
+    auto value = _serializer->Deserialize(settings, bytes, syntaxError);
+    if (!value && !syntaxError.empty()) return {nullptr, {NotValidJson(_shipped.root() / file, syntaxError)}};
+    return {value, {}};
 }
 
 SettingsWriterFiles::SettingsWriterFiles(std::shared_ptr<ISettingsSerializer> serializer, std::filesystem::path path)

@@ -77,7 +77,7 @@ public:
     SettingsReaderStreamingAssets(std::shared_ptr<ISettingsSerializer> serializer, plat::PackageFiles shipped);
 
     bool HasContainer(const SettingsClass& settings) override;
-    // A missing file is returned as an error; other failures are raised.
+    // A missing file and malformed JSON are returned as errors; other failures are raised.
     std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> ReadWithExceptions(
         const SettingsClass& settings) override;
 

@@ -13,12 +13,12 @@ Profile PersistentProfileStorage::Parse(plat::Stream& stream) const {
     try {
         return common::TubewayJson::Deserialize<Profile>(stream);
     } catch (const common::ParseException& e) {
-        _logger.Error(std::string("Failed parsing stored profile, error was: (") + e.what() + ")");
+        _logger.Error(std::string("Failed parsing stored profile \"") + Key + "\", error was: (" + e.what() + ")");
         throw ProfileCorruptedException("Failed to parse profile", std::current_exception());
     } catch (const plat::InvalidOperationException& e) {
         // A document (or a wallet entry) that is JSON null cannot be a profile either: treat it
         // as corrupt so start-up recovers instead of failing on every launch.
-        _logger.Error(std::string("Failed parsing stored profile, error was: (") + e.what() + ")");
+        _logger.Error(std::string("Failed parsing stored profile \"") + Key + "\", error was: (" + e.what() + ")");
         throw ProfileCorruptedException("Failed to parse profile", std::current_exception());
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/assets/asset_ref.hpp"
 
 #include "platform/assets/asset_load_context.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace plat {
@@ -41,7 +42,7 @@ bool direct_reference(const sys::JsonValue& v, LoadContext& ctx, std::string& gu
             sub = s->get<std::string>();
         }
         if (!is_guid(guid)) {
-            ctx.error("'" + guid + "' is not a GUID (32 lower-case hex digits)");
+            ctx.error("'" + excerpt(guid) + "' is not a GUID (32 lower-case hex digits)");
             return false;
         }
         return true;
@@ -110,7 +111,7 @@ bool load_asset_guid(const sys::JsonValue& value, LoadContext& ctx, const AssetT
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         if (!is_guid(text)) {
-            ctx.error("'" + text + "' is not a GUID (32 lower-case hex digits)");
+            ctx.error("'" + excerpt(text) + "' is not a GUID (32 lower-case hex digits)");
             return false;
         }
         guid = text;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/excerpt.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/sys/json.hpp"
@@ -32,12 +33,13 @@ public:
     std::optional<int> integer(const sys::JsonValue& v, const std::string& path, int min, int max) {
         if (v.is_number_integer() && v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max)
             return static_cast<int>(v.get<std::int64_t>());
-        problem(path, "expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", got " + v.dump());
+        problem(path, "expected an integer from " + std::to_string(min) + " to " + std::to_string(max) + ", got " +
+                          sys::json_excerpt(v));
         return std::nullopt;
     }
     std::optional<std::string> text(const sys::JsonValue& v, const std::string& path) {
         if (v.is_string()) return v.get<std::string>();
-        problem(path, "expected a string, got " + v.dump());
+        problem(path, "expected a string, got " + sys::json_excerpt(v));
         return std::nullopt;
     }
 
@@ -106,7 +108,8 @@ public:
                         if (!name) continue;
                         for (DeviceKind k : {DeviceKind::Unknown, DeviceKind::Handheld, DeviceKind::Console, DeviceKind::Desktop})
                             if (enum_name(k) == *name) s.kind = k;
-                        if (!s.kind) problem(path, "'" + *name + "' is not Unknown, Handheld, Console or Desktop");
+                        if (!s.kind)
+                            problem(path, "'" + excerpt(*name) + "' is not Unknown, Handheld, Console or Desktop");
                     } else {
                         problem(path, "unknown device fact '" + d.key() + "'");
                     }

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "platform/assets/asset_load_context.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace plat::detail {
@@ -28,7 +29,7 @@ Object* AssetLoadContext::resolve_asset(std::string_view guid, std::string_view 
 
 std::shared_ptr<Asset> AssetLoadContext::acquire(std::string_view guid, std::string_view sub) {
     if (!is_guid(guid)) {
-        error("'" + std::string(guid) + "' is not a GUID (32 lower-case hex digits)");
+        error("'" + excerpt(guid) + "' is not a GUID (32 lower-case hex digits)");
         return nullptr;
     }
     if (!sub.empty()) {
@@ -44,7 +45,7 @@ std::shared_ptr<Asset> AssetLoadContext::acquire(std::string_view guid, std::str
 
 std::string AssetLoadContext::guid_of_address(std::string_view address) {
     std::string guid = resolver_ ? resolver_->guid_of_address(address) : std::string();
-    if (guid.empty()) error("dangling reference: no asset with the address '" + std::string(address) + "'");
+    if (guid.empty()) error("dangling reference: no asset with the address '" + excerpt(address) + "'");
     return guid;
 }
 
@@ -180,7 +181,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, 
             if (type != "Transform") {
                 const TypeInfo* info = ctx_.registry().find(type);
                 if (info && info->make_transform) factory = info->make_transform;
-                else ctx_.error("'" + type + "' is not a registered transform type");
+                else ctx_.error("'" + excerpt(type) + "' is not a registered transform type");
             }
         }
     }
@@ -210,7 +211,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, 
             int layer = -1;
             if (value.is_string()) {
                 layer = layers_ ? layers_(value.get<std::string>()) : -1;
-                if (layer < 0) ctx_.error("unknown layer '" + value.get<std::string>() + "'");
+                if (layer < 0) ctx_.error("unknown layer '" + excerpt(value.get<std::string>()) + "'");
             } else if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < 32) {
                 layer = static_cast<int>(value.get<std::int64_t>());
             } else {
@@ -243,7 +244,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, 
             const TypeInfo* info = ctx_.registry().find(type);
             Component* made = nullptr;
             if (!info) {
-                ctx_.error("unknown type '" + type + "'");
+                ctx_.error("unknown type '" + excerpt(type) + "'");
             } else if (info->kind != TypeKind::Component) {
                 ctx_.error("'" + type + "' is a " + std::string(enum_name(info->kind)) + " type, not a component");
             } else if (info->make_transform || info->type == typeid(Transform)) {

@@ -15,6 +15,7 @@
 #include "platform/base/color.hpp"
 #include "platform/base/curve.hpp"
 #include "platform/base/enum_traits.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/base/math.hpp"
 #include "platform/base/type_name.hpp"
 #include "platform/engine/event.hpp"
@@ -62,6 +63,7 @@ void codec_check(const TypeRegistry& registry, const std::string& where, std::ve
 }
 
 namespace detail {
+// The value's type and the start of its text, for messages.
 std::string json_kind(const sys::JsonValue& v);
 bool read_number(const sys::JsonValue& v, double& out);
 // A fixed-size array of numbers, e.g. [x, y, z]; records an error on any other shape.
@@ -109,7 +111,7 @@ struct FieldCodec<M> {
                     d <= static_cast<double>(std::numeric_limits<M>::max()))
                     out = static_cast<M>(d);
                 else
-                    ctx.error("expected an integer, got " + v.dump());
+                    ctx.error("expected an integer, got " + detail::json_kind(v));
             } else {
                 ctx.error("expected an integer, got " + detail::json_kind(v));
             }
@@ -139,7 +141,7 @@ struct FieldCodec<E> {
             }
             std::int64_t value = 0;
             if (detail::enum_from_name(ctx.registry(), typeid(E), name, value)) out = static_cast<E>(value);
-            else ctx.error("'" + name + "' is not a member of " + std::string(type_name<E>()));
+            else ctx.error("'" + excerpt(name) + "' is not a member of " + std::string(type_name<E>()));
         } else {
             ctx.error("expected a member name or an integer, got " + detail::json_kind(v));
         }
@@ -263,7 +265,7 @@ struct MapCodec {
                 } else {
                     sys::JsonValue key_json = sys::JsonValue(it.key());
                     try {
-                        const sys::JsonValue parsed = sys::JsonValue::parse(it.key());
+                        const sys::JsonValue parsed = sys::parse_json(it.key());
                         if (parsed.is_number()) key_json = parsed;
                     } catch (...) {
                     }

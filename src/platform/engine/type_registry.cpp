@@ -422,11 +422,7 @@ std::vector<std::string> TypeRegistry::validate() const {
 
 namespace detail {
 
-std::string json_kind(const sys::JsonValue& v) {
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return std::string(v.type_name()) + " " + text;
-}
+std::string json_kind(const sys::JsonValue& v) { return std::string(v.type_name()) + " " + sys::json_excerpt(v); }
 
 bool read_number(const sys::JsonValue& v, double& out) {
     if (!v.is_number()) return false;

@@ -1,17 +1,24 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/sys/json_error.hpp"
+#include "platform/sys/json_limits.hpp"
 
 namespace plat::sys {
 
 // Ordered so that re-written documents keep the key order they were read with.
 using JsonValue = nlohmann::ordered_json;
 
-// Throws JsonSyntaxError on malformed text, including anything after the first value.
+// Throws JsonSyntaxError on malformed text, including anything after the first value, and on
+// arrays and objects nested deeper than kMaxJsonDepth.
 JsonValue parse_json(std::string_view text);
+
+// The start of v's compact text, cut as plat::excerpt cuts, for messages about a bad value.
+// Walks no more of v than it quotes, so a huge value costs no more than a small one.
+std::string json_excerpt(const JsonValue& v);
 
 }  // namespace plat::sys

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "platform/sys/json_error.hpp"
+#include "platform/sys/json_limits.hpp"
 
 namespace plat::sys {
-
-namespace {
-constexpr int kMaxSkipDepth = 512;
-}
 
 void JsonReader::skip_whitespace() {
     while (pos_ < text_.size()) {
@@ -64,12 +61,24 @@ bool JsonReader::read_is_null() {
     return true;
 }
 
-void JsonReader::read_begin_object() { expect('{', "expected '{'"); }
+void JsonReader::enter_level() {
+    if (depth_ >= kMaxJsonDepth) {
+        --pos_;
+        fail(too_deep_reason());
+    }
+    ++depth_;
+}
+
+void JsonReader::read_begin_object() {
+    expect('{', "expected '{'");
+    enter_level();
+}
 
 bool JsonReader::read_is_end_object(int& count) {
     skip_whitespace();
     if (pos_ < text_.size() && text_[pos_] == '}') {
         ++pos_;
+        --depth_;
         return true;
     }
     if (count++ > 0) expect(',', "expected ',' or '}'");
@@ -82,12 +91,16 @@ std::string JsonReader::read_property_name() {
     return name;
 }
 
-void JsonReader::read_begin_array() { expect('[', "expected '['"); }
+void JsonReader::read_begin_array() {
+    expect('[', "expected '['");
+    enter_level();
+}
 
 bool JsonReader::read_is_end_array(int& count) {
     skip_whitespace();
     if (pos_ < text_.size() && text_[pos_] == ']') {
         ++pos_;
+        --depth_;
         return true;
     }
     if (count++ > 0) expect(',', "expected ',' or ']'");
@@ -291,12 +304,15 @@ float JsonReader::read_float() {
 void JsonReader::skip_value() {
     // Containers still open, innermost last: true for an object.
     std::vector<bool> open;
+    const auto open_level = [&](bool object) {
+        if (depth_ + open.size() >= kMaxJsonDepth) fail(too_deep_reason());
+        ++pos_;
+        open.push_back(object);
+    };
     for (;;) {
         switch (peek()) {
             case JsonToken::BeginObject:
-                ++pos_;
-                open.push_back(true);
-                if (open.size() > kMaxSkipDepth) fail("nesting too deep");
+                open_level(true);
                 if (peek() == JsonToken::EndObject) {
                     ++pos_;
                     open.pop_back();
@@ -305,9 +321,7 @@ void JsonReader::skip_value() {
                 read_property_name();
                 continue;
             case JsonToken::BeginArray:
-                ++pos_;
-                open.push_back(false);
-                if (open.size() > kMaxSkipDepth) fail("nesting too deep");
+                open_level(false);
                 if (peek() == JsonToken::EndArray) {
                     ++pos_;
                     open.pop_back();

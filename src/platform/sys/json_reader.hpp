@@ -11,8 +11,8 @@ namespace plat::sys {
 enum class JsonToken { None, BeginObject, EndObject, BeginArray, EndArray, String, Number, True, False, Null };
 
 // A pull reader over JSON text for hand-written record formatters: members in any order,
-// unknown members skipped whatever their shape. Malformed text and tokens of the wrong kind
-// throw JsonSyntaxError with the byte offset.
+// unknown members skipped whatever their shape. Malformed text, tokens of the wrong kind and
+// arrays and objects nested deeper than kMaxJsonDepth throw JsonSyntaxError with the byte offset.
 //
 //     reader.read_begin_object();
 //     int count = 0;
@@ -66,9 +66,12 @@ private:
     void literal(std::string_view word);
     void append_code_point(std::string& out, std::uint32_t cp);
     std::uint32_t hex4();
+    // Counts the level just opened, its bracket at pos_ - 1.
+    void enter_level();
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    std::size_t depth_ = 0;  // levels opened by read_begin_* and not yet closed
 };
 
 }  // namespace plat::sys

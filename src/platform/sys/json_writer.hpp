@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sys/json_limits.hpp"
+
 namespace plat::sys {
 
 // Writes JSON text directly into one string, byte for byte the same on every platform.
@@ -15,7 +17,7 @@ class JsonWriter {
 public:
     enum class Style { Compact, Indented };
 
-    static constexpr std::size_t kMaxDepth = 256;
+    static constexpr std::size_t kMaxDepth = kMaxJsonDepth;
 
     explicit JsonWriter(Style style = Style::Compact) : style_(style) {}
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/errors.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/sys/json_error.hpp"
 #include "core/json/null_record_exception.hpp"
 
@@ -31,7 +32,7 @@ E read_member(plat::sys::JsonReader& reader, std::string_view type) {
     }
     const std::string name = reader.read_string();
     if (auto value = plat::parse_enum<E>(name)) return *value;
-    throw plat::sys::JsonSyntaxError("Unknown " + std::string(type) + " member \"" + name + "\"", at);
+    throw plat::sys::JsonSyntaxError("Unknown " + std::string(type) + " member \"" + plat::excerpt(name) + "\"", at);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(BuildDetailsReaderTest, ReadsTheFileOrFallsBackWarningOnlyWhenItCannotBeR
         }
         ASSERT_EQ(warnings.size(), 2u) << "the failure's type, then its message";
         EXPECT_EQ(warnings[0], c.firstWarning);
-        EXPECT_FALSE(warnings[1].empty()) << "the failure's message";
+        EXPECT_EQ(warnings[1].rfind("build/details.json: ", 0), 0u) << "the failure's message names the file";
         EXPECT_EQ(console.lines().size(), 2u) << "warnings only";
     }
 }

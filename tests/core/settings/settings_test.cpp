@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -119,6 +120,38 @@ TEST_F(SettingsTest, ABrokenPersistentFileIsReportedAndTheShippedValuesStand) {
         ASSERT_EQ(lines.size(), 1u) << c.name;
         EXPECT_EQ(lines[0].tag, "SettingsReader") << c.name;
         EXPECT_EQ(lines[0].severity, plat::LogSeverity::Warning) << c.name;
+    }
+}
+
+// Malformed JSON, too deep nesting included, is reported naming the file wherever it sits; a
+// shipped file used to be dropped without a word.
+TEST_F(SettingsTest, AMalformedFileIsReportedNamingItShippedOrPersistent) {
+    const std::string deep = R"({"Unknown": )" + std::string(300, '[') + std::string(300, ']') + "}";
+    struct Case {
+        const char* name;
+        std::string shipped, persistent;
+        std::filesystem::path reported;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"too deep, persistent", R"({"Count": 7})", deep, data / "settings" / "zarn_test.sample.json", "nested deeper than 256"},
+        {"too deep, shipped", deep, R"({"Name": "mine"})", package / "settings" / "zarn_test.sample.json",
+         "nested deeper than 256"},
+        {"truncated, shipped", R"({"Count": 7,)", R"({"Name": "mine"})", package / "settings" / "zarn_test.sample.json",
+         "Invalid JSON at byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ship("zarn_test.sample.json", c.shipped);
+        Persist("zarn_test.sample.json", c.persistent);
+        console.clear();
+        (void)Settings::Fetch<SampleSettings>(true);
+        const auto lines = console.lines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].severity, plat::LogSeverity::Warning);
+        EXPECT_NE(lines[0].text.find("Settings file " + c.reported.string() + " is not valid JSON"), std::string::npos)
+            << lines[0].text;
+        EXPECT_NE(lines[0].text.find(c.reason), std::string::npos) << lines[0].text;
     }
 }
 

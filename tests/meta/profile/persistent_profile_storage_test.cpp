@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/log.hpp"
+#include "core/log/log_channel_console.hpp"
 #include "meta/model/profile/profile_exceptions.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/storage/file_storage.hpp"
@@ -73,6 +74,22 @@ TEST_F(PersistentProfileStorageTest, ACorruptProfileIsSetAsideNotDeleted) {
     EXPECT_EQ(service.PlayerProfile()->AsProfile(), Profile::Empty());
     EXPECT_FALSE(plat::sys::fs::exists(folder / "profile"));
     EXPECT_EQ(plat::sys::fs::read_all_text(folder / "profile.corrupt"), "{broken") << "the player's old file is kept";
+}
+
+// Nesting beyond the JSON limit is a corrupt profile like any other bad JSON, wherever it sits.
+TEST_F(PersistentProfileStorageTest, ATooDeepProfileIsCorruptAndTheLogNamesIt) {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    const common::Log log{std::make_shared<common::LogChannelConsole>("Profile", common::LogLevel::All)};
+    PersistentProfileStorage logged{log, files};
+    for (const std::string& stored : {R"({"unknownMember":)" + deep + "}", R"({"consent":{"unknownMember":)" + deep + "}}"}) {
+        Store(stored);
+        console.clear();
+        EXPECT_THROW(logged.Read(), ProfileCorruptedException) << stored.substr(0, 20);
+        ASSERT_FALSE(console.lines().empty());
+        const std::string line = console.lines()[0].text;
+        EXPECT_NE(line.find(R"(stored profile "profile")"), std::string::npos) << line;
+        EXPECT_NE(line.find("nested deeper than 256 levels"), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -64,5 +64,20 @@ TEST(ContentCheckTest, FindsOnlyTheBrokenAssetAndLeavesNothingLoaded) {
     EXPECT_EQ(catalog.reference_count(basic::kIcon), 1);
 }
 
+// The stack overflow of a deeply nested file is a parse error naming the file; a value as deep
+// as may be is loaded, and the message about it quotes only its start.
+TEST(ContentCheckTest, TooDeepFilesAreRefusedAndLongValuesQuotedByTheirStart) {
+    Engine engine;
+    register_fixture_types(engine.type_registry());
+    std::vector<std::string> lines;
+    for (const ContentProblem& p : check_content(engine, fixture("deep"))) lines.push_back(p.to_string());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "catalog/deep.json: $: invalid JSON: Invalid JSON at byte 256: arrays and objects nested "
+                         "deeper than 256 levels",
+                         "catalog/deep_value.json: DeepValue.value: expected an integer, got array " +
+                             std::string(60, '[') + "\u2026",
+                     }));
+}
+
 }  // namespace
 }  // namespace plat::testing

@@ -9,12 +9,17 @@
 
 namespace zarn::tubeway2::Gamedata::GamedataJsonCitadelExtensions {
 
-// The named object of the set, read as T.
+// The named object of the set, read as T. A reading failure names the object and its file.
 template <class T>
 T Deserialize(citadel::GamedataObjects& objects, std::string_view name) {
     citadel::GamedataObject* object = objects[name];
     if (!object || !object->Stream) throw plat::KeyNotFoundException("Missing gamedata object: " + std::string(name));
-    return GamedataJson::Deserialize<T>(*object->Stream);
+    try {
+        return GamedataJson::Deserialize<T>(*object->Stream);
+    } catch (const GamedataParseException& e) {
+        throw GamedataParseException(
+            "Gamedata object " + std::string(name) + " (" + object->Identifier.File + "): " + e.what(), e.inner());
+    }
 }
 
 }  // namespace zarn::tubeway2::Gamedata::GamedataJsonCitadelExtensions

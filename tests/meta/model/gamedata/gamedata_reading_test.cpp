@@ -49,6 +49,7 @@ Set MakeSet(const std::vector<std::pair<std::string, std::string>>& named) {
     for (const auto& [name, text] : named) {
         citadel::GamedataObject object;
         object.Identifier.Name = name;
+        object.Identifier.File = name + ".json";
         object.Stream = std::make_unique<WatchedStream>(text, set.released);
         objects.push_back(std::move(object));
     }
@@ -147,6 +148,21 @@ TEST(GamedataReading, AMissingObjectFailsAfterTheEarlierOnesAndEveryObjectIsDisp
     Set bad = MakeSet({{"dashers", "{}"}, {"countries", "{}"}, {"perks", "{"}, {"ladders", "{}"}, {"mysteryBox", "{}"}});
     EXPECT_THROW((void)Collection::FromGamedataObjects(std::move(bad.objects)), GamedataParseException);
     EXPECT_EQ(*bad.released, bad.count);
+}
+
+TEST(GamedataReading, ATooDeepObjectIsAParseErrorNamingTheObjectAndItsFile) {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    Set set = MakeSet({{"dashers", "{}"}, {"countries", "{}"}, {"perks", R"({"extra":)" + deep + "}"}, {"ladders", "{}"},
+                       {"mysteryBox", "{}"}});
+    try {
+        (void)Collection::FromGamedataObjects(std::move(set.objects));
+        ADD_FAILURE() << "no error";
+    } catch (const GamedataParseException& e) {
+        EXPECT_STREQ(e.what(), "Gamedata object perks (perks.json): Invalid JSON at byte 264: arrays and objects "
+                               "nested deeper than 256 levels");
+        EXPECT_TRUE(e.inner()) << "the parser's error is kept";
+    }
+    EXPECT_EQ(*set.released, set.count);
 }
 
 // Claiming and the wallet know only the table's currencies; content naming others is refused.
