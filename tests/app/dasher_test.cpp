@@ -2,35 +2,18 @@
 // Home; without its game references it fails start-up and says why.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "app/dasher_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
-struct Result {
-    int exit_code = -1;
-    std::string output;
-};
-
-Result RunDasher(const std::string& arguments) {
-    const std::string command = std::string(DASHER_EXECUTABLE) + " " + arguments + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) r.output += buffer.data();
-    const int status = pclose(pipe);
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using Result = zarn::testing::DasherResult;
+using zarn::testing::RunDasher;
 
 TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
     zarn::testing::TempFolder data;
