@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dasher_process.hpp"
+#include "app/dasher_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {

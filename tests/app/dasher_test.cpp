@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "dasher_process.hpp"
+#include "app/dasher_process.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "meta/profile/persistent_profile_storage.hpp"
 
+#include <optional>
+
 #include "core/json/tubeway_json.hpp"
 #include "meta/model/profile/profile_exceptions.hpp"
 #include "platform/base/errors.hpp"
@@ -23,7 +25,12 @@ Profile PersistentProfileStorage::Parse(plat::Stream& stream) const {
     }
 }
 
+std::string PersistentProfileStorage::CorruptedKeyAt(int index) {
+    return index == 0 ? std::string(CorruptedKey) : std::string(CorruptedKey) + "." + std::to_string(index);
+}
+
 Profile PersistentProfileStorage::Read() {
+    if (_inMemory) return _inMemory->Read();
     std::unique_ptr<plat::Stream> stream;
     try {
         stream = _storage->ReadStream(Key);
@@ -34,6 +41,7 @@ Profile PersistentProfileStorage::Read() {
 }
 
 plat::async::Task<Profile> PersistentProfileStorage::Read(plat::async::CancellationToken token) {
+    if (_inMemory) co_return co_await _inMemory->Read(token);
     std::unique_ptr<plat::Stream> stream;
     bool missing = false;
     try {
@@ -46,26 +54,70 @@ plat::async::Task<Profile> PersistentProfileStorage::Read(plat::async::Cancellat
 }
 
 void PersistentProfileStorage::Write(const Profile& profile) {
+    if (_inMemory) return _inMemory->Write(profile);
     plat::MemoryStream buffer;
     common::TubewayJson::Serialize(profile, buffer, true);
     _storage->WriteTransactional(Key, buffer);
 }
 
 plat::async::Task<> PersistentProfileStorage::Write(const Profile& profile, plat::async::CancellationToken token) {
+    if (_inMemory) {
+        co_await _inMemory->Write(profile, token);
+        co_return;
+    }
     // The buffer lives in this coroutine's frame until the storage has finished with it.
     plat::MemoryStream buffer;
     common::TubewayJson::Serialize(profile, buffer, true);
     co_await _storage->WriteTransactional(Key, buffer, token);
 }
 
-void PersistentProfileStorage::Delete() { _storage->Delete(Key); }
+void PersistentProfileStorage::Delete() {
+    if (_inMemory) return _inMemory->Delete();
+    _storage->Delete(Key);
+}
 
 plat::async::Task<> PersistentProfileStorage::Delete(plat::async::CancellationToken token) {
+    if (_inMemory) return _inMemory->Delete(token);
     return _storage->Delete(Key, token);
 }
 
+bool PersistentProfileStorage::TrySetAsideAs(const std::string& key, bool overOldCopy, std::string& failure) {
+    try {
+        if (overOldCopy) _storage->Delete(key);
+        _storage->Move(Key, key);
+        return true;
+    } catch (const std::exception& e) {
+        failure = "'" + key + "': " + e.what();
+        return false;
+    }
+}
+
 plat::async::Task<> PersistentProfileStorage::SetAsideCorrupted(plat::async::CancellationToken) {
-    if (_storage->Exists(Key)) _storage->Move(Key, CorruptedKey);
+    if (_inMemory || !_storage->Exists(Key)) return plat::async::completed();
+    std::string failure;
+    bool setAside = false;
+    std::optional<int> oldest;
+    plat::UtcTime oldestWritten{};
+    for (int i = 0; i < CorruptedCopies && !setAside; ++i) {
+        const std::string key = CorruptedKeyAt(i);
+        if (!_storage->Exists(key)) {
+            setAside = TrySetAsideAs(key, false, failure);
+            continue;
+        }
+        const plat::UtcTime written = _storage->Stat(key).ModifiedUtc;
+        if (!oldest || written < oldestWritten) {
+            oldest = i;
+            oldestWritten = written;
+        }
+    }
+    // Every name holds a copy: the oldest makes room. Only then, so a free name in the way
+    // (a folder) never costs a copy.
+    if (!setAside && failure.empty() && oldest) setAside = TrySetAsideAs(CorruptedKeyAt(*oldest), true, failure);
+    if (!setAside) {
+        _logger.Error("Could not set the unreadable profile aside (last try " + failure +
+                      "); it is left as it is and the profile is kept in memory only until the next start.");
+        _inMemory = std::make_unique<MemoryProfileStorage>();
+    }
     return plat::async::completed();
 }
 

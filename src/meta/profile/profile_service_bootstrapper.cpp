@@ -12,6 +12,9 @@ plat::async::Task<> ProfileServiceBootstrapper::Execute(const IBootstrapContext&
     const plat::async::CancellationToken token = context.Token();
     const auto folder = plat::Engine::current().application().persistent_data_path();
     auto storage = std::make_shared<FileStorage>(folder.string(), common::Logs::Default());
+    // Before anything is read or moved: a second process on the folder stops here, and the
+    // buffers of saves a kill interrupted go.
+    storage->Open();
     auto profiles = std::make_shared<PersistentProfileStorage>(common::Logs::Default(), storage);
     auto service = std::make_shared<ProfileService>(common::Logs::Default(), profiles);
     _services.Profile = service;

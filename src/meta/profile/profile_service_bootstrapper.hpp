@@ -5,8 +5,9 @@
 
 namespace zarn::tubeway2 {
 
-// Start-up item "profile": the persistent profile service, the stored profile loaded (or a
-// new one), any unfinished run counted, and the profile written.
+// Start-up item "profile": the persistent data folder taken for this process (FileStorage::Open;
+// the item fails when another process has it), the persistent profile service, the stored
+// profile loaded (or a new one), any unfinished run counted, and the profile written.
 class ProfileServiceBootstrapper final : public IBootstrapExecutable {
 public:
     explicit ProfileServiceBootstrapper(Services& services) : _services(services) {}

@@ -64,6 +64,38 @@ FileStorage::FileStorage(std::string directory, common::Log logger)
     _folderLock = FolderLock::For(Paths::Join({_directory}));
 }
 
+void FileStorage::Open() {
+    const std::string folder = Paths::Join({_directory});
+    std::lock_guard lock(*_folderLock);
+    fs::create_directories(folder);
+    switch (_folderLock->HoldAgainstOtherProcesses()) {
+        case plat::sys::FileLock::State::held: break;
+        case plat::sys::FileLock::State::busy:
+            throw plat::IOException("The folder '" + folder + "' is in use by another process (it holds '" +
+                                    Paths::Join({folder, FolderLock::FileName}) + "').");
+        case plat::sys::FileLock::State::read_only:
+            _logger.Warning("The folder '" + folder + "' takes no new files, so it is not locked against other processes.");
+            break;
+    }
+    DeleteLeftBuffers(folder);
+}
+
+void FileStorage::DeleteLeftBuffers(const std::string& folder) const {
+    int removed = 0;
+    for (const fs::Path& file : fs::list_files(folder)) {
+        if (!fs::is_random_file_name(file.filename().string())) continue;
+        try {
+            fs::remove(file);
+            ++removed;
+        } catch (const plat::IOException&) {
+            _logger.Warning("Unable to cleanup buffer file: " + file.string());
+        }
+    }
+    if (removed > 0)
+        _logger.Info("Removed the buffer files of " + std::to_string(removed) + " interrupted writes from '" + folder +
+                     "'.");
+}
+
 std::string FileStorage::FilenameFromKey(std::string_view key) {
     if (key.find('\\') != std::string_view::npos)
         throw plat::ArgumentException("The storage key \"" + std::string(key) + "\" contains \"\\\".", "key");
@@ -166,7 +198,10 @@ void FileStorage::DeleteFiles(const std::vector<std::string>* keep) const {
     const std::string folder = Paths::Join({_directory});
     if (!fs::is_directory(folder)) return;
     for (const fs::Path& file : fs::list_files(folder)) {
-        if (std::find(names.begin(), names.end(), file.filename().string()) != names.end()) continue;
+        const std::string name = file.filename().string();
+        // Deleting the lock file would let a second process in while this one still runs.
+        if (name == FolderLock::FileName) continue;
+        if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         fs::remove(file);
     }
 }

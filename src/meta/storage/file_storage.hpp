@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,18 +10,29 @@
 
 namespace zarn::tubeway2 {
 
+class FolderLock;
+
 // The storage on the device's file system: every key is one file directly in one folder, named
 // by FilenameFromKey ("a/b" is the file "a_b"). Keys whose file name would be empty, "." or "..",
 // or that hold "\", are refused with plat::ArgumentException: keys come from outside the game.
 //
-// Operations on one folder are serialised (one lock per folder, shared by every storage over it),
-// so Clear and Prune never delete the buffer of a transactional write in progress; buffers left
-// behind by a crash are still deleted by them. The asynchronous forms run on the pool; the
-// storage may be gone before they end.
+// Operations on one folder are serialised (one FolderLock per folder, shared by every storage over
+// it), so Clear and Prune never delete the buffer of a transactional write in progress; buffers left
+// behind by a crash are still deleted by them, and by Open. The asynchronous forms run on the pool;
+// the storage may be gone before they end.
 class FileStorage : public IStorage {
 public:
-    // The folder is created by the first write, not here. ArgumentException for an empty one.
+    // The folder is created by the first write (or Open), not here. ArgumentException for an
+    // empty one.
     explicit FileStorage(std::string directory, common::Log logger = common::Log::Null());
+
+    // Takes the folder for this process: creates it, locks it against other processes through
+    // its lock file (FolderLock::FileName) for as long as a storage over it lives here, then
+    // deletes the buffer files that interrupted transactional writes left, and nothing else
+    // (only names of exactly the buffers' shape). When another process holds the folder it fails
+    // with IOException naming the folder and changes nothing. A folder that takes no new file
+    // cannot be locked: that is a warning, and the rest is still done.
+    void Open();
 
     bool Exists(std::string_view key) const override;
 
@@ -47,8 +57,9 @@ public:
     plat::async::Task<> Delete(std::string_view key, plat::async::CancellationToken token) override;
     void Delete(std::string_view key) override;
 
-    // The files directly in the folder (in the order the platform lists them); subfolders stay. A
-    // missing folder is nothing to do; the first failing delete stops and is passed on.
+    // The files directly in the folder (in the order the platform lists them); subfolders and the
+    // folder's lock file stay. A missing folder is nothing to do; the first failing delete stops
+    // and is passed on.
     plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep, plat::async::CancellationToken token) override;
     void Prune(const std::vector<std::string>& keysToKeep);
     plat::async::Task<> Clear(plat::async::CancellationToken token) override;
@@ -75,10 +86,11 @@ private:
     void WriteFileTransactional(const std::string& path, plat::Stream& data,
                                 const plat::async::CancellationToken& token) const;
     void DeleteFiles(const std::vector<std::string>* keep) const;
+    void DeleteLeftBuffers(const std::string& folder) const;
 
     std::string _directory;
     common::Log _logger;
-    std::shared_ptr<std::mutex> _folderLock;
+    std::shared_ptr<FolderLock> _folderLock;
 };
 
 }  // namespace zarn::tubeway2

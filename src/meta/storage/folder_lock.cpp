@@ -19,19 +19,27 @@ std::string Canonical(std::string_view folder) {
 
 }  // namespace
 
-std::shared_ptr<std::mutex> FolderLock::For(std::string_view folder) {
+std::shared_ptr<FolderLock> FolderLock::For(std::string_view folder) {
     static std::mutex registryMutex;
-    static std::map<std::string, std::weak_ptr<std::mutex>> registry;
+    static std::map<std::string, std::weak_ptr<FolderLock>> registry;
 
     const std::string key = Canonical(folder);
     std::lock_guard lock(registryMutex);
     // Folders no storage uses any more are dropped as others come.
     std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<std::mutex>& slot = registry[key];
+    std::weak_ptr<FolderLock>& slot = registry[key];
     if (auto existing = slot.lock()) return existing;
-    auto created = std::make_shared<std::mutex>();
+    auto created = std::make_shared<FolderLock>(key);
     slot = created;
     return created;
+}
+
+plat::sys::FileLock::State FolderLock::HoldAgainstOtherProcesses() {
+    if (_processLock) return plat::sys::FileLock::State::held;
+    auto fileLock = std::make_unique<plat::sys::FileLock>(std::filesystem::path(_folder) / FileName);
+    const plat::sys::FileLock::State state = fileLock->state();
+    if (state == plat::sys::FileLock::State::held) _processLock = std::move(fileLock);
+    return state;
 }
 
 }  // namespace zarn::tubeway2

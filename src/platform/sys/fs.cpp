@@ -216,6 +216,15 @@ std::string random_file_name() {
     return name;
 }
 
+bool is_random_file_name(std::string_view name) noexcept {
+    if (name.size() != 12 || name[8] != '.') return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (i != 8 && !((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 std::span<const char> invalid_path_chars() noexcept { return kInvalidPathChars; }
 std::span<const char> invalid_file_chars() noexcept { return kInvalidFileChars; }
 

@@ -40,6 +40,8 @@ Path directory_of(const Path& path);
 
 // 8 + "." + 3 characters of [a-z0-9], from a CSPRNG.
 std::string random_file_name();
+// Whether the name has exactly the shape random_file_name gives.
+bool is_random_file_name(std::string_view name) noexcept;
 
 std::span<const char> invalid_path_chars() noexcept;
 std::span<const char> invalid_file_chars() noexcept;

@@ -2,11 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/log/log.hpp"
 #include "core/log/log_channel_console.hpp"
+#include "core/log/logs.hpp"
 #include "meta/model/profile/profile_exceptions.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/storage/file_storage.hpp"
+#include "meta/storage/support.hpp"
 #include "platform/async/async.hpp"
 #include "platform/base/console.hpp"
 #include "platform/sys/fs.hpp"
@@ -89,6 +100,131 @@ TEST_F(PersistentProfileStorageTest, ATooDeepProfileIsCorruptAndTheLogNamesIt) {
         const std::string line = console.lines()[0].text;
         EXPECT_NE(line.find(R"(stored profile "profile")"), std::string::npos) << line;
         EXPECT_NE(line.find("nested deeper than 256 levels"), std::string::npos) << line;
+    }
+}
+
+// The set-aside copies in the folder: name -> content.
+std::map<std::string, std::string> CorruptCopies(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with("profile.corrupt")) copies[name] = plat::sys::fs::read_all_text(entry.path());
+    }
+    return copies;
+}
+
+TEST_F(PersistentProfileStorageTest, RepeatedCorruptProfilesKeepEachCopyUpToTheNewestFive) {
+    ProfileService service(common::Log::Null(), std::make_shared<PersistentProfileStorage>(common::Log::Null(), files));
+    for (int start = 0; start < 8; ++start) {
+        // Each start an hour after the last: the copies already there grow older.
+        for (const auto& [name, text] : CorruptCopies(folder.path())) {
+            const auto path = folder / name;
+            std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+        }
+        Store("{broken " + std::to_string(start));
+        auto load = service.LoadOrInitialize({});
+        runtime.run_frame();
+        ASSERT_TRUE(load.is_succeeded()) << plat::message_of(load.exception());
+
+        std::set<std::string> kept;
+        for (const auto& [name, text] : CorruptCopies(folder.path())) kept.insert(text);
+        std::set<std::string> expected;
+        for (int earlier = std::max(0, start - 4); earlier <= start; ++earlier)
+            expected.insert("{broken " + std::to_string(earlier));
+        EXPECT_EQ(kept, expected) << "after start " << start;
+        EXPECT_FALSE(plat::sys::fs::exists(folder / "profile"));
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, text] : CorruptCopies(folder.path())) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"profile.corrupt", "profile.corrupt.1", "profile.corrupt.2",
+                                               "profile.corrupt.3", "profile.corrupt.4"}));
+}
+
+// A storage over a folder that takes no writes: what a read-only folder gives.
+class ReadOnlyStorage final : public IStorage {
+public:
+    explicit ReadOnlyStorage(std::shared_ptr<IStorage> inner) : _inner(std::move(inner)) {}
+    bool Exists(std::string_view key) const override { return _inner->Exists(key); }
+    plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
+                                                               plat::async::CancellationToken token) override {
+        return _inner->ReadStream(key, token);
+    }
+    std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override { return _inner->ReadStream(key); }
+    plat::async::Task<> Write(std::string_view, plat::Stream&, plat::async::CancellationToken) override { return Refuse(); }
+    void Write(std::string_view, plat::Stream&) override { Throw(); }
+    plat::async::Task<> WriteTransactional(std::string_view, plat::Stream&, plat::async::CancellationToken) override {
+        return Refuse();
+    }
+    void WriteTransactional(std::string_view, plat::Stream&) override { Throw(); }
+    plat::async::Task<> Delete(std::string_view, plat::async::CancellationToken) override { return Refuse(); }
+    void Delete(std::string_view) override { Throw(); }
+    plat::async::Task<> Prune(const std::vector<std::string>&, plat::async::CancellationToken) override {
+        return Refuse();
+    }
+    plat::async::Task<> Clear(plat::async::CancellationToken) override { return Refuse(); }
+    void Move(std::string_view, std::string_view) override { Throw(); }
+    Info Stat(std::string_view key) const override { return _inner->Stat(key); }
+
+private:
+    [[noreturn]] static void Throw() { throw plat::IOException("Read-only file system"); }
+    static plat::async::Task<> Refuse() {
+        return plat::async::from_exception<void>(std::make_exception_ptr(plat::IOException("Read-only file system")));
+    }
+    std::shared_ptr<IStorage> _inner;
+};
+
+TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAndTheGameGoesOnInMemory) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<std::shared_ptr<IStorage>()> storage;
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"a folder at every name",
+         [&] {
+             for (int i = 0; i < PersistentProfileStorage::CorruptedCopies; ++i)
+                 std::filesystem::create_directories(folder / PersistentProfileStorage::CorruptedKeyAt(i));
+         },
+         [&] { return files; }, "'profile.corrupt.4': Could not open file '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
+        {"a read-only folder", [] {}, [&] { return std::make_shared<ReadOnlyStorage>(files); },
+         "'profile.corrupt.4': Read-only file system"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        c.prepare();
+        Store("{broken");
+        const auto before = std::filesystem::last_write_time(folder / "profile");
+        const std::vector<std::string> names = testing::Names(folder.path());
+        console.clear();
+
+        auto profiles = std::make_shared<PersistentProfileStorage>(common::Logs::Default(), c.storage());
+        ProfileService service(common::Log::Null(), profiles);
+        auto load = service.LoadOrInitialize({});
+        runtime.run_frame();
+        ASSERT_TRUE(load.is_succeeded()) << c.name << ": " << plat::message_of(load.exception());
+        EXPECT_EQ(service.PlayerProfile()->AsProfile(), Profile::Empty()) << c.name;
+        const std::vector<std::string> logged = console.texts();
+        EXPECT_NE(std::find(logged.begin(), logged.end(),
+                            "Could not set the unreadable profile aside (last try " + c.cause +
+                                "); it is left as it is and the profile is kept in memory only until the next start."),
+                  logged.end())
+            << c.name << ": " << ::testing::PrintToString(logged);
+
+        // The session's saves, reads and resets stay in memory; nothing on disk changes.
+        service.Write();
+        Profile later = Profile::Empty();
+        later.Runs = 5;
+        auto write = profiles->Write(later, {});
+        runtime.run_frame();
+        ASSERT_TRUE(write.is_succeeded()) << c.name;
+        EXPECT_EQ(profiles->Read().Runs, 5) << c.name;
+        service.Reset();
+        EXPECT_EQ(profiles->Read(), Profile::Empty()) << c.name;
+        EXPECT_EQ(plat::sys::fs::read_all_text(folder / "profile"), "{broken") << c.name;
+        EXPECT_EQ(std::filesystem::last_write_time(folder / "profile"), before) << c.name;
+        EXPECT_EQ(testing::Names(folder.path()), names) << c.name;
     }
 }
 

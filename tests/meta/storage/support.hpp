@@ -16,6 +16,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/stream.hpp"
 #include "platform/sys/fs.hpp"
+#include "support/folder_names.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2::testing {
@@ -81,14 +82,7 @@ inline std::string ReadText(plat::Stream& stream) {
 
 inline std::string FileText(const std::filesystem::path& path) { return plat::sys::fs::read_all_text(path); }
 
-// Names directly in the folder, sorted.
-inline std::vector<std::string> Names(const std::filesystem::path& folder) {
-    std::vector<std::string> out;
-    if (!std::filesystem::exists(folder)) return out;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) out.push_back(entry.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+using zarn::testing::Names;
 
 // "Type: message" of a failure, for tables of expected outcomes.
 inline std::string Outcome(const std::exception_ptr& failure) {

@@ -92,8 +92,16 @@ TEST(Fs, RandomFileNameShape) {
                 EXPECT_TRUE((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) << name;
             }
         }
+        EXPECT_TRUE(fs::is_random_file_name(name)) << name;
     }
     EXPECT_NE(fs::random_file_name(), fs::random_file_name());
+
+    // Names that only look alike are someone else's files.
+    for (const char* other : {"nhxhv4k7.taa.bak", "nhxhv4k7.ta", "hxhv4k7.taa", "NHXHV4K7.TAA", "nhxhv4k7_taa",
+                              ".hxhv4k7.taa", "nhxhv4k7.ta-", "settings.json", "profile", ""}) {
+        EXPECT_FALSE(fs::is_random_file_name(other)) << other;
+    }
+    EXPECT_FALSE(fs::is_random_file_name(std::string_view("nhxhv4k7.t\0a", 12))) << "a NUL inside";
 }
 
 }  // namespace

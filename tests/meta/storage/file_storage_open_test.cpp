@@ -1,0 +1,120 @@
+// Opening a storage's folder at start-up: kept from other processes, cleared of interrupted writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "meta/storage/file_storage.hpp"
+#include "meta/storage/folder_lock.hpp"
+#include "meta/storage/support.hpp"
+#include "platform/base/errors.hpp"
+#include "platform/sys/file_lock.hpp"
+#include "platform/sys/fs.hpp"
+
+namespace zarn::tubeway2 {
+namespace {
+
+using testing::FileText;
+using testing::Names;
+
+class FileStorageOpenTest : public testing::StorageTest {
+protected:
+    void Put(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        plat::sys::fs::write_all_atomic(folder / name, std::string_view(text));
+    }
+
+    std::filesystem::path folder = temp / "data";
+};
+
+TEST_F(FileStorageOpenTest, DeletesOnlyTheBuffersInterruptedWritesLeft) {
+    // What kills during saves leave, and names of other files that only look alike.
+    const std::vector<std::string> buffers = {"nhxhv4k7.taa", "0a1b2c3d.9zz"};
+    const std::vector<std::string> others = {"profile",       "profile.corrupt", "nhxhv4k7.taa.bak", "Nhxhv4k7.taa",
+                                             ".nhxhv4k7.taa", "nhxhv4k.taa",     "nhxhv4k7-taa",     "settings.json"};
+    for (const std::string& name : buffers) Put(name, "half a save");
+    for (const std::string& name : others) Put(name, "kept: " + name);
+    std::filesystem::create_directories(folder / "abcdefgh.ijk");
+    std::filesystem::create_directories(folder / "sub");
+    Put("sub/nhxhv4k7.taa", "another storage's folder");
+
+    FileStorage storage(folder.string(), log);
+    storage.Open();
+
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {".lock", "abcdefgh.ijk", "sub"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    for (const std::string& name : others) EXPECT_EQ(FileText(folder / name), "kept: " + name);
+    EXPECT_EQ(FileText(folder / "sub" / "nhxhv4k7.taa"), "another storage's folder") << "only the folder's own files";
+
+    EXPECT_NO_THROW(storage.Open()) << "opening again within the process";
+    FileStorage sameFolder(folder.string() + "/./", log);
+    EXPECT_NO_THROW(sameFolder.Open()) << "another storage of this process over the folder";
+    EXPECT_TRUE(channel->Warnings().empty());
+}
+
+// A second process on the folder: one child holds it, the test process is the second.
+TEST_F(FileStorageOpenTest, AnotherProcessOnTheFolderIsRefusedAndNothingChanges) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        try {
+            std::filesystem::create_directories(folder);
+            FileStorage first(folder.string());
+            first.Open();
+            const char opened = 1;
+            if (::write(ready[1], &opened, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        } catch (...) {
+            ::_exit(3);
+        }
+    }
+    ::close(ready[1]);
+    char opened = 0;
+    const bool childOpened = ::read(ready[0], &opened, 1) == 1;
+    ::close(ready[0]);
+    auto killChild = [&] {
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    };
+    if (!childOpened) killChild();
+    ASSERT_TRUE(childOpened) << "the first process did not open the folder";
+
+    Put("profile", "the first process's profile");
+    Put("nhxhv4k7.taa", "the first process's save in progress");
+    const std::vector<std::string> before = Names(folder);
+    FileStorage second(folder.string(), log);
+    const std::string outcome = testing::OutcomeOf([&] { second.Open(); });
+    EXPECT_EQ(outcome, "plat::IOException: The folder '" + folder.string() +
+                           "' is in use by another process (it holds '" + (folder / ".lock").string() + "').");
+    EXPECT_EQ(Names(folder), before) << "the refused process deletes nothing";
+    EXPECT_EQ(FileText(folder / "nhxhv4k7.taa"), "the first process's save in progress");
+
+    killChild();
+    EXPECT_NO_THROW(second.Open()) << "a killed holder leaves the folder free";
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{".lock", "profile"}));
+}
+
+TEST_F(FileStorageOpenTest, ClearAndPruneKeepTheLockFileOfAnOpenFolder) {
+    FileStorage storage(folder.string(), log);
+    storage.Open();
+    Put("profile", "p");
+    storage.Prune({"profile"});
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{".lock", "profile"}));
+    storage.Clear();
+    EXPECT_EQ(Names(folder), std::vector<std::string>{".lock"});
+    EXPECT_EQ(plat::sys::FileLock(folder / FolderLock::FileName).state(), plat::sys::FileLock::State::busy)
+        << "the folder is still kept from others";
+}
+
+}  // namespace
+}  // namespace zarn::tubeway2
