@@ -2,9 +2,10 @@
 """Checks the C++ files under src/, tests/, app/ and bench/ against .clang-format, or formats them.
 
 Without --fix it fails naming each file clang-format would change (and the first line it would
-change); with --fix it rewrites those files. The rules are clang-format 14's, the version the
-setup packages install: another major version formats some constructs differently, so it is
-refused rather than reported as a tree full of changes. CLANG_FORMAT names another binary.
+change); with --fix it rewrites those files. The rules are clang-format 16's, the version the
+setup packages install (`clang-format-16`): another major version formats some constructs
+differently, so it is refused rather than reported as a tree full of changes. CLANG_FORMAT names
+another binary.
 
 Usage: tools/check_format.py <source root> [--fix]
 """
@@ -17,7 +18,7 @@ import sys
 
 FOLDERS = ("src", "tests", "app", "bench")
 EXTENSIONS = (".cpp", ".hpp", ".h")
-MAJOR_VERSION = 14
+MAJOR_VERSION = 16
 VIOLATION = re.compile(r"^(.+?):(\d+):\d+: (?:error|warning): code should be clang-formatted", re.M)
 
 
@@ -40,16 +41,16 @@ def sources(root):
 
 
 def clang_format():
-    exe = os.environ.get("CLANG_FORMAT") or "clang-format"
+    exe = os.environ.get("CLANG_FORMAT") or f"clang-format-{MAJOR_VERSION}"
     path = shutil.which(exe)
     if not path:
         raise Failure(f"{exe} not found: `make setup` installs it (tools/debian-packages.txt), "
-                      "or set CLANG_FORMAT to a clang-format 14 binary")
+                      f"or set CLANG_FORMAT to a clang-format {MAJOR_VERSION} binary")
     version = subprocess.run([path, "--version"], capture_output=True, text=True).stdout.strip().split("\n")[0]
     match = re.search(r"version (\d+)\.", version)
     if not match or int(match.group(1)) != MAJOR_VERSION:
         raise Failure(f"{path} is \"{version}\", but .clang-format is written for clang-format {MAJOR_VERSION}: "
-                      "set CLANG_FORMAT to a clang-format 14 binary")
+                      f"set CLANG_FORMAT to a clang-format {MAJOR_VERSION} binary")
     return path
 
 
