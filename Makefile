@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RUN_ARGS ?= --frames 600 --content content --data $(BUILD)/dasher-data
 
-.PHONY: all setup configure build test run bench check-san check-tsan clean
+.PHONY: all setup configure build test run bench check-san check-tsan format clean
 
 all: build
 
@@ -46,6 +46,10 @@ check-tsan: setup
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
+
+# Formats the C++ files of src/, tests/, app/ and bench/ as .clang-format says (lint.format checks it).
+format: setup
+	python3 tools/check_format.py . --fix
 
 clean:
 	rm -rf $(BUILD) build-san build-tsan build-bench

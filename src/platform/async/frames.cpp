@@ -111,7 +111,7 @@ void FrameScheduler::tick(const FrameTimings& timings) {
                 }
                 finished = w.elapsed + kTimeSlack >= w.seconds;
                 break;
-            case Kind::Predicate:
+            case Kind::Predicate: {
                 try {
                     finished = w.predicate();
                 } catch (...) {
@@ -119,6 +119,7 @@ void FrameScheduler::tick(const FrameTimings& timings) {
                     continue;
                 }
                 break;
+            }
         }
         // Completing resumes main-thread awaiters right here, inside the tick.
         if (finished)

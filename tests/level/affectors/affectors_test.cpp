@@ -75,6 +75,8 @@ TEST_F(AffectorTest, AConditionedEventFiresWhenItBecomesTheFirstToHold) {
         bool first, second;
         std::vector<int> fired;
     };
+    // One case per row (clang-format would pack the rows into columns).
+    // clang-format off
     const Frame frames[] = {
         {false, false, {0, 0}},  // nothing holds: nothing fires
         {true, true, {1, 0}},    // only the first holding event counts
@@ -82,6 +84,7 @@ TEST_F(AffectorTest, AConditionedEventFiresWhenItBecomesTheFirstToHold) {
         {false, true, {1, 1}},
         {true, true, {2, 1}},    // back to the first after another fired in between
     };
+    // clang-format on
     for (std::size_t f = 0; f < std::size(frames); ++f) {
         conditions[0]->Holds = frames[f].first;
         conditions[1]->Holds = frames[f].second;

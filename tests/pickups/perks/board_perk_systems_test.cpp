@@ -74,6 +74,8 @@ TEST_F(BoardPerksTest, EnergyOverTimeGrantsEveryIntervalOfGameTimeAndNotWhilePau
         float total;
         std::vector<std::int32_t> energy;
     };
+    // One case per row (clang-format would pack the rows into columns).
+    // clang-format off
     const Step steps[] = {
         {1.0f, {}},        // the timer starts
         {5.9f, {}},
@@ -86,6 +88,7 @@ TEST_F(BoardPerksTest, EnergyOverTimeGrantsEveryIntervalOfGameTimeAndNotWhilePau
         {104.0f, {}},
         {105.0f, {10}},
     };
+    // clang-format on
     for (const Step& step : steps) {
         Frame(step.total);
         EXPECT_EQ(Energy(), step.energy) << "at " << step.total << " s";

@@ -34,7 +34,7 @@ struct Row {
     std::string_view want;
 };
 
-#define SPEC_ROW(value, spec, want) Row{#value " with \"" spec "\"", plat::to_text(value, spec), want}
+#define SPEC_ROW(value, spec, want) (Row{#value " with \"" spec "\"", plat::to_text(value, spec), want})
 
 void expect_rows(std::initializer_list<Row> rows) {
     for (const Row& r : rows) EXPECT_EQ(r.got, r.want) << r.what;

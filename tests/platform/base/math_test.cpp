@@ -18,6 +18,8 @@ TEST(Math, ApproximatelyUsesARelativeToleranceWithATinyFloor) {
         float a, b;
         bool equal;
     };
+    // One case per row (clang-format would pack the rows into columns).
+    // clang-format off
     const Case cases[] = {
         {1.0f, 1.0f, true},
         {1.0f, 1.0000005f, true},
@@ -27,6 +29,7 @@ TEST(Math, ApproximatelyUsesARelativeToleranceWithATinyFloor) {
         {0.0f, 1e-30f, false},
         {-1.0f, 1.0f, false},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;
 }
 

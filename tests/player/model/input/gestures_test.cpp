@@ -19,6 +19,8 @@ TEST(Gestures, ASwipeIsTheDominantAxisOfAMovementLongEnough) {
         plat::Vec2 movement;
         Gesture expected;
     };
+    // One case per row (clang-format would pack the rows into columns).
+    // clang-format off
     const Case cases[] = {
         {{0.0f, 49.0f}, Gesture::None},    // short of the threshold
         {{0.0f, 50.0f}, Gesture::Up},      // exactly on it
@@ -32,6 +34,7 @@ TEST(Gestures, ASwipeIsTheDominantAxisOfAMovementLongEnough) {
         {{nan, 80.0f}, Gesture::None},
         {{80.0f, nan}, Gesture::None},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(Gestures::DetectSwipe(c.movement, kThresholdSquared), c.expected)
             << c.movement.x << ", " << c.movement.y;
