@@ -57,11 +57,11 @@ int run(const zarn::app::Options& options) {
         // Nobody plays a headless run: a switch that failed would leave it idling to the end.
         if (systems && systems->LastFailedSwitch()) {
             const GameSystems::FailedSwitch& failed = *systems->LastFailedSwitch();
-            std::fputs(plat::format("dasher: {0} frames, switching to state {1} failed: {2}: {3}\n",
-                                    engine.time().frame_count, failed.State, plat::type_name_of(failed.Failure),
-                                    plat::message_of(failed.Failure))
-                           .c_str(),
-                       stderr);
+            std::fputs(
+                plat::format("dasher: {0} frames, switching to state {1} failed: {2}: {3}\n", engine.time().frame_count,
+                             failed.State, plat::type_name_of(failed.Failure), plat::message_of(failed.Failure))
+                    .c_str(),
+                stderr);
             return 1;
         }
     }

@@ -12,9 +12,6 @@
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
 #include "pickups/register_types.hpp"
-#include "player/model/register_types.hpp"
-#include "presentation/model/register_types.hpp"
-#include "ui/model/register_types.hpp"
 #include "platform/anim/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
@@ -23,6 +20,9 @@
 #include "platform/input/register_types.hpp"
 #include "platform/physics/register_types.hpp"
 #include "platform/render/register_types.hpp"
+#include "player/model/register_types.hpp"
+#include "presentation/model/register_types.hpp"
+#include "ui/model/register_types.hpp"
 
 namespace zarn {
 

@@ -44,8 +44,8 @@ void BM_ReadGamedataCollection(benchmark::State& state) {
             object.Stream = std::make_unique<plat::MemoryStream>(bytes, false);
             set.push_back(std::move(object));
         }
-        auto collection = zarn::tubeway2::Gamedata::Collection::FromGamedataObjects(
-            zarn::citadel::GamedataObjects(std::move(set)));
+        auto collection =
+            zarn::tubeway2::Gamedata::Collection::FromGamedataObjects(zarn::citadel::GamedataObjects(std::move(set)));
         benchmark::DoNotOptimize(collection);
     }
     state.SetBytesProcessed(state.iterations() * TotalBytes(objects));

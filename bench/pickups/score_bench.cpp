@@ -21,6 +21,7 @@
 #include "level/model/triggers/triggered_component.hpp"
 #include "pickups/coins/coin_system.hpp"
 #include "pickups/coins/coins_pickup_system.hpp"
+#include "pickups/magnet/magnet_run.hpp"
 #include "pickups/model/coins/coin_pickup_component.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/coin_sack_picked_up.hpp"
@@ -29,7 +30,6 @@
 #include "pickups/motion/motion_system.hpp"
 #include "pickups/motion/pick_up_tracking_system.hpp"
 #include "pickups/run_data/run_data_system.hpp"
-#include "pickups/magnet/magnet_run.hpp"
 #include "pickups/score/score_run.hpp"
 #include "player/model/events/position_changed_event.hpp"
 

@@ -96,7 +96,8 @@ void RunAgainstBarePass(benchmark::State& state, Track& track, Query&& query, Be
 void BM_ControllerMoveOneFixedStep(benchmark::State& state) {
     Track track;
     const Vec3 step = Vec3(0, -1, 18) * (1.0f / 120.0f);
-    RunAgainstBarePass(state, track, [&] { benchmark::DoNotOptimize(track.runner->move(step)); }, [] {});
+    RunAgainstBarePass(
+        state, track, [&] { benchmark::DoNotOptimize(track.runner->move(step)); }, [] {});
 }
 BENCHMARK(BM_ControllerMoveOneFixedStep);
 

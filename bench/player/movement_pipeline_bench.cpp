@@ -29,10 +29,12 @@ class TrackRun {
 public:
     TrackRun() {
         for (int i = 0; i < 8; ++i)
-            run.Box("Ground", Vec3(-4.5f, -1, i * 30.0f), Vec3(4.5f, 0, i * 30.0f + 30.0f), PlayerPipeline::GroundLayer);
+            run.Box("Ground", Vec3(-4.5f, -1, i * 30.0f), Vec3(4.5f, 0, i * 30.0f + 30.0f),
+                    PlayerPipeline::GroundLayer);
         for (int i = 0; i < 24; ++i) {
             const float x = i % 2 == 0 ? -3.0f : 3.0f;
-            run.Box("Obstacle", Vec3(x - 1.2f, 0, i * 10.0f), Vec3(x + 1.2f, i % 3 == 0 ? 0.5f : 2.0f, i * 10.0f + 2.0f));
+            run.Box("Obstacle", Vec3(x - 1.2f, 0, i * 10.0f),
+                    Vec3(x + 1.2f, i % 3 == 0 ? 0.5f : 2.0f, i * 10.0f + 2.0f));
         }
         for (int i = 0; i < 16; ++i) run.Box("Kerb", Vec3(-1.2f, 0, i * 15.0f + 5), Vec3(1.2f, 0.2f, i * 15.0f + 7));
         for (int i = 0; i < 120; ++i) {

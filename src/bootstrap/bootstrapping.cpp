@@ -51,10 +51,11 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
     common::AssetReferenceTypelessExtensions::ReferenceList preloads;
     // Always the first entries, also when debug settings pick others later.
     if (!state->References.ThemeConfigs.empty())
-        common::AssetReferenceTypelessExtensions::AddReference(preloads, state->References.ThemeConfigs.front().Reference);
-    if (!state->References.LevelSchedulerConfigs.empty())
         common::AssetReferenceTypelessExtensions::AddReference(preloads,
-                                                               state->References.LevelSchedulerConfigs.front().Reference);
+                                                               state->References.ThemeConfigs.front().Reference);
+    if (!state->References.LevelSchedulerConfigs.empty())
+        common::AssetReferenceTypelessExtensions::AddReference(
+            preloads, state->References.LevelSchedulerConfigs.front().Reference);
     state->Preloader = std::make_shared<AssetPreloadBootstrapper>(std::move(preloads));
 
     return BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& root) {
@@ -70,8 +71,8 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
         // "meta" (the environment, then the account) comes with the backend clients.
         BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
             BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
-                gamedata.AddItem("load", std::make_shared<MetaGamedataBootstrapper>(
-                                             services, state->Signals->GamedataReady.task()));
+                gamedata.AddItem(
+                    "load", std::make_shared<MetaGamedataBootstrapper>(services, state->Signals->GamedataReady.task()));
             });
         });
         // "consent" follows the profile, and "analytics" and "user-attribution" the player, when

@@ -30,10 +30,8 @@ void FeedbackCompleterStandInSystem::run(plat::ecs::Systems&) {
         if (_triggers->get(e).IsTriggered && HasSlot(_powerupPool->get(e).PowerupTag)) Launch(e);
     for (const plat::ecs::Entity e : _flights) {
         FeedbackFlightStandInComponent& flight = _flightPool->get(e);
-        if (flight.FramesLeft > 0)
-            --flight.FramesLeft;
-        else
-            _triggers->get(e).IsCompleted = true;
+        if (flight.FramesLeft > 0) --flight.FramesLeft;
+        else _triggers->get(e).IsCompleted = true;
     }
 }
 

@@ -19,8 +19,8 @@
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
 #include "level/level_wiring.hpp"
-#include "meta/model/profile/profile_service.hpp"
 #include "meta/meta_wiring.hpp"
+#include "meta/model/profile/profile_service.hpp"
 #include "pickups/pickups_wiring.hpp"
 #include "platform/base/errors.hpp"
 #include "player/player_wiring.hpp"
@@ -102,8 +102,9 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
 
     // 2.-3. What several states share, then every subsystem's systems at their rows.
     const std::int32_t seed = LevelGenerationRandomSeed ? *LevelGenerationRandomSeed : ClockMilliseconds();
-    const LevelSchedulerConfigNamedReference& scheduler = PickEntry(
-        references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID, "level scheduler configurations");
+    const LevelSchedulerConfigNamedReference& scheduler =
+        PickEntry(references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID,
+                  "level scheduler configurations");
     const ThemeConfigNamedReference& theme =
         PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
     const GameWiringContext context{log, *this, services, references, *world, *shared, seed, scheduler, theme};

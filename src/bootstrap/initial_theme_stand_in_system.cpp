@@ -4,7 +4,8 @@
 
 namespace zarn::tubeway2 {
 
-InitialThemeStandInSystem::InitialThemeStandInSystem(ThemeConfigNamedReference initial) : _initial(std::move(initial)) {}
+InitialThemeStandInSystem::InitialThemeStandInSystem(ThemeConfigNamedReference initial)
+    : _initial(std::move(initial)) {}
 
 plat::async::Task<> InitialThemeStandInSystem::Load(plat::ecs::Systems&) {
     if (!_active->empty()) co_return;

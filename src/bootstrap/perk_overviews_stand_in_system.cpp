@@ -9,8 +9,8 @@ namespace zarn::tubeway2 {
 
 PerkOverviewsStandInSystem::PerkOverviewsStandInSystem(float seconds) : _seconds(seconds) {
     if (!(seconds >= 0.0f) || std::isinf(seconds))
-        throw plat::ArgumentOutOfRangeException("seconds", "The perk presentation cannot play for " +
-                                                               std::to_string(seconds) + " seconds");
+        throw plat::ArgumentOutOfRangeException(
+            "seconds", "The perk presentation cannot play for " + std::to_string(seconds) + " seconds");
     Restart();
 }
 

@@ -26,7 +26,8 @@ std::string Sha1Hex(plat::ByteSpan bytes) {
 // The package name of an object file: invalid characters replaced, lower-cased.
 std::string PackageFileName(const std::string& file) {
     std::string name = Paths::Filename(file);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return name;
 }
 
@@ -53,13 +54,12 @@ citadel::GamedataWithMetaInformation ShippedGamedataCitadelService::Load() const
     std::vector<citadel::GamedataObject> objects;
     for (const auto& [name, entry] : result.Set.Manifest.Objects) {
         const std::string file = PackageFileName(entry.Filename);
-        if (!folder.exists(file))
-            throw plat::IOException("Built-in gamedata object not found at path: " + file);
+        if (!folder.exists(file)) throw plat::IOException("Built-in gamedata object not found at path: " + file);
         plat::Bytes bytes = folder.read_all_bytes(file);
         const std::string hash = Sha1Hex(bytes);
         if (hash != entry.Key)
             throw plat::IOException("Built-in gamedata object hash mismatch at path: " + file + ", expected " +
-                                             entry.Key + ", got " + hash);
+                                    entry.Key + ", got " + hash);
         objects.push_back({citadel::GamedataObjectIdentifier(result.Set.Identifier, name, entry.Filename, entry.Key),
                            std::make_unique<plat::MemoryStream>(std::move(bytes), false)});
     }

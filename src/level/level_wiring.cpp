@@ -22,8 +22,8 @@ void WireLevel(GameWiring& wiring, const GameWiringContext& context) {
     using common::EcsSystemType;
     const GameReferences& references = context.References;
     // One generator for Home and Run, so the track the menu shows is the one the run goes on.
-    const auto generation = std::make_shared<LevelGenerationSystem>(
-        context.Log, references.PlayerMovementConfig, references.PickupSpawnConfig, context.Seed);
+    const auto generation = std::make_shared<LevelGenerationSystem>(context.Log, references.PlayerMovementConfig,
+                                                                    references.PickupSpawnConfig, context.Seed);
 
     wiring.Add(E, "8", std::make_shared<PushEventTriggerSystem>());
     wiring.Add(E, "9", std::make_shared<TriggerDestroySystem>());

@@ -57,8 +57,8 @@ void WirePickups(GameWiring& wiring, const GameWiringContext& context,
     // The ride loads on the way into the run, runs in it and ends when RunOver is left; the perk
     // preparation loads on the way in and ends in Cleanup.
     const auto boardRide = boardsReady ? std::make_shared<PlayerBoardRideSystem>(*references.BoardConfig) : nullptr;
-    const auto preparePerks = gamedata ? std::make_shared<PlayerPreparePerksSystem>(
-                                             log, gamedata->Collection().Dashers, references.PerkReferenceConfig)
+    const auto preparePerks = gamedata ? std::make_shared<PlayerPreparePerksSystem>(log, gamedata->Collection().Dashers,
+                                                                                    references.PerkReferenceConfig)
                                        : nullptr;
 
     wiring.Add(HR, "3", std::make_shared<PlayerBoardConfigInitSystem>());

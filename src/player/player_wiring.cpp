@@ -64,8 +64,9 @@ void WirePlayer(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Add(R, "2", std::make_shared<ConfigureCollisionSystem>(references.CollisionConfig));
     wiring.Add(R, "8", std::make_shared<PlayerMovementInitializationSystem>(movement));
     wiring.Add(R, "9", std::make_shared<PlayerInputSystem>(log, references.PlayerInputConfig, &movement));
-    wiring.Add(R, "10", std::make_shared<PlayerFixedTimestepSystem>(
-                            log, PlayerMovementSteps::Build(context.World, context.Shared, log, movement, audio)));
+    wiring.Add(R, "10",
+               std::make_shared<PlayerFixedTimestepSystem>(
+                   log, PlayerMovementSteps::Build(context.World, context.Shared, log, movement, audio)));
     wiring.AddIf(R, "11", references.ReviveConfig != nullptr, [&] {
         return std::make_shared<PlayerDeathSystem>(movement, *references.ReviveConfig, references.CharactersDataConfig,
                                                    !options.EnablePlayerDeath, nullptr);
@@ -82,9 +83,8 @@ void WirePlayer(GameWiring& wiring, const GameWiringContext& context) {
     const bool guardFollows = references.GuardFollowConfig != nullptr;
     wiring.AddIf(R, "72", guardFollows,
                  [&] { return std::make_shared<GuardFollowInitializationSystem>(*references.GuardFollowConfig); });
-    wiring.AddIf(R, "73", guardFollows, [&] {
-        return std::make_shared<PlayerGuardRevivePositionSystem>(*references.GuardFollowConfig, log);
-    });
+    wiring.AddIf(R, "73", guardFollows,
+                 [&] { return std::make_shared<PlayerGuardRevivePositionSystem>(*references.GuardFollowConfig, log); });
     wiring.AddIf(R, "74", guardFollows,
                  [&] { return std::make_shared<GuardFollowSystem>(*references.GuardFollowConfig, log); });
     wiring.Add(R, "75", std::make_shared<ReviveClearSystem>());

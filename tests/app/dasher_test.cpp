@@ -27,12 +27,13 @@ TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
 
 TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
     zarn::testing::TempFolder data;
-    const Result r = RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/tests/fixtures/content/missing_references --data " +
-                         data.path().string());
+    const Result r =
+        RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/tests/fixtures/content/missing_references --data " +
+                  data.path().string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("00000000000000000000000000000bad"), std::string::npos) << "the message names the asset\n"
-                                                                                   << r.output;
+                                                                                    << r.output;
 }
 
 TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
@@ -83,7 +84,8 @@ TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "\"spare\":");
     std::ofstream(manifest, std::ios::trunc) << text;
-    const Result bad = RunDasher("--frames 30 --content " + content.path().string() + " --data " + data.path().string());
+    const Result bad =
+        RunDasher("--frames 30 --content " + content.path().string() + " --data " + data.path().string());
     EXPECT_NE(bad.exit_code, 0) << bad.output;
     EXPECT_NE(bad.output.find("Missing gamedata object: perks"), std::string::npos) << bad.output;
 }

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/game_systems_builder.hpp"
-#include "core/settings/settings.hpp"
 #include "core/log/log.hpp"
+#include "core/settings/settings.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
@@ -130,8 +130,10 @@ protected:
         for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Keys += e.Amount;
         for ([[maybe_unused]] const DeathEvent& e : events.All<DeathEvent>()) ++Deaths;
         for (const ReviveEvent& e : events.All<ReviveEvent>()) Revives += e.Revived;
-        for (const BoardStateChangeEvent& e : events.All<BoardStateChangeEvent>()) BoardRides += e.State == BoardState::Riding;
-        for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>()) ++PerkTriggers;
+        for (const BoardStateChangeEvent& e : events.All<BoardStateChangeEvent>())
+            BoardRides += e.State == BoardState::Riding;
+        for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>())
+            ++PerkTriggers;
         WatchGuard();
     }
 
@@ -191,10 +193,12 @@ protected:
         if (!harness.until([&] { return systems.States().Current() == GameState::Run; }, 600)) return false;
         Autopilot autopilot(harness.engine(), systems.World());
         // At most ten minutes of running.
-        const bool ended = harness.until([&] {
-            autopilot.Frame();
-            return systems.States().Current() == GameState::RunOver;
-        }, 60 * 600);
+        const bool ended = harness.until(
+            [&] {
+                autopilot.Frame();
+                return systems.States().Current() == GameState::RunOver;
+            },
+            60 * 600);
         harness.frames(120);  // the guard's catch plays on
         return ended;
     }
@@ -236,7 +240,8 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
 
 TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {
     // The default dasher at level 2: its start-with-board perk charges the board at the start.
-    ASSERT_TRUE(PlayOneRun(R"({"character":-1836944478,"dasherProfiles":[{"id":-1836944478,"level":2,"isUnlocked":true}]})"))
+    ASSERT_TRUE(
+        PlayOneRun(R"({"character":-1836944478,"dasherProfiles":[{"id":-1836944478,"level":2,"isUnlocked":true}]})"))
         << "the run did not end";
     EXPECT_GE(log->BoardRides, 1) << "a charged board was ridden";
     EXPECT_GE(log->PerkTriggers, 1) << "the default dasher's magnet-on-board perk fired";

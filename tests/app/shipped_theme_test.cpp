@@ -30,7 +30,8 @@ TEST(ShippedTheme, EverySubDistrictFillsAnyLevelChunkExactly) {
 
     plat::testing::LogCapture log;
     LevelGenerationComponent level;
-    level.Randomizer = std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), 3);
+    level.Randomizer =
+        std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), 3);
     for (std::int32_t units = 1; units <= 8; ++units) {
         auto chunk = plat::SceneObject::create_detached("Chunk");
         auto& data = chunk->add_component<LevelChunkData>();

@@ -13,12 +13,12 @@
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/framework/wiring_tables.hpp"
+#include "bootstrap/game_systems_builder.hpp"
 #include "core/ecs/ecs_system_groups.hpp"
 #include "core/ecs/ecs_system_type.hpp"
-#include "platform/ecs/systems.hpp"
-#include "bootstrap/game_systems_builder.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/async/cancellation.hpp"
+#include "platform/ecs/systems.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "shipped_content_options.hpp"
@@ -99,7 +99,7 @@ bool Holds(const std::string& condition, const GameSystemsOptions& options) {
 struct GroupKind {
     const char* Name;
     EcsSystemType Flag;
-    common::EcsGroup common::EcsSystemGroups::* Group;
+    common::EcsGroup common::EcsSystemGroups::*Group;
 };
 const GroupKind kGroupKinds[] = {
     {"init", EcsSystemType::Init, &common::EcsSystemGroups::Init},
@@ -146,9 +146,8 @@ std::vector<Expected> ExpectedGroup(const std::vector<Line>& lines, const std::s
 // The table's line of a system (or of a stand-in) of the table, or null.
 const Line* LineOf(const std::vector<Line>& lines, const std::string& table, const std::string& system) {
     for (const Line& line : lines)
-        if (line.Table == table &&
-            (ClassOf(line.System) == system || line.Status.find("stand-in " + system) == 0 ||
-             line.Status.find("," + system) != std::string::npos))
+        if (line.Table == table && (ClassOf(line.System) == system || line.Status.find("stand-in " + system) == 0 ||
+                                    line.Status.find("," + system) != std::string::npos))
             return &line;
     return nullptr;
 }
@@ -180,7 +179,7 @@ common::EcsSystemGroups GroupsOf(GameSystems& systems, const std::string& table)
     if (table == "E") return systems.Early();
     if (table == "L") return systems.Late();
     const std::pair<const char*, GameState> states[] = {
-        {"N", GameState::None},    {"H", GameState::Home},     {"HR", GameState::HomeToRun}, {"R", GameState::Run},
+        {"N", GameState::None},     {"H", GameState::Home},       {"HR", GameState::HomeToRun}, {"R", GameState::Run},
         {"RO", GameState::RunOver}, {"T", GameState::Transition}, {"C", GameState::Cleanup}};
     for (const auto& [name, state] : states) {
         if (table != name) continue;
@@ -253,8 +252,8 @@ protected:
         }
         const auto* terminate = systems.States().StateOf(GameState::Terminate);
         ASSERT_NE(terminate, nullptr);
-        for (const auto& group : {terminate->InitSystems, terminate->RunSystems, terminate->DestroySystems,
-                                  terminate->DefocusSystems})
+        for (const auto& group :
+             {terminate->InitSystems, terminate->RunSystems, terminate->DestroySystems, terminate->DefocusSystems})
             EXPECT_TRUE(group->all_systems().empty()) << "Terminate has no systems";
     }
 

@@ -18,7 +18,8 @@ namespace {
 
 GameReferences References() {
     GameReferences r;
-    r.LevelSchedulerConfigs.push_back({"Placeholder", plat::AssetReference<LevelSchedulerConfig>("0123456789abcdef0123456789abcdef")});
+    r.LevelSchedulerConfigs.push_back(
+        {"Placeholder", plat::AssetReference<LevelSchedulerConfig>("0123456789abcdef0123456789abcdef")});
     r.ThemeConfigs.push_back({"Placeholder", plat::AssetReference<ThemeConfig>("fedcba9876543210fedcba9876543210")});
     static PlayerMovementConfig movement;
     static AudioConfig audio;
@@ -76,7 +77,8 @@ plat::testing::HarnessOptions WithReferencedAssets() {
 void AddReferencedAssets(plat::testing::EngineHarness& harness) {
     const GameReferences references = References();
     plat::testing::ContentBuilder content(harness.catalog());
-    content.asset("LevelSchedulerConfig", "Placeholder", "{}", references.LevelSchedulerConfigs.front().Reference.guid());
+    content.asset("LevelSchedulerConfig", "Placeholder", "{}",
+                  references.LevelSchedulerConfigs.front().Reference.guid());
     content.asset("ThemeConfig", "Placeholder", "{}", references.ThemeConfigs.front().Reference.guid());
 }
 

@@ -26,20 +26,26 @@ TEST_F(GamedataReadySignalsTest, EveryPathOfTheProducerEndsBothSignals) {
     };
     plat::async::TaskCompletionSource<> never;
     const Case cases[] = {
-        {"success", [](GamedataReadySignals& s) -> Task<> {
+        {"success",
+         [](GamedataReadySignals& s) -> Task<> {
              s.ManifestReady.set_result(true);
              s.GamedataReady.set_result(true);
              co_return;
-         }, true, true, false},
-        {"failure after the manifest", [](GamedataReadySignals& s) -> Task<> {
+         },
+         true, true, false},
+        {"failure after the manifest",
+         [](GamedataReadySignals& s) -> Task<> {
              s.ManifestReady.set_result(true);
              throw plat::IOException("download failed");
              co_return;
-         }, true, false, true},
-        {"failure before anything", [](GamedataReadySignals&) -> Task<> {
+         },
+         true, false, true},
+        {"failure before anything",
+         [](GamedataReadySignals&) -> Task<> {
              throw plat::TimeoutException("offline");
              co_return;
-         }, false, false, true},
+         },
+         false, false, true},
         {"returns without signalling", [](GamedataReadySignals&) -> Task<> { co_return; }, false, false, false},
     };
     for (const Case& c : cases) {

@@ -51,7 +51,8 @@ protected:
 TEST_F(InitialThemeStandInTest, TheInitialThemeIsLoadedAndMarkedActive) {
     ASSERT_TRUE(Start(town).is_succeeded());
     ASSERT_EQ(Themes(), 1);
-    const plat::ecs::Entity e = world.filter(plat::ecs::make_mask(plat::ecs::Inc<ThemeConfigComponent>{}, plat::ecs::Exc<>{})).first();
+    const plat::ecs::Entity e =
+        world.filter(plat::ecs::make_mask(plat::ecs::Inc<ThemeConfigComponent>{}, plat::ecs::Exc<>{})).first();
     EXPECT_TRUE(world.pool<ActiveThemeConfigComponent>().has(e));
     const ThemeConfig* theme = world.pool<ThemeConfigComponent>().get(e).ThemeConfigHandle.result();
     ASSERT_NE(theme, nullptr);

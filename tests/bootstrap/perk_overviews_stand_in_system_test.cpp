@@ -50,7 +50,8 @@ TEST(PerkOverviewsStandInSystem, RefusesADurationThatIsNotASpanOfTime) {
 
 // The stand-in with the perk system in either order: the perks apply once it has played.
 TEST(PerkOverviewsStandInSystem, PerksApplyOnlyOnceItHasPlayedWhateverTheGroupOrder) {
-    const auto perks = Gamedata::GamedataJson::Deserialize<Gamedata::PerksCollection>(R"({"startWithBoard": {"level": 1}})");
+    const auto perks =
+        Gamedata::GamedataJson::Deserialize<Gamedata::PerksCollection>(R"({"startWithBoard": {"level": 1}})");
     Gamedata::DasherCollection dashers;
     dashers.Dashers.emplace_back().Perks = {common::DataTags::Perks::Ids_StartWithBoard};
     for (const bool standInFirst : {true, false}) {

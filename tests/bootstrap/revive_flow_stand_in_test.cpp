@@ -200,13 +200,16 @@ TEST(TimelineSignals, TheEndOfAFinishedRunPlacesPlayerAndGuardForTheCatch) {
         common::DataTag timeline;
         int positionEvents;
     };
-    const Case cases[] = {
-        {Timelines::EndRun, 1}, {Timelines::ReviveToEndRun, 1}, {Timelines::RunTerminated, 0}, {Timelines::ReviveToRun, 0}};
+    const Case cases[] = {{Timelines::EndRun, 1},
+                          {Timelines::ReviveToEndRun, 1},
+                          {Timelines::RunTerminated, 0},
+                          {Timelines::ReviveToRun, 0}};
     for (const Case& c : cases) {
         plat::ecs::World world;
         SharedData shared;
         plat::ecs::Systems early(world, &shared);
-        early.add(std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false));
+        early.add(
+            std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false));
         early.inject();
         early.init();
         const plat::ecs::Entity game = world.new_entity();

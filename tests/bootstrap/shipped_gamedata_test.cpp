@@ -42,7 +42,8 @@ TEST(ShippedGamedata, ReadsOnAPoolThreadAndCoversWhatTheGameNeeds) {
     EXPECT_NE(readOn, main);
 
     const plat::Bytes manifest = plat::PackageFiles(kPackage).read_all_bytes("citadel/gamedata/manifest.json");
-    EXPECT_EQ(set.Identifier.Key, plat::sys::hex_lower(plat::sys::sha1(manifest))) << "the set's key is its manifest's SHA-1";
+    EXPECT_EQ(set.Identifier.Key, plat::sys::hex_lower(plat::sys::sha1(manifest)))
+        << "the set's key is its manifest's SHA-1";
     EXPECT_FALSE(set.Manifest.Version.empty());
 
     // Every dasher has its own token currency, level steps from 1 in order and a ladder.

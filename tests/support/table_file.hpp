@@ -29,8 +29,8 @@ inline std::vector<TableFileRow> ReadTableFile(const std::string& path, std::siz
         TableFileRow row{number, std::vector<std::string>(columns)};
         for (std::size_t i = 0; i + 1 < columns; ++i) in >> row.Columns[i];
         std::getline(in >> std::ws, row.Columns.back());
-        EXPECT_FALSE(row.Columns.back().empty()) << path << ":" << number << " has fewer than " << columns
-                                                 << " columns: " << text;
+        EXPECT_FALSE(row.Columns.back().empty())
+            << path << ":" << number << " has fewer than " << columns << " columns: " << text;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -12,7 +12,8 @@ namespace zarn::tubeway2 {
 // The fields may be changed until Build; an empty Func then throws ArgumentNullException.
 class BootstrapItemBuilder final : public IBootstrapBuilder {
 public:
-    BootstrapItemBuilder(std::string id, BootstrapFunc func, std::uint32_t contribution = 1, bool waitForUserInput = false);
+    BootstrapItemBuilder(std::string id, BootstrapFunc func, std::uint32_t contribution = 1,
+                         bool waitForUserInput = false);
 
     std::shared_ptr<const IBootstrapStage> Build() const override;
 

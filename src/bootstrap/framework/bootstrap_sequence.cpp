@@ -5,7 +5,8 @@
 namespace zarn::tubeway2 {
 namespace {
 
-std::vector<std::shared_ptr<const IBootstrapStage>> Checked(std::vector<std::shared_ptr<const IBootstrapStage>> stages) {
+std::vector<std::shared_ptr<const IBootstrapStage>> Checked(
+    std::vector<std::shared_ptr<const IBootstrapStage>> stages) {
     for (const auto& stage : stages)
         if (!stage) throw plat::ArgumentNullException("stages");
     return stages;

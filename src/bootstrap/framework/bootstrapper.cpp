@@ -140,7 +140,8 @@ std::shared_ptr<BootstrapReport> MakeReport(const Bootstrapper::ListNode& node) 
 
 // The root's end, after success or failure alike.
 void FinishRoot(const Run& run, const Bootstrapper::ListNode& root) {
-    ToAnalytics(run, [&](IBootstrapAnalytics& analytics) { analytics.ReportBootstrapEnd(root.ID, root.NonUserInputTime); });
+    ToAnalytics(run,
+                [&](IBootstrapAnalytics& analytics) { analytics.ReportBootstrapEnd(root.ID, root.NonUserInputTime); });
     if (!run.reporter) return;
     try {
         run.reporter->OnBootstrapReport(*MakeReport(root));
@@ -296,10 +297,8 @@ Task<> RunItem(RunPtr run, ContextPtr ctx, std::shared_ptr<Item> item, Duration 
     }
     if (failure) {
         item->State = BootstrapState::Failed;
-        if (IsCancellation(failure))
-            run->logger.Warning("Executing of " + item->ID + " was cancelled");
-        else
-            run->logger.ErrorFormat("Error while executing item {0}, error was: {1}", item->ID, Describe(failure));
+        if (IsCancellation(failure)) run->logger.Warning("Executing of " + item->ID + " was cancelled");
+        else run->logger.ErrorFormat("Error while executing item {0}, error was: {1}", item->ID, Describe(failure));
         if (run->watcher) plat::async::forget(NotifyFailure(run, parent ? parent->ID : "", item->ID, failure));
     }
     watch.stop();

@@ -33,8 +33,7 @@ bool AnyTableHasRowOf(std::string_view system) {
 }  // namespace
 
 void GameWiring::Register(WiringTable table, std::string_view row, Place place, std::string_view standsFor,
-                          common::EcsSystemType type, bool condition, std::string_view name,
-                          SystemPtr system) {
+                          common::EcsSystemType type, bool condition, std::string_view name, SystemPtr system) {
     const std::span<const WiringRow> rows = WiringRows(table);
     const std::string where = std::string(WiringTableName(table)) + " " + std::string(row);
     const auto found = std::ranges::find(rows, row, &WiringRow::Id);
@@ -53,17 +52,17 @@ void GameWiring::Register(WiringTable table, std::string_view row, Place place, 
     std::vector<Entry>& entries = _entries[static_cast<std::size_t>(table)];
     if (place == Place::AfterRow) {
         if (!AnyTableHasRowOf(standsFor))
-            throw plat::InvalidOperationException("No wiring table has a row of " + std::string(standsFor) + ", which " +
-                                                  Who(name, standsFor) + " at " + where + "+ stands for");
+            throw plat::InvalidOperationException("No wiring table has a row of " + std::string(standsFor) +
+                                                  ", which " + Who(name, standsFor) + " at " + where + "+ stands for");
         entries.push_back(std::move(entry));
         return;
     }
     const std::string_view owner = standsFor.empty() ? name : standsFor;
     const auto slot = std::ranges::find(found->Systems, owner);
     if (slot == found->Systems.end())
-        throw plat::InvalidOperationException(where + " is the row of " + Joined(found->Systems) + ", not of " +
-                                              std::string(owner) +
-                                              (standsFor.empty() ? "" : ", which " + Who(name, standsFor) + " stands for"));
+        throw plat::InvalidOperationException(
+            where + " is the row of " + Joined(found->Systems) + ", not of " + std::string(owner) +
+            (standsFor.empty() ? "" : ", which " + Who(name, standsFor) + " stands for"));
     entry.Slot = static_cast<std::size_t>(slot - found->Systems.begin());
     for (const Entry& taken : entries) {
         if (taken.Row != entry.Row || taken.At != Place::AtRow || taken.Slot != entry.Slot) continue;

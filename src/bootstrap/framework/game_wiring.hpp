@@ -72,8 +72,8 @@ public:
     // A stand-in at the row of the system it stands for; several stand-ins may share a row, a
     // system of the row may not.
     template <class T>
-    GameWiring& StandIn(WiringTable table, std::string_view row, std::string_view standsFor,
-                        common::EcsSystemType type, std::shared_ptr<T> system, bool condition = true) {
+    GameWiring& StandIn(WiringTable table, std::string_view row, std::string_view standsFor, common::EcsSystemType type,
+                        std::shared_ptr<T> system, bool condition = true) {
         Register(table, row, Place::AtRow, standsFor, type, condition, T::ClassName, std::move(system));
         return *this;
     }

@@ -12,7 +12,10 @@ namespace zarn::tubeway2 {
 class Item final : public IStage {
 public:
     Item(std::string id, BootstrapFunc func, std::uint32_t contribution, bool waitForUserInput)
-        : IStage(std::move(id)), Func(std::move(func)), Contribution(contribution), WaitForUserInput(waitForUserInput) {}
+        : IStage(std::move(id)),
+          Func(std::move(func)),
+          Contribution(contribution),
+          WaitForUserInput(waitForUserInput) {}
 
     StageKind Kind() const noexcept override { return StageKind::Item; }
 

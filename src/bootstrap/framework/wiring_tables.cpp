@@ -20,18 +20,10 @@ const std::vector<WiringRow> kE{
 
 // The late group set: last in every frame.
 const std::vector<WiringRow> kL{
-    {"1", {"VfxPlayerSystem"}},
-    {"2", {"FxEventListenerSystem"}},
-    {"3", {"AnimatorSpeedSystem"}},
-    {"4", {"AudioSystem"}},
-    {"5", {"CameraManagerSystem"}},
-    {"6", {"FireStateRetireSystem"}},
-    {"7", {"DebugFrameDelaySystem"}},
-    {"8", {"DebugPauseSystem"}},
-    {"9", {"DebugStatsSystem"}},
-    {"10", {"DebugGestureSystem"}},
-    {"11", {"DebugMenuSystem"}},
-    {"12", {"TestingStatsSystem"}},
+    {"1", {"VfxPlayerSystem"}},       {"2", {"FxEventListenerSystem"}}, {"3", {"AnimatorSpeedSystem"}},
+    {"4", {"AudioSystem"}},           {"5", {"CameraManagerSystem"}},   {"6", {"FireStateRetireSystem"}},
+    {"7", {"DebugFrameDelaySystem"}}, {"8", {"DebugPauseSystem"}},      {"9", {"DebugStatsSystem"}},
+    {"10", {"DebugGestureSystem"}},   {"11", {"DebugMenuSystem"}},      {"12", {"TestingStatsSystem"}},
 };
 
 // None.
@@ -189,7 +181,9 @@ const std::vector<WiringRow> kC{
     {"6", {"CameraCleanupSystem"}},
     {"7", {"CleanupComponentSystem"}},
     {"8", {"PlayerPreparePerksSystem"}},
-    {"9", {"ThemeSystem", "ScreenRunSystem", "ScreenRunOverSystem", "ScreenReviveSystem", "ScreenPauseSystem", "CleanupLevelGenerationSystem"}},
+    {"9",
+     {"ThemeSystem", "ScreenRunSystem", "ScreenRunOverSystem", "ScreenReviveSystem", "ScreenPauseSystem",
+      "CleanupLevelGenerationSystem"}},
     {"10", {"ChangeStateOnRunSystem"}},
 };
 }  // namespace

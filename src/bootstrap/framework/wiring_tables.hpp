@@ -11,9 +11,9 @@ namespace zarn::tubeway2 {
 // state (Terminate has none). Each table's rows run in their order.
 enum class WiringTable { E, L, N, H, HR, R, RO, T, C };
 
-inline constexpr std::array<WiringTable, 9> kWiringTables{WiringTable::E,  WiringTable::L, WiringTable::N,
-                                                         WiringTable::H,  WiringTable::HR, WiringTable::R,
-                                                         WiringTable::RO, WiringTable::T, WiringTable::C};
+inline constexpr std::array<WiringTable, 9> kWiringTables{WiringTable::E,  WiringTable::L,  WiringTable::N,
+                                                          WiringTable::H,  WiringTable::HR, WiringTable::R,
+                                                          WiringTable::RO, WiringTable::T,  WiringTable::C};
 
 std::string_view WiringTableName(WiringTable table);
 

@@ -20,10 +20,14 @@ enum class GameState : std::int32_t {
     Transition = 7,
 };
 
-inline constexpr plat::EnumEntry<GameState> kGameStateEntries[] = {
-    {GameState::None, "None"},           {GameState::Home, "Home"},         {GameState::Run, "Run"},
-    {GameState::RunOver, "RunOver"},     {GameState::Cleanup, "Cleanup"},   {GameState::Terminate, "Terminate"},
-    {GameState::HomeToRun, "HomeToRun"}, {GameState::Transition, "Transition"}};
+inline constexpr plat::EnumEntry<GameState> kGameStateEntries[] = {{GameState::None, "None"},
+                                                                   {GameState::Home, "Home"},
+                                                                   {GameState::Run, "Run"},
+                                                                   {GameState::RunOver, "RunOver"},
+                                                                   {GameState::Cleanup, "Cleanup"},
+                                                                   {GameState::Terminate, "Terminate"},
+                                                                   {GameState::HomeToRun, "HomeToRun"},
+                                                                   {GameState::Transition, "Transition"}};
 constexpr std::span<const plat::EnumEntry<GameState>> enum_entries(GameState) { return kGameStateEntries; }
 
 }  // namespace zarn::tubeway2

@@ -27,4 +27,5 @@ inline constexpr std::array<AndroidMinificationType, 3> AndroidMinificationType:
 }  // namespace zarn::common
 
 template <>
-struct std::hash<zarn::common::AndroidMinificationType> : zarn::common::StringEnumHash<zarn::common::AndroidMinificationType> {};
+struct std::hash<zarn::common::AndroidMinificationType>
+    : zarn::common::StringEnumHash<zarn::common::AndroidMinificationType> {};

@@ -16,8 +16,8 @@ BuildEnvironment::BuildEnvironment(std::string id, std::shared_ptr<::zarn::commo
                                    std::string iosApplicationIdentifier, std::string tvosApplicationIdentifier,
                                    std::string macosApplicationIdentifier, std::string iosProvisioningProfileName,
                                    std::string tvosProvisioningProfileName, std::string macosProvisioningProfileName,
-                                   std::string productName, bool enableAndroidSymbolsGeneration,
-                                   std::int32_t priority, std::string define, bool builtIn)
+                                   std::string productName, bool enableAndroidSymbolsGeneration, std::int32_t priority,
+                                   std::string define, bool builtIn)
     : BaseEnvironment(std::move(id), priority, std::move(define), builtIn),
       androidSigning(androidSigning),
       iosSigning(std::move(iosSigning)),
@@ -38,23 +38,21 @@ BuildEnvironment::BuildEnvironment(std::string id, std::shared_ptr<::zarn::commo
 namespace {
 
 BuildEnvironment Predefined(const char* id, std::int32_t priority, const char* define,
-                            std::shared_ptr<ClientEnvironment> client, AndroidSigning android,
-                            const IOSSigning& ios, bool symbols) {
-    return BuildEnvironment(id, std::move(client), android, ios, BuildEnvironment::kLatestXCodeVersion,
-                            BuildEnvironment::kDefaultApplicationIdentifier,
-                            BuildEnvironment::kDefaultApplicationIdentifier,
-                            BuildEnvironment::kDefaultApplicationIdentifier,
-                            BuildEnvironment::kDefaultApplicationIdentifier,
-                            BuildEnvironment::kDefaultApplicationIdentifier,
-                            BuildEnvironment::kDefaultProvisioningProfileName,
-                            BuildEnvironment::kDefaultProvisioningProfileName,
-                            BuildEnvironment::kDefaultProvisioningProfileName, BuildEnvironment::kDefaultProductName,
-                            symbols, priority, define, true);
+                            std::shared_ptr<ClientEnvironment> client, AndroidSigning android, const IOSSigning& ios,
+                            bool symbols) {
+    return BuildEnvironment(
+        id, std::move(client), android, ios, BuildEnvironment::kLatestXCodeVersion,
+        BuildEnvironment::kDefaultApplicationIdentifier, BuildEnvironment::kDefaultApplicationIdentifier,
+        BuildEnvironment::kDefaultApplicationIdentifier, BuildEnvironment::kDefaultApplicationIdentifier,
+        BuildEnvironment::kDefaultApplicationIdentifier, BuildEnvironment::kDefaultProvisioningProfileName,
+        BuildEnvironment::kDefaultProvisioningProfileName, BuildEnvironment::kDefaultProvisioningProfileName,
+        BuildEnvironment::kDefaultProductName, symbols, priority, define, true);
 }
 
 }  // namespace
 
-BuildEnvironment BuildEnvironment::CreateEnterpriseEnvironment(std::shared_ptr<::zarn::common::ClientEnvironment> client) {
+BuildEnvironment BuildEnvironment::CreateEnterpriseEnvironment(
+    std::shared_ptr<::zarn::common::ClientEnvironment> client) {
     return Predefined("enterprise", 10, "BUILD_ENTERPRISE", std::move(client), AndroidSigning::Development,
                       IOSSigning::EnterpriseSigning(), false);
 }
@@ -65,8 +63,8 @@ BuildEnvironment BuildEnvironment::CreateAdHocEnvironment(std::shared_ptr<::zarn
 }
 
 BuildEnvironment BuildEnvironment::CreateStoreEnvironment(std::shared_ptr<::zarn::common::ClientEnvironment> client) {
-    return Predefined("store", 30, "BUILD_STORE", std::move(client), AndroidSigning::Upload,
-                      IOSSigning::StoreSigning(), true);
+    return Predefined("store", 30, "BUILD_STORE", std::move(client), AndroidSigning::Upload, IOSSigning::StoreSigning(),
+                      true);
 }
 
 void BuildEnvironment::SetClientEnvironment(std::shared_ptr<::zarn::common::ClientEnvironment> environment) {

@@ -14,8 +14,8 @@ ClientEnvironment::ClientEnvironment(iOSArchitectureEnum iOSArchitecture,
                                      bool showDebugLabels, bool scriptDebugging, bool waitForManagedDebugger,
                                      bool developmentModeEnabled, bool deepProfilingModeEnabled,
                                      CompressionType compression, std::vector<std::string> additionalScriptingDefines,
-                                     AndroidMinificationType androidMinification, std::string id,
-                                     std::int32_t priority, std::string define, bool builtIn)
+                                     AndroidMinificationType androidMinification, std::string id, std::int32_t priority,
+                                     std::string define, bool builtIn)
     : BaseEnvironment(std::move(id), priority, std::move(define), builtIn),
       iOSArchitecture(iOSArchitecture),
       scriptingImplementation(scriptingImplementation),
@@ -34,9 +34,8 @@ namespace {
 ClientEnvironment Predefined(const char* id, std::int32_t priority, const char* define,
                              AndroidMinificationType minification) {
     const ClientEnvironment defaults;
-    return ClientEnvironment(defaults.IOSArchitecture(), defaults.ScriptingImplementation(), false, false, false,
-                             false, false, false, defaults.Compression(), {}, minification, id, priority, define,
-                             true);
+    return ClientEnvironment(defaults.IOSArchitecture(), defaults.ScriptingImplementation(), false, false, false, false,
+                             false, false, defaults.Compression(), {}, minification, id, priority, define, true);
 }
 
 }  // namespace

@@ -59,16 +59,11 @@ std::vector<std::string> ReadStringList(JsonReader& reader) {
 }  // namespace
 
 bool EnvironmentJson::ReadBaseField(BaseEnvironment& target, const std::string& key, JsonReader& reader) {
-    if (key == "id")
-        target.id = ReadText(reader);
-    else if (key == "priority")
-        target.priority = reader.read_int32();
-    else if (key == "builtInEnvironment")
-        target.builtInEnvironment = reader.read_bool();
-    else if (key == "environmentScriptingDefine")
-        target.environmentScriptingDefine = ReadText(reader);
-    else
-        return false;
+    if (key == "id") target.id = ReadText(reader);
+    else if (key == "priority") target.priority = reader.read_int32();
+    else if (key == "builtInEnvironment") target.builtInEnvironment = reader.read_bool();
+    else if (key == "environmentScriptingDefine") target.environmentScriptingDefine = ReadText(reader);
+    else return false;
     return true;
 }
 
@@ -127,11 +122,8 @@ void EnvironmentJson::Overwrite(BuildEnvironment& target, std::string_view json)
         {"productName", &BuildEnvironment::productName},
     };
     static constexpr std::pair<const char*, std::string IOSSigning::*> kSigningTexts[] = {
-        {"id", &IOSSigning::id},
-        {"profile", &IOSSigning::profile},
-        {"teamId", &IOSSigning::teamId},
-        {"account", &IOSSigning::account},
-        {"exportMethod", &IOSSigning::exportMethod},
+        {"id", &IOSSigning::id},           {"profile", &IOSSigning::profile},           {"teamId", &IOSSigning::teamId},
+        {"account", &IOSSigning::account}, {"exportMethod", &IOSSigning::exportMethod},
     };
     BuildEnvironment next = target;
     ReadDocument(json, [&](const std::string& key, JsonReader& reader) {

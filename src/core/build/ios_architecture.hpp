@@ -11,7 +11,9 @@ namespace zarn::common {
 enum class iOSArchitectureEnum : std::int32_t { None = 0, ARM64 = 1, Universal = 2 };
 
 inline constexpr plat::EnumEntry<iOSArchitectureEnum> kIOSArchitectureEntries[] = {
-    {iOSArchitectureEnum::None, "None"}, {iOSArchitectureEnum::ARM64, "ARM64"}, {iOSArchitectureEnum::Universal, "Universal"}};
+    {iOSArchitectureEnum::None, "None"},
+    {iOSArchitectureEnum::ARM64, "ARM64"},
+    {iOSArchitectureEnum::Universal, "Universal"}};
 constexpr std::span<const plat::EnumEntry<iOSArchitectureEnum>> enum_entries(iOSArchitectureEnum) {
     return kIOSArchitectureEntries;
 }

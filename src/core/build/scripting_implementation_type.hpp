@@ -22,9 +22,11 @@ private:
 inline constexpr ScriptingImplementationType ScriptingImplementationType::JitRuntime{"JitRuntime"};
 inline constexpr ScriptingImplementationType ScriptingImplementationType::AotCompiled{"AotCompiled"};
 inline constexpr ScriptingImplementationType ScriptingImplementationType::WindowsRuntime{"WindowsRuntime"};
-inline constexpr std::array<ScriptingImplementationType, 3> ScriptingImplementationType::All{JitRuntime, AotCompiled, WindowsRuntime};
+inline constexpr std::array<ScriptingImplementationType, 3> ScriptingImplementationType::All{JitRuntime, AotCompiled,
+                                                                                             WindowsRuntime};
 
 }  // namespace zarn::common
 
 template <>
-struct std::hash<zarn::common::ScriptingImplementationType> : zarn::common::StringEnumHash<zarn::common::ScriptingImplementationType> {};
+struct std::hash<zarn::common::ScriptingImplementationType>
+    : zarn::common::StringEnumHash<zarn::common::ScriptingImplementationType> {};

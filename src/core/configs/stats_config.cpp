@@ -11,9 +11,9 @@ namespace zarn::tubeway2 {
 
 std::vector<std::string> StatsConfig::Problems() const {
     const std::pair<const char*, float> values[] = {
-        {"ScoreRunMultiplier", ScoreRunMultiplier}, {"ScorePerCoin", ScorePerCoin},
-        {"ScorePerCoinSack", ScorePerCoinSack},     {"ScorePerBoardCharge", ScorePerBoardCharge},
-        {"ScorePerBuriedItem", ScorePerBuriedItem}, {"ScorePerMagnet", ScorePerMagnet},
+        {"ScoreRunMultiplier", ScoreRunMultiplier},   {"ScorePerCoin", ScorePerCoin},
+        {"ScorePerCoinSack", ScorePerCoinSack},       {"ScorePerBoardCharge", ScorePerBoardCharge},
+        {"ScorePerBuriedItem", ScorePerBuriedItem},   {"ScorePerMagnet", ScorePerMagnet},
         {"ScorePerCoinDoubler", ScorePerCoinDoubler},
     };
     std::vector<std::string> problems;

@@ -13,8 +13,8 @@ namespace zarn::common {
 // Who a system class is: identity for ordering lookups, names for messages.
 struct EcsSystemClass {
     const std::type_info* Key = nullptr;
-    std::string_view Name;           // without namespace
-    std::string QualifiedName;       // namespace::Name
+    std::string_view Name;      // without namespace
+    std::string QualifiedName;  // namespace::Name
 };
 
 template <class T>
@@ -27,8 +27,9 @@ const EcsSystemClass& SystemClassOf() {
     static const EcsSystemClass info = [] {
         std::string_view ns = "zarn::tubeway2";
         if constexpr (requires { T::ClassNamespace; }) ns = T::ClassNamespace;
-        return EcsSystemClass{&typeid(T), T::ClassName,
-                              ns.empty() ? std::string(T::ClassName) : std::string(ns) + "::" + std::string(T::ClassName)};
+        return EcsSystemClass{
+            &typeid(T), T::ClassName,
+            ns.empty() ? std::string(T::ClassName) : std::string(ns) + "::" + std::string(T::ClassName)};
     }();
     return info;
 }

@@ -15,7 +15,9 @@ bool Has(const IEcsSystem& system) {
 }  // namespace
 
 EcsSystemsBuilder::EcsSystemsBuilder(Log log, plat::ecs::World& world)
-    : World(&world), _log(std::move(log)), _makeGroup([&world] { return std::make_shared<plat::ecs::Systems>(world); }) {}
+    : World(&world),
+      _log(std::move(log)),
+      _makeGroup([&world] { return std::make_shared<plat::ecs::Systems>(world); }) {}
 
 EcsSystemsBuilder& EcsSystemsBuilder::AddIf(bool condition, const WithBuilder& withBuilder) {
     if (condition && withBuilder) withBuilder(*this);
@@ -49,10 +51,12 @@ EcsSystemsBuilder& EcsSystemsBuilder::AddSystems(EcsSystemType type, std::initia
         for (const SystemPtr& s : systems) admit(_pendingRunSystems, Has<plat::ecs::IRun>(*s), "Run system", s);
     }
     if (HasFlag(type, EcsSystemType::Destroy)) {
-        for (const SystemPtr& s : systems) admit(_pendingDestroySystems, Has<plat::ecs::IDestroy>(*s), "Destroy system", s);
+        for (const SystemPtr& s : systems)
+            admit(_pendingDestroySystems, Has<plat::ecs::IDestroy>(*s), "Destroy system", s);
     }
     if (HasFlag(type, EcsSystemType::Defocus)) {
-        for (const SystemPtr& s : systems) admit(_pendingDefocusSystems, Has<IEcsDefocusSystem>(*s), "Defocus system", s);
+        for (const SystemPtr& s : systems)
+            admit(_pendingDefocusSystems, Has<IEcsDefocusSystem>(*s), "Defocus system", s);
     }
     return *this;
 }

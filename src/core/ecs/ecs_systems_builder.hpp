@@ -24,9 +24,9 @@ public:
 
     template <class S>
     EcsSystemsBuilder(Log log, plat::ecs::World& world, S* shared)
-        : World(&world), _log(std::move(log)), _makeGroup([&world, shared] {
-              return std::make_shared<plat::ecs::Systems>(world, shared);
-          }) {}
+        : World(&world),
+          _log(std::move(log)),
+          _makeGroup([&world, shared] { return std::make_shared<plat::ecs::Systems>(world, shared); }) {}
     EcsSystemsBuilder(Log log, plat::ecs::World& world);
 
     plat::ecs::World* World;

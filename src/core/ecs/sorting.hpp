@@ -33,7 +33,9 @@ public:
         : plat::Exception(Describe(chain, text)), _chain(std::move(chain)) {}
 
     const std::vector<T>& Chain() const { return _chain; }
-    std::string_view type_name() const noexcept override { return "zarn::common::Sorting::CircularDependencyException"; }
+    std::string_view type_name() const noexcept override {
+        return "zarn::common::Sorting::CircularDependencyException";
+    }
 
 private:
     static std::string Describe(const std::vector<T>& chain, const std::function<std::string(const T&)>& text) {
@@ -71,10 +73,12 @@ std::vector<T> Ordered(std::span<const T> elements, std::span<const Order<T>> co
     for (const Order<T>& c : constraints) {
         const int from = index_of(c.First);
         if (from < 0)
-            throw plat::ArgumentException(plat::format("Constraint references non existing element: ${0}", text(c.First)));
+            throw plat::ArgumentException(
+                plat::format("Constraint references non existing element: ${0}", text(c.First)));
         const int to = index_of(c.Second);
         if (to < 0)
-            throw plat::ArgumentException(plat::format("Constraint references non existing element: ${0}", text(c.Second)));
+            throw plat::ArgumentException(
+                plat::format("Constraint references non existing element: ${0}", text(c.Second)));
         edges.emplace_back(from, to);
     }
     std::vector<int> order;

@@ -12,8 +12,7 @@ template <class T>
 void SetLayerRecursivelyForType(plat::SceneObject& object, int layer) {
     if (object.get_component<T>()) object.set_layer(layer);
     plat::Transform& t = object.transform();
-    for (std::size_t i = 0; i < t.child_count(); ++i)
-        SetLayerRecursivelyForType<T>(t.child(i).owner(), layer);
+    for (std::size_t i = 0; i < t.child_count(); ++i) SetLayerRecursivelyForType<T>(t.child(i).owner(), layer);
 }
 
 }  // namespace zarn::common::SceneObjectExtensions

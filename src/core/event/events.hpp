@@ -1,8 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
-#include <concepts>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>

@@ -7,7 +7,8 @@ namespace zarn::common {
 
 DeterministicRandomizer::DeterministicRandomizer(State state, std::int32_t hashSeed)
     : _hash(hashSeed), _seed(std::move(state)) {
-    if (!_seed || _seed->empty()) throw plat::ArgumentException("The randomizer needs a state of at least one integer.", "state");
+    if (!_seed || _seed->empty())
+        throw plat::ArgumentException("The randomizer needs a state of at least one integer.", "state");
 }
 
 std::uint32_t DeterministicRandomizer::Next() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/enum_traits.hpp"
-#include "platform/base/excerpt.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/excerpt.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
 #include "platform/sys/json_writer.hpp"
@@ -131,8 +131,9 @@ template <plat::ListedEnum E>
 struct JsonFormatter<E> {
     static void Serialize(plat::sys::JsonWriter& w, E v) {
         const std::string_view name = plat::enum_name(v);
-        if (name.empty()) throw plat::ArgumentException("No member name for enumeration value " +
-                                                        std::to_string(static_cast<long long>(v)));
+        if (name.empty())
+            throw plat::ArgumentException("No member name for enumeration value " +
+                                          std::to_string(static_cast<long long>(v)));
         w.value(name);
     }
     static E Deserialize(plat::sys::JsonReader& r) {

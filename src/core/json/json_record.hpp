@@ -104,8 +104,9 @@ struct JsonFormatter<T> {
         ThrowIfNullRecord(reader);
         T record{};
         ReadObjectMembers(reader, [&](std::string_view name) {
-            return std::apply([&](const auto&... info) { return (detail::ReadMember(reader, name, record, info) || ...); },
-                              JsonRecord<T>::Fields);
+            return std::apply(
+                [&](const auto&... info) { return (detail::ReadMember(reader, name, record, info) || ...); },
+                JsonRecord<T>::Fields);
         });
         return record;
     }

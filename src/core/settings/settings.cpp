@@ -49,7 +49,8 @@ std::shared_ptr<SettingsWriterFiles> Settings::GetWriterForEnvironment() {
 
 SettingsManager& Settings::Manager() {
     Environment& env = Env();
-    if (!env.manager) env.manager = std::make_unique<SettingsManager>(GetWriterForEnvironment(), GetReadersForEnvironment());
+    if (!env.manager)
+        env.manager = std::make_unique<SettingsManager>(GetWriterForEnvironment(), GetReadersForEnvironment());
     return *env.manager;
 }
 

@@ -19,7 +19,8 @@ std::exception_ptr NotValidJson(const std::filesystem::path& file, const std::st
 
 std::shared_ptr<void> SettingsSerializerJson::Deserialize(const SettingsClass& settings, plat::ByteSpan bytes,
                                                           std::string& syntaxError) const {
-    return settings.Deserialize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), syntaxError);
+    return settings.Deserialize(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                syntaxError);
 }
 
 std::string SettingsSerializerJson::Serialize(const SettingsClass& settings, const void* instance) const {
@@ -33,7 +34,8 @@ std::shared_ptr<void> SettingsReader::ReadSafe(const SettingsClass& settings) {
     return value;
 }
 
-std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader::ReadWithExceptions(const SettingsClass&) {
+std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader::ReadWithExceptions(
+    const SettingsClass&) {
     throw plat::NotImplementedException();
 }
 
@@ -86,7 +88,8 @@ std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader
 SettingsWriterFiles::SettingsWriterFiles(std::shared_ptr<ISettingsSerializer> serializer, std::filesystem::path path)
     : SettingsReaderFiles(std::move(serializer), std::move(path)) {}
 
-std::shared_ptr<SettingsWriterFiles> SettingsWriterFiles::Personal(const std::filesystem::path& persistentSettingsFolder) {
+std::shared_ptr<SettingsWriterFiles> SettingsWriterFiles::Personal(
+    const std::filesystem::path& persistentSettingsFolder) {
     return std::make_shared<SettingsWriterFiles>(std::make_shared<SettingsSerializerJson>(), persistentSettingsFolder);
 }
 

@@ -31,7 +31,5 @@ struct DataTag {
 
 template <>
 struct std::hash<zarn::common::DataTag> {
-    std::size_t operator()(zarn::common::DataTag tag) const noexcept {
-        return std::hash<std::int32_t>{}(tag._id);
-    }
+    std::size_t operator()(zarn::common::DataTag tag) const noexcept { return std::hash<std::int32_t>{}(tag._id); }
 };

@@ -10,10 +10,12 @@ namespace zarn::tubeway2 {
 // Comparison operators of authored conditions.
 enum class Operation : std::int32_t { Equal = 0, More = 1, Less = 2, MoreOrEqual = 3, LessOrEqual = 4, NotEqual = 5 };
 
-inline constexpr plat::EnumEntry<Operation> kOperationEntries[] = {
-    {Operation::Equal, "Equal"},           {Operation::More, "More"},
-    {Operation::Less, "Less"},             {Operation::MoreOrEqual, "MoreOrEqual"},
-    {Operation::LessOrEqual, "LessOrEqual"}, {Operation::NotEqual, "NotEqual"}};
+inline constexpr plat::EnumEntry<Operation> kOperationEntries[] = {{Operation::Equal, "Equal"},
+                                                                   {Operation::More, "More"},
+                                                                   {Operation::Less, "Less"},
+                                                                   {Operation::MoreOrEqual, "MoreOrEqual"},
+                                                                   {Operation::LessOrEqual, "LessOrEqual"},
+                                                                   {Operation::NotEqual, "NotEqual"}};
 constexpr std::span<const plat::EnumEntry<Operation>> enum_entries(Operation) { return kOperationEntries; }
 
 // Compares the live value a with the configured value b; an unknown operator is false.

@@ -5,8 +5,6 @@
 
 namespace zarn::tubeway2::debug_model {
 
-void register_types(plat::TypeRegistry& registry) {
-    registry.asset<DebugConfig>("DebugConfig");
-}
+void register_types(plat::TypeRegistry& registry) { registry.asset<DebugConfig>("DebugConfig"); }
 
 }  // namespace zarn::tubeway2::debug_model

@@ -13,8 +13,8 @@ namespace zarn::tubeway2 {
 
 void ArtShuffleChunkChildren::Shuffle() {
     if (!_randomizer)
-        _randomizer = std::make_shared<common::DeterministicRandomizer>(
-            std::make_shared<std::vector<std::int32_t>>(4, 0), _seed);
+        _randomizer =
+            std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), _seed);
     z_offset = transform().position();
     transform().set_position(plat::Vec3(0.0f));
 

@@ -8,7 +8,8 @@ namespace zarn::tubeway2 {
 
 bool SectionSpawnedCountCondition::Evaluate(const LevelGenerationComponent& level, const SharedData&) const {
     if (!SectionCounter::HasTarget(_section, ClassName, *this)) return false;
-    const float uses = static_cast<float>(SectionCounter::Saved(level.LevelGenerationDBs.SectionSpawnCountDB, _section));
+    const float uses =
+        static_cast<float>(SectionCounter::Saved(level.LevelGenerationDBs.SectionSpawnCountDB, _section));
     return ComparsionUtilities::Compare(uses, _value, _operation);
 }
 

@@ -14,7 +14,8 @@ namespace zarn::tubeway2 {
 
 namespace {
 
-bool Contains(const std::vector<plat::Handle<plat::SceneObject>>& objects, const plat::Handle<plat::SceneObject>& object) {
+bool Contains(const std::vector<plat::Handle<plat::SceneObject>>& objects,
+              const plat::Handle<plat::SceneObject>& object) {
     return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
@@ -34,7 +35,8 @@ void EntityThemedSpawnData::SpawnFromDataTag(common::DataTag tag, const plat::Ve
         LogMissingThemedPrefab(theme, tag);
         return;
     }
-    const ThemedInstance instance = ThemedInstance::Take(*prefab, tag, *theme, transform(), offset, levelGenerationComponent);
+    const ThemedInstance instance =
+        ThemedInstance::Take(*prefab, tag, *theme, transform(), offset, levelGenerationComponent);
     const ConvertToEntity* convert = instance.Object->get_component<ConvertToEntity>();
     if (!convert || !levelGenerationData.World) {
         _instances.push_back(instance);
@@ -80,7 +82,8 @@ void EntityThemedSpawnData::TearDown(plat::ecs::World& world, std::vector<plat::
         LevelGenerationComponent& level = levels.get(e);
         const auto tearDown = [&](const ThemedInstance& instance) {
             instance.DespawnContent(world, level);
-            if (plat::SceneObject* object = instance.Object.try_get(); object && level.Pool && Contains(objects, instance.Object))
+            if (plat::SceneObject* object = instance.Object.try_get();
+                object && level.Pool && Contains(objects, instance.Object))
                 level.Pool->TearDown(*object);
         };
         for (const EntityInstance& recorded : _instancesEntities) tearDown(recorded.Instance);

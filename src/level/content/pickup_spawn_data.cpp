@@ -32,7 +32,8 @@ common::DataTag PickupSpawnData::ChoosePickup(float trackZ, const LevelGeneratio
                                               LevelGenerationComponent& levelGenerationComponent) const {
     LevelGenerationDBs& dbs = levelGenerationComponent.LevelGenerationDBs;
     if (!dbs.Pickups)
-        dbs.Pickups = std::make_unique<WeightedLoopedList<common::DataTag>>(levelGenerationComponent.Randomizer, PickupsCapacity);
+        dbs.Pickups =
+            std::make_unique<WeightedLoopedList<common::DataTag>>(levelGenerationComponent.Randomizer, PickupsCapacity);
     dbs.Pickups->Clear();
     if (const PickupSpawnConfig* config = levelGenerationData.PickupSpawnConfig.try_get()) {
         for (const PickupSpawnConfig::PickupSpawn& pickup : config->PickupSpawns()) {

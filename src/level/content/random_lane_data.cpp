@@ -21,7 +21,8 @@ void RandomLaneData::Spawn(const plat::Vec3& offset, const LevelGenerationData& 
         _positionCached = true;
     }
     const std::int32_t lane = LaneList(levelGenerationComponent).Next();
-    transform().set_local_position(_cachedLocalPosition + plat::Vec3(1.0f, 0.0f, 0.0f) * (static_cast<float>(lane) * LaneWidth));
+    transform().set_local_position(_cachedLocalPosition +
+                                   plat::Vec3(1.0f, 0.0f, 0.0f) * (static_cast<float>(lane) * LaneWidth));
     BaseLevelData::Spawn(offset, levelGenerationData, levelGenerationComponent);
 }
 
@@ -30,7 +31,8 @@ WeightedLoopedList<std::int32_t>& RandomLaneData::LaneList(LevelGenerationCompon
     if (!list) {
         if (_lanes.empty()) throw plat::InvalidOperationException("Random lane " + owner().name() + " has no lanes");
         std::vector<std::shared_ptr<const IWeightedRandom<std::int32_t>>> entries;
-        for (const std::int32_t lane : _lanes) entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(1.0f, lane));
+        for (const std::int32_t lane : _lanes)
+            entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(1.0f, lane));
         list = MakeWeightedLoopedList<std::int32_t>(entries, levelGenerationComponent.Randomizer, _noRepeat);
     }
     return *list;

@@ -12,8 +12,10 @@ void SameIndexSelectorData::Spawn(const plat::Vec3& offset, const LevelGeneratio
 
 std::int32_t SameIndexSelectorData::GetSpawnIndex(LevelGenerationComponent& levelGenerationComponent) {
     RepeaterData* repeater = _parentRepeater.try_get();
-    if (!repeater || !repeater->ForceSelectorUseSameIndex()) return SelectorData::GetSpawnIndex(levelGenerationComponent);
-    if (repeater->ForceSelectorIndex == -1) repeater->ForceSelectorIndex = SelectorList(levelGenerationComponent).Next();
+    if (!repeater || !repeater->ForceSelectorUseSameIndex())
+        return SelectorData::GetSpawnIndex(levelGenerationComponent);
+    if (repeater->ForceSelectorIndex == -1)
+        repeater->ForceSelectorIndex = SelectorList(levelGenerationComponent).Next();
     return repeater->ForceSelectorIndex;
 }
 

@@ -10,7 +10,8 @@
 
 namespace zarn::tubeway2 {
 
-const PlayerMovementConfig& MovementConfigFor(const LevelGenerationData& levelGenerationData, const BaseLevelData& node) {
+const PlayerMovementConfig& MovementConfigFor(const LevelGenerationData& levelGenerationData,
+                                              const BaseLevelData& node) {
     const PlayerMovementConfig* movement = levelGenerationData.PlayerMovementConfig.try_get();
     if (!movement) throw plat::InvalidOperationException(node.owner().name() + " needs the player movement config");
     return *movement;

@@ -9,7 +9,8 @@ class LevelGenerationData;
 class PlayerMovementConfig;
 
 // The movement config of a spawn walk; InvalidOperationException naming the node without one.
-const PlayerMovementConfig& MovementConfigFor(const LevelGenerationData& levelGenerationData, const BaseLevelData& node);
+const PlayerMovementConfig& MovementConfigFor(const LevelGenerationData& levelGenerationData,
+                                              const BaseLevelData& node);
 
 // Where the speed lies between the start and the end speed, clamped to 0..1. Equal speeds
 // leave no range to move through and give 0.

@@ -13,7 +13,8 @@
 namespace zarn::tubeway2 {
 
 ThemedInstance ThemedInstance::Take(const plat::SceneObject& prefab, common::DataTag tag, ThemeConfig& theme,
-                                    plat::Transform& parent, const plat::Vec3& offset, LevelGenerationComponent& level) {
+                                    plat::Transform& parent, const plat::Vec3& offset,
+                                    LevelGenerationComponent& level) {
     if (!level.Pool) throw plat::InvalidOperationException("The level generation has no pool for " + prefab.name());
     plat::SceneObject& object = level.Pool->Spawn(prefab, &parent);
     object.transform().set_local_position(offset);
@@ -46,12 +47,12 @@ void ThemedInstance::Despawn(plat::ecs::World& world, LevelGenerationComponent& 
 void LogMissingThemedPrefab(const ThemeConfig* theme, common::DataTag tag, const plat::Component* node) {
     const std::string themeName = theme ? theme->name() : std::string("(none)");
     if (node)
-        common::Logs::LevelGeneration().ErrorFormat("Could not find Prefab to instantiate using Theme config {0} and {1} in {2} {3}",
-                                                    themeName, tag.ToString(), node->transform().root().scene_object().name(),
-                                                    node->owner().name());
+        common::Logs::LevelGeneration().ErrorFormat(
+            "Could not find Prefab to instantiate using Theme config {0} and {1} in {2} {3}", themeName, tag.ToString(),
+            node->transform().root().scene_object().name(), node->owner().name());
     else
-        common::Logs::LevelGeneration().ErrorFormat("Could not find Prefab to instantiate using Theme config {0} and {1}",
-                                                    themeName, tag.ToString());
+        common::Logs::LevelGeneration().ErrorFormat(
+            "Could not find Prefab to instantiate using Theme config {0} and {1}", themeName, tag.ToString());
 }
 
 }  // namespace zarn::tubeway2

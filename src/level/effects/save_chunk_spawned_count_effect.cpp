@@ -15,7 +15,8 @@ void SaveChunkSpawnedCountEffect::Apply(LevelGenerationComponent& level, SharedD
     if (!SectionCounter::HasTarget(_section, ClassName, *this)) return;
     common::DeterministicRandomizer& randomizer = *GenerationRandomizerFor(level, *this);
     std::int32_t& saved = DictionaryHelper::GetOrCreate(level.LevelGenerationDBs.SectionChunkSpawnCountDB, _section);
-    const std::int64_t sum = static_cast<std::int64_t>(level.ChunkSpawnCount) + randomizer.Range(_randomMin, _randomMax);
+    const std::int64_t sum =
+        static_cast<std::int64_t>(level.ChunkSpawnCount) + randomizer.Range(_randomMin, _randomMax);
     // Authored bounds near the int range must not overflow the sum.
     saved = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
                                                                std::numeric_limits<std::int32_t>::max()));

@@ -14,8 +14,10 @@ std::int32_t CleanupLevelGenerationSystem::ProfileTutorialStep() const {
 void CleanupLevelGenerationSystem::init(plat::ecs::Systems&) { _tutorialStep = ProfileTutorialStep(); }
 
 void CleanupLevelGenerationSystem::run(plat::ecs::Systems&) {
-    for ([[maybe_unused]] const LevelSchedulerChangedEvent& change : _shared->Events.All<LevelSchedulerChangedEvent>()) Cleanup();
-    for ([[maybe_unused]] const ThemeConfigChangedEvent& change : _shared->Events.All<ThemeConfigChangedEvent>()) Cleanup();
+    for ([[maybe_unused]] const LevelSchedulerChangedEvent& change : _shared->Events.All<LevelSchedulerChangedEvent>())
+        Cleanup();
+    for ([[maybe_unused]] const ThemeConfigChangedEvent& change : _shared->Events.All<ThemeConfigChangedEvent>())
+        Cleanup();
     if (const std::int32_t step = ProfileTutorialStep(); step != _tutorialStep) {
         _tutorialStep = step;
         Cleanup();

@@ -28,12 +28,13 @@ const plat::Vec3 Forward(0.0f, 0.0f, 1.0f);
 
 }  // namespace
 
-LevelGenerationSystem::LevelGenerationSystem(common::Log logger, plat::Handle<PlayerMovementConfig> playerMovementConfig,
+LevelGenerationSystem::LevelGenerationSystem(common::Log logger,
+                                             plat::Handle<PlayerMovementConfig> playerMovementConfig,
                                              plat::Handle<PickupSpawnConfig> pickupSpawnConfig, std::int32_t randomSeed)
     : _logger(std::move(logger)),
       _levelGenerationData(std::move(playerMovementConfig), std::move(pickupSpawnConfig)),
-      _randomizer(std::make_shared<common::DeterministicRandomizer>(
-          std::make_shared<std::vector<std::int32_t>>(4, 0), randomSeed)) {}
+      _randomizer(std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0),
+                                                                    randomSeed)) {}
 
 void LevelGenerationSystem::init(plat::ecs::Systems&) {
     plat::ecs::World& world = *_world;
@@ -75,7 +76,8 @@ void LevelGenerationSystem::ChangeThemeConfig(LevelGenerationComponent& level) {
 
 void LevelGenerationSystem::run(plat::ecs::Systems&) {
     plat::ecs::World& world = *_world;
-    const plat::ecs::Entity schedulerEntity = common::EcsWorldExtensions::FirstEntityWithComponent<LevelSchedulerComponent>(world);
+    const plat::ecs::Entity schedulerEntity =
+        common::EcsWorldExtensions::FirstEntityWithComponent<LevelSchedulerComponent>(world);
     if (schedulerEntity < 0) return;
     LevelSchedulerConfig* config = world.pool<LevelSchedulerComponent>().get(schedulerEntity).Config.try_get();
     LevelScheduler* scheduler = config ? config->LevelScheduler() : nullptr;
@@ -119,7 +121,8 @@ void LevelGenerationSystem::PlaceChunk(LevelGenerationComponent& level, const pl
                                        const BaseSection& section) {
     const LevelChunkData* template_ = chunk.try_get();
     if (!template_) {
-        common::Logs::LevelGeneration().Error("Section " + section.owner().name() + " lists a missing level chunk; it is left out");
+        common::Logs::LevelGeneration().Error("Section " + section.owner().name() +
+                                              " lists a missing level chunk; it is left out");
         return;
     }
     // A template never follows itself, within a section or across two.

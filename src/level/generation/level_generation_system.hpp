@@ -49,12 +49,15 @@ public:
     void ChangeThemeConfig(LevelGenerationComponent& level);
 
     const std::shared_ptr<common::DeterministicRandomizer>& Randomizer() const { return _randomizer; }
-    void SetRandomizer(std::shared_ptr<common::DeterministicRandomizer> randomizer) { _randomizer = std::move(randomizer); }
+    void SetRandomizer(std::shared_ptr<common::DeterministicRandomizer> randomizer) {
+        _randomizer = std::move(randomizer);
+    }
 
 private:
     // False when the scheduler has no section for this frame.
     bool Generate(LevelGenerationComponent& level, LevelScheduler& scheduler);
-    void PlaceChunk(LevelGenerationComponent& level, const plat::Handle<LevelChunkData>& chunk, const BaseSection& section);
+    void PlaceChunk(LevelGenerationComponent& level, const plat::Handle<LevelChunkData>& chunk,
+                    const BaseSection& section);
     void LayScenery(LevelGenerationComponent& level, const LevelChunkData& chunk);
     void DespawnPassedChunks(LevelGenerationComponent& level);
     void ReleaseFailedChunk(LevelGenerationComponent& level, LevelChunkData& instance);

@@ -19,7 +19,7 @@ struct LevelGenerationComponent;
 // What generation steps take from the generation state; each throws InvalidOperationException
 // naming the object that needed it when it is missing.
 const std::shared_ptr<common::DeterministicRandomizer>& GenerationRandomizerFor(const LevelGenerationComponent& level,
-                                                                               const plat::Component& user);
+                                                                                const plat::Component& user);
 plat::ecs::World& GenerationWorldFor(const LevelGenerationData& data, const plat::Component& user);
 
 }  // namespace zarn::tubeway2

@@ -5,7 +5,8 @@
 namespace zarn::tubeway2 {
 
 void LevelSchedulerConfigNamedReference::reflect(plat::TypeBuilder<LevelSchedulerConfigNamedReference>& t) {
-    t.field("Name", &LevelSchedulerConfigNamedReference::Name).field("Reference", &LevelSchedulerConfigNamedReference::Reference);
+    t.field("Name", &LevelSchedulerConfigNamedReference::Name)
+        .field("Reference", &LevelSchedulerConfigNamedReference::Reference);
 }
 
 }  // namespace zarn::tubeway2

@@ -13,7 +13,8 @@ void RandomSection::GetChunks(LevelGenerationComponent& level, std::vector<plat:
     if (!list) {
         std::vector<std::shared_ptr<const IWeightedRandom<plat::Handle<LevelChunkData>>>> entries;
         entries.reserve(_chunks.size());
-        for (const LevelChunkDataWeighted& entry : _chunks) entries.push_back(std::make_shared<LevelChunkDataWeighted>(entry));
+        for (const LevelChunkDataWeighted& entry : _chunks)
+            entries.push_back(std::make_shared<LevelChunkDataWeighted>(entry));
         list = MakeWeightedLoopedList<plat::Handle<LevelChunkData>>(entries, level.Randomizer, _noRepeat);
     }
     chunks.push_back(list->Next());

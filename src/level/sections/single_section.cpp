@@ -8,7 +8,9 @@ void SingleSection::GetChunks(LevelGenerationComponent&, std::vector<plat::Handl
     chunks.push_back(_chunk);
 }
 
-void SingleSection::GetAllChunks(std::vector<plat::Handle<LevelChunkData>>& chunksOutput) { chunksOutput.push_back(_chunk); }
+void SingleSection::GetAllChunks(std::vector<plat::Handle<LevelChunkData>>& chunksOutput) {
+    chunksOutput.push_back(_chunk);
+}
 
 void SingleSection::reflect(plat::TypeBuilder<SingleSection>& t) { t.field("_chunk", &SingleSection::_chunk); }
 

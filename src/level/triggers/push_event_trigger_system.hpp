@@ -21,8 +21,8 @@ public:
 
 private:
     plat::ecs::InjectShared<SharedData> _shared{this};
-    plat::ecs::InjectFilter<plat::ecs::Inc<TriggerEntityComponent, TriggeredComponent, TriggerEventComponent>> _triggered{
-        this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<TriggerEntityComponent, TriggeredComponent, TriggerEventComponent>>
+        _triggered{this};
     plat::ecs::InjectPool<TriggerEventComponent> _events{this};
 };
 

@@ -15,8 +15,7 @@ const std::vector<Currencies::Entry>& entries() {
     static const std::vector<Currencies::Entry> table = [] {
         const DataTag token = DataTags::Currencies::DasherToken;
         auto dasher_tokens = [token](DataTag dasher, const char* name) {
-            return Currencies::Entry{DataTag::Composite(token, dasher),
-                                     {token, std::string(name) + " dasher tokens"}};
+            return Currencies::Entry{DataTag::Composite(token, dasher), {token, std::string(name) + " dasher tokens"}};
         };
         return std::vector<Currencies::Entry>{
             dasher_tokens(DataTags::Character::Dasher04, "Rook"),

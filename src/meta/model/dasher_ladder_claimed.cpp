@@ -28,7 +28,8 @@ JsonFormatter<std::shared_ptr<tubeway2::DasherLadderClaimed>>::Deserialize(plat:
     while (!reader.read_is_end_object(count)) {
         const std::string name = reader.read_property_name();
         if (name == "id") claimed->Id = reader.read_int32();
-        else if (name == "ladderClaimedRewards") claimed->LadderClaimedRewards = JsonFormatter<Rewards>::Deserialize(reader);
+        else if (name == "ladderClaimedRewards")
+            claimed->LadderClaimedRewards = JsonFormatter<Rewards>::Deserialize(reader);
         else reader.skip_value();
     }
     return claimed;

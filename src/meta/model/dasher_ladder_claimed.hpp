@@ -27,8 +27,7 @@ namespace zarn::common {
 // null both ways.
 template <>
 struct JsonFormatter<std::shared_ptr<tubeway2::DasherLadderClaimed>> {
-    static void Serialize(plat::sys::JsonWriter& writer,
-                          const std::shared_ptr<tubeway2::DasherLadderClaimed>& value);
+    static void Serialize(plat::sys::JsonWriter& writer, const std::shared_ptr<tubeway2::DasherLadderClaimed>& value);
     static std::shared_ptr<tubeway2::DasherLadderClaimed> Deserialize(plat::sys::JsonReader& reader);
 };
 

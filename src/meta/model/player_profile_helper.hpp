@@ -18,8 +18,8 @@ public:
     static Profile::CurrencyPair GetOrAddCurrency(PlayerProfile& profile, common::DataTag currency);
     // Marks dirty, then sets the count (or adds to it when isDelta; a new pair takes the count
     // either way) and returns the pair after the change. The wallet itself is unbounded.
-    static Profile::CurrencyPair SetOrAddCurrency(PlayerProfile& profile, common::DataTag currency,
-                                                  std::int32_t count, bool isDelta);
+    static Profile::CurrencyPair SetOrAddCurrency(PlayerProfile& profile, common::DataTag currency, std::int32_t count,
+                                                  bool isDelta);
 };
 
 }  // namespace zarn::tubeway2

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/json/null_record_exception.hpp"
 #include "core/tags/data_tags.hpp"
 #include "platform/base/errors.hpp"
-#include "core/json/null_record_exception.hpp"
 
 namespace zarn::tubeway2 {
 

@@ -18,8 +18,9 @@ std::span<const std::uint8_t, kKeySize> CheckedKey(plat::ByteSpan key, plat::Byt
     if (key.size() != kKeySize)
         throw plat::ArgumentException(plat::format("Key size must be {0} bytes (actual: {1})", kKeySize, key.size()));
     if (counter.size() != CounterModeCryptoTransform::kBlockSize)
-        throw plat::ArgumentException(plat::format("Counter size must be same as block size (actual: {0}, expected: {1})",
-                                                   counter.size(), CounterModeCryptoTransform::kBlockSize));
+        throw plat::ArgumentException(
+            plat::format("Counter size must be same as block size (actual: {0}, expected: {1})", counter.size(),
+                         CounterModeCryptoTransform::kBlockSize));
     return key.first<kKeySize>();
 }
 
@@ -52,8 +53,7 @@ void CounterModeCryptoTransform::EncryptCounterThenIncrement() {
 }
 
 std::size_t CounterModeCryptoTransform::TransformBlock(plat::ByteSpan input, std::span<std::uint8_t> output) {
-    if (output.size() < input.size())
-        throw plat::ArgumentException("The output is smaller than the input.", "output");
+    if (output.size() < input.size()) throw plat::ArgumentException("The output is smaller than the input.", "output");
     const std::size_t count = input.size();
     std::size_t done = 0;
     // The rest of the block in use, then whole blocks, then the start of the next one.

@@ -81,13 +81,9 @@ plat::Stream& EncryptedCTRStream::Inner() const {
     return *_stream;
 }
 
-bool EncryptedCTRStream::can_read() const {
-    return _stream && _direction == Direction::Read && _stream->can_read();
-}
+bool EncryptedCTRStream::can_read() const { return _stream && _direction == Direction::Read && _stream->can_read(); }
 
-bool EncryptedCTRStream::can_write() const {
-    return _stream && _direction == Direction::Write && _stream->can_write();
-}
+bool EncryptedCTRStream::can_write() const { return _stream && _direction == Direction::Write && _stream->can_write(); }
 
 std::size_t EncryptedCTRStream::read(std::span<std::uint8_t> buffer) {
     plat::Stream& inner = Inner();
@@ -123,9 +119,7 @@ std::int64_t EncryptedCTRStream::position() const {
     return Inner().position() - static_cast<std::int64_t>(kHeaderSize);
 }
 
-std::int64_t EncryptedCTRStream::length() const {
-    return Inner().length() - static_cast<std::int64_t>(kHeaderSize);
-}
+std::int64_t EncryptedCTRStream::length() const { return Inner().length() - static_cast<std::int64_t>(kHeaderSize); }
 
 void EncryptedCTRStream::flush() { Inner().flush(); }
 

@@ -54,8 +54,8 @@ std::unique_ptr<plat::Stream> Encrypt(plat::Stream& input, const CancellationTok
 Task<> EncryptThenWrite(FileStorage storage, std::string key, plat::Stream& data, CancellationToken token,
                         bool transactional) {
     std::unique_ptr<plat::Stream> encrypted = co_await EncryptedFileStorage::EncryptStreamDataAsync(data, token);
-    Task<> write = transactional ? storage.WriteTransactional(key, *encrypted, token)
-                                 : storage.Write(key, *encrypted, token);
+    Task<> write =
+        transactional ? storage.WriteTransactional(key, *encrypted, token) : storage.Write(key, *encrypted, token);
     co_await std::move(write);
 }
 
@@ -116,7 +116,9 @@ void EncryptedFileStorage::Move(std::string_view sourceKey, std::string_view des
 
 Info EncryptedFileStorage::Stat(std::string_view key) const { return _storage.Stat(key); }
 
-std::unique_ptr<plat::Stream> EncryptedFileStorage::EncryptStreamData(plat::Stream& input) { return Encrypt(input, {}); }
+std::unique_ptr<plat::Stream> EncryptedFileStorage::EncryptStreamData(plat::Stream& input) {
+    return Encrypt(input, {});
+}
 
 Task<std::unique_ptr<plat::Stream>> EncryptedFileStorage::EncryptStreamDataAsync(plat::Stream& input,
                                                                                  CancellationToken token) {

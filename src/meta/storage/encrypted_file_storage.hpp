@@ -21,7 +21,7 @@ public:
     bool Exists(std::string_view key) const override;
 
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
-                                                               plat::async::CancellationToken token) override;
+                                                                plat::async::CancellationToken token) override;
     // The plaintext. A file shorter than the header fails with IOException naming the path.
     std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override;
 
@@ -33,7 +33,8 @@ public:
 
     plat::async::Task<> Delete(std::string_view key, plat::async::CancellationToken token) override;
     void Delete(std::string_view key) override;
-    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep, plat::async::CancellationToken token) override;
+    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep,
+                              plat::async::CancellationToken token) override;
     plat::async::Task<> Clear(plat::async::CancellationToken token) override;
     void Move(std::string_view sourceKey, std::string_view destinationKey) override;
     Info Stat(std::string_view key) const override;

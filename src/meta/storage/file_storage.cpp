@@ -74,7 +74,8 @@ void FileStorage::Open() {
             throw plat::IOException("The folder '" + folder + "' is in use by another process (it holds '" +
                                     Paths::Join({folder, FolderLock::FileName}) + "').");
         case plat::sys::FileLock::State::read_only:
-            _logger.Warning("The folder '" + folder + "' takes no new files, so it is not locked against other processes.");
+            _logger.Warning("The folder '" + folder +
+                            "' takes no new files, so it is not locked against other processes.");
             break;
     }
     DeleteLeftBuffers(folder);

@@ -38,7 +38,7 @@ public:
 
     // Fails at once (OperationCanceledException) on a canceled token; else completes at once.
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
-                                                               plat::async::CancellationToken token) override;
+                                                                plat::async::CancellationToken token) override;
     // A stream over the file, shared with other readers: writers (not transactional ones) are
     // refused until it is closed. FileNotFoundException "File not found: <path>" when missing.
     std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override;
@@ -60,7 +60,8 @@ public:
     // The files directly in the folder (in the order the platform lists them); subfolders and the
     // folder's lock file stay. A missing folder is nothing to do; the first failing delete stops
     // and is passed on.
-    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep, plat::async::CancellationToken token) override;
+    plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep,
+                              plat::async::CancellationToken token) override;
     void Prune(const std::vector<std::string>& keysToKeep);
     plat::async::Task<> Clear(plat::async::CancellationToken token) override;
     void Clear();

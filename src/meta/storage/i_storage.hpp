@@ -26,7 +26,7 @@ public:
     virtual bool Exists(std::string_view key) const = 0;
 
     virtual plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
-                                                                       plat::async::CancellationToken token) = 0;
+                                                                        plat::async::CancellationToken token) = 0;
     virtual std::unique_ptr<plat::Stream> ReadStream(std::string_view key) = 0;
 
     // Overwrites in place: a failure can leave a partly written value.

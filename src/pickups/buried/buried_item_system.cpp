@@ -52,7 +52,8 @@ void BuriedItemSystem::run(plat::ecs::Systems&) {
 
 void BuriedItemSystem::SpawnItem(common::DataTag tag, const BuriedItemComponent& patch, const plat::Vec3& position) {
     plat::ecs::World& world = *_world;
-    const LevelGenerationComponent& level = common::EcsWorldExtensions::FirstComponentOrFallback<LevelGenerationComponent>(world);
+    const LevelGenerationComponent& level =
+        common::EcsWorldExtensions::FirstComponentOrFallback<LevelGenerationComponent>(world);
     ThemeConfig* theme = level.ThemeConfig.try_get();
     const plat::SceneObject* prefab = theme ? theme->GetReferencedPrefab(tag) : nullptr;
     if (!prefab || !level.Pool) {

@@ -20,7 +20,8 @@ void BuriedRevealedItemsUpdate::run(plat::ecs::Systems&) {
                 const plat::Collider* collider = object->get_component_in_children<plat::Collider>(true);
                 pullable->ColliderTransform = collider ? plat::Handle<plat::Transform>(collider->transform()) : nullptr;
             }
-            MagnetizableExntension::SetMagnetized(*pullable, *target, object->transform(), _items->get(e).MagnetizedSpeed);
+            MagnetizableExntension::SetMagnetized(*pullable, *target, object->transform(),
+                                                  _items->get(e).MagnetizedSpeed);
         }
     }
 }

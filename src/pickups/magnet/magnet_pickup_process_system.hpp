@@ -16,8 +16,7 @@ class AudioConfig;
 
 // A touched magnet pickup asks the player's magnet to start, in the same frame, and plays the
 // power-up sound.
-class MagnetPickupProcessSystem final : public common::EcsSystem<MagnetPickupProcessSystem>,
-                                        public plat::ecs::IRun {
+class MagnetPickupProcessSystem final : public common::EcsSystem<MagnetPickupProcessSystem>, public plat::ecs::IRun {
 public:
     static constexpr std::string_view ClassName = "MagnetPickupProcessSystem";
 

@@ -32,7 +32,8 @@ private:
     void Pull(const plat::Transform& target, const PlayerMagnetComponent& magnet);
 
     plat::ecs::InjectShared<SharedData> _shared{this};
-    plat::ecs::InjectFilter<plat::ecs::Inc<PlayerAnimationValuesComponent, PlayerMagnetComponent, PlayerReferencesComponent>>
+    plat::ecs::InjectFilter<
+        plat::ecs::Inc<PlayerAnimationValuesComponent, PlayerMagnetComponent, PlayerReferencesComponent>>
         _players{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<MagnetActivateComponent>> _requests{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<TriggerComponent, MagnetizableComponent>> _pullables{this};

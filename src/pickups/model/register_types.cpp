@@ -3,26 +3,26 @@
 #include <string>
 
 #include "level/model/conversion/converted_provider_check.hpp"
+#include "pickups/model/boards/board_charge_pickup_component_provider.hpp"
+#include "pickups/model/buried/buried_item_component.hpp"
+#include "pickups/model/coins/coin_pickup_component.hpp"
 #include "pickups/model/configs/coin_doubler_config.hpp"
 #include "pickups/model/configs/magnet_pickup_config.hpp"
 #include "pickups/model/configs/perk_reference_config.hpp"
 #include "pickups/model/configs/secret_star_pick_up_config.hpp"
-#include "pickups/model/level/enabled_component.hpp"
-#include "pickups/model/perks/perk_overview.hpp"
-#include "pickups/model/boards/board_charge_pickup_component_provider.hpp"
-#include "pickups/model/buried/buried_item_component.hpp"
 #include "pickups/model/doubler/coin_doublable_component.hpp"
 #include "pickups/model/doubler/coin_doubler_component.hpp"
+#include "pickups/model/keys/key_pickup_component_provider.hpp"
+#include "pickups/model/level/enabled_component.hpp"
 #include "pickups/model/magnet/magnet_component.hpp"
 #include "pickups/model/magnet/magnetizable_component.hpp"
-#include "pickups/model/stars/secret_star_component.hpp"
-#include "pickups/model/run_data/bounced_times_component_provider.hpp"
-#include "pickups/model/coins/coin_pickup_component.hpp"
-#include "pickups/model/keys/key_pickup_component_provider.hpp"
 #include "pickups/model/motion/multiplier_component_provider.hpp"
-#include "pickups/model/sacks/coin_sack_pickup_component_provider.hpp"
+#include "pickups/model/perks/perk_overview.hpp"
+#include "pickups/model/run_data/bounced_times_component_provider.hpp"
 #include "pickups/model/run_data/run_stats_component.hpp"
 #include "pickups/model/run_data/stomped_component_provider.hpp"
+#include "pickups/model/sacks/coin_sack_pickup_component_provider.hpp"
+#include "pickups/model/stars/secret_star_component.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/sys/json.hpp"
@@ -65,18 +65,23 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<MagnetComponent>("MagnetComponent");
     registry.component<MagnetComponentProvider>("MagnetComponentProvider").content_rule = &CheckProviderIsConverted;
     registry.record<MagnetizableComponent>("MagnetizableComponent");
-    registry.component<MagnetizableComponentProvider>("MagnetizableComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.component<MagnetizableComponentProvider>("MagnetizableComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.record<CoinDoublerComponent>("CoinDoublerComponent");
-    registry.component<CoinDoublerComponentProvider>("CoinDoublerComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.component<CoinDoublerComponentProvider>("CoinDoublerComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.record<CoinDoublableComponent>("CoinDoublableComponent");
-    registry.component<CoinDoublableComponentProvider>("CoinDoublableComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.component<CoinDoublableComponentProvider>("CoinDoublableComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.record<SecretStarComponent>("SecretStarComponent");
-    registry.component<SecretStarComponentProvider>("SecretStarComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.component<SecretStarComponentProvider>("SecretStarComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.record<BuriedElement>("BuriedElement");
     registry.record<WeightedBurriedPatch>("WeightedBurriedPatch");
     registry.record<BuriedPatch>("BuriedPatch");
     registry.record<BuriedItemComponent>("BuriedItemComponent");
-    registry.component<BuriedItemComponentProvider>("BuriedItemComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.component<BuriedItemComponentProvider>("BuriedItemComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.record<RunStatsComponent>("RunStatsComponent");
     registry.record<BouncedTimesComponent>("BouncedTimesComponent");
     registry.component<BouncedTimesComponentProvider>("BouncedTimesComponentProvider");

@@ -11,8 +11,8 @@ namespace zarn::tubeway2 {
 class RunData {
 public:
     std::map<std::string, std::int32_t> AnalyticsPickedUpItems;  // analytics item name to count
-    float Time = 0.0f;     // game time of the run, seconds
-    float RunTime = 0.0f;  // seconds since the run started or since the last revive
+    float Time = 0.0f;                                           // game time of the run, seconds
+    float RunTime = 0.0f;         // seconds since the run started or since the last revive
     float HoverboardTime = 0.0f;  // total board riding time, seconds
     float Multiplier = 1.0f;
     float AverageFPS = 0.0f;

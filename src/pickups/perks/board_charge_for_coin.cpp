@@ -14,7 +14,8 @@ BoardChargeForCoin::BoardChargeForCoin()
 
 void BoardChargeForCoin::Use(const Gamedata::PerksCollection& perks, plat::ecs::World& world, plat::ecs::Entity player,
                              SharedData& shared) const {
-    BoardChargeForCoinsComponent& component = common::EcsPoolExtensions::GetOrAdd(world.pool<BoardChargeForCoinsComponent>(), player);
+    BoardChargeForCoinsComponent& component =
+        common::EcsPoolExtensions::GetOrAdd(world.pool<BoardChargeForCoinsComponent>(), player);
     Gamedata::PerkBoardChargeForCoinUpgrade upgrade;
     if (!LatestUpgrade(perks, shared, upgrade)) return;
     component.CoinsRequired = upgrade.CoinsRequired;

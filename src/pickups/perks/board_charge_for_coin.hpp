@@ -6,7 +6,8 @@
 namespace zarn::tubeway2::Perks {
 
 // Turns the run's coins into board charge.
-class BoardChargeForCoin final : public UpgradablePerk<Gamedata::PerkBoardChargeForCoin, Gamedata::PerkBoardChargeForCoinUpgrade> {
+class BoardChargeForCoin final
+    : public UpgradablePerk<Gamedata::PerkBoardChargeForCoin, Gamedata::PerkBoardChargeForCoinUpgrade> {
 public:
     BoardChargeForCoin();
 

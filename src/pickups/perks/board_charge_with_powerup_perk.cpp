@@ -8,7 +8,8 @@
 namespace zarn::tubeway2::Perks {
 
 BoardChargeWithPowerupPerk::BoardChargeWithPowerupPerk()
-    : UpgradablePerk("boardChargeWithPowerup", "boardChargeWithPowerup", &Gamedata::PerksCollection::BoardChargeWithPowerup,
+    : UpgradablePerk("boardChargeWithPowerup", "boardChargeWithPowerup",
+                     &Gamedata::PerksCollection::BoardChargeWithPowerup,
                      common::DataTags::Perks::Ids_BoardChargeWithPowerup) {}
 
 void BoardChargeWithPowerupPerk::Use(const Gamedata::PerksCollection& perks, plat::ecs::World& world,

@@ -6,7 +6,8 @@
 namespace zarn::tubeway2::Perks {
 
 // Turns distance run under a power-up into an extra board.
-class BoardChargeWithPowerupPerk final : public UpgradablePerk<Gamedata::BoardChargeWithPowerup, Gamedata::BoardChargeWithPowerupUpgrade> {
+class BoardChargeWithPowerupPerk final
+    : public UpgradablePerk<Gamedata::BoardChargeWithPowerup, Gamedata::BoardChargeWithPowerupUpgrade> {
 public:
     BoardChargeWithPowerupPerk();
 

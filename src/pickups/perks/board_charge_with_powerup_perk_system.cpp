@@ -15,10 +15,8 @@ void BoardChargeWithPowerupPerkSystem::run(plat::ecs::Systems&) {
         for (const plat::ecs::Entity owner : _perks) {
             BoardChargeWithPowerupPerkComponent& perk = _perkPool->get(owner);
             const float units = static_cast<float>(perk.Units);
-            if (powered && perk.CurrentUnits < units)
-                Count(player, owner, perk);
-            else if (perk.CurrentUnits >= units && !_extraBoards->has(player))
-                perk.CurrentUnits = 0.0f;
+            if (powered && perk.CurrentUnits < units) Count(player, owner, perk);
+            else if (perk.CurrentUnits >= units && !_extraBoards->has(player)) perk.CurrentUnits = 0.0f;
         }
     }
 }

@@ -18,7 +18,8 @@ void BoardMultiplierIncreasePerk::Use(const Gamedata::PerksCollection& perks, pl
                                       plat::ecs::Entity player, SharedData& shared) const {
     Gamedata::BoardMultiplierIncreaseUpgrade upgrade;
     if (!LatestUpgrade(perks, shared, upgrade)) return;
-    common::EcsPoolExtensions::GetOrAdd(world.pool<PlayerBoardConfigComponent>(), player).Multiplier += upgrade.Increase;
+    common::EcsPoolExtensions::GetOrAdd(world.pool<PlayerBoardConfigComponent>(), player).Multiplier +=
+        upgrade.Increase;
     world.pool<BoardMultiplierIncreaseComponent>().add(player);
 }
 

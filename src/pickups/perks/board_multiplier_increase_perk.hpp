@@ -6,7 +6,8 @@
 namespace zarn::tubeway2::Perks {
 
 // Raises the score multiplier of board rides; does nothing below its first upgrade.
-class BoardMultiplierIncreasePerk final : public UpgradablePerk<Gamedata::BoardMultiplierIncrease, Gamedata::BoardMultiplierIncreaseUpgrade> {
+class BoardMultiplierIncreasePerk final
+    : public UpgradablePerk<Gamedata::BoardMultiplierIncrease, Gamedata::BoardMultiplierIncreaseUpgrade> {
 public:
     BoardMultiplierIncreasePerk();
 

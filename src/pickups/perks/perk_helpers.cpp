@@ -6,7 +6,8 @@
 namespace zarn::tubeway2::Perks::PerkHelpers {
 
 std::int32_t CurrentDasherLevel(SharedData& shared) {
-    if (!shared.Profile) throw plat::InvalidOperationException("There is no player profile to take the dasher's level from");
+    if (!shared.Profile)
+        throw plat::InvalidOperationException("There is no player profile to take the dasher's level from");
     return shared.Profile->GetDasherLevel(shared.Profile->Character());
 }
 

@@ -32,7 +32,8 @@ plat::async::Task<> PlayerPreparePerksSystem::Load(plat::ecs::Systems&) {
         }
         const plat::AssetReference<Perks::PerkOverview>* reference = GetOverviewWithDataTag(perk->DataTag());
         if (!reference) {
-            _log.WarningFormat("The perk {0} has no overview in the perk references: it gets no icon", perk->ToString());
+            _log.WarningFormat("The perk {0} has no overview in the perk references: it gets no icon",
+                               perk->ToString());
             continue;
         }
         loads.push_back(plat::current_assets().load<Perks::PerkOverview>(reference->key()));
@@ -61,9 +62,9 @@ void PlayerPreparePerksSystem::KeepLoadedOverviews(std::vector<plat::LoadHandle<
         const Perks::PerkOverview& overview = *load.result();
         if (!icons.emplace(overview.DataTag, plat::Handle<plat::Sprite>(overview.Icon)).second) {
             // Worded before the release, which destroys the overview.
-            plat::ArgumentException failure(plat::format(
-                "An item with the same key has already been added. Key: {0} (perk overview '{1}')", overview.DataTag,
-                overview.name()));
+            plat::ArgumentException failure(
+                plat::format("An item with the same key has already been added. Key: {0} (perk overview '{1}')",
+                             overview.DataTag, overview.name()));
             ClearLoadedOverviews();
             throw failure;
         }

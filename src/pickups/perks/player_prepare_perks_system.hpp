@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view ClassName = "PlayerPreparePerksSystem";
 
     // references may be null: no perk gets an icon.
-    PlayerPreparePerksSystem(common::Log log, Gamedata::DasherCollection dashers, const PerkReferenceConfig* references);
+    PlayerPreparePerksSystem(common::Log log, Gamedata::DasherCollection dashers,
+                             const PerkReferenceConfig* references);
 
     // Loads the overview of each of the dasher's perks, unlocked or not, and puts its icon into
     // the icon map. A perk id no perk kind has, and a perk without an overview, are skipped

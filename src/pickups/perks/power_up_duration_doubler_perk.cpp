@@ -5,7 +5,9 @@
 namespace zarn::tubeway2::Perks {
 
 PowerUpDurationDoublerPerk::PowerUpDurationDoublerPerk()
-    : LevelOnlyPerk("powerUpDurationDoubler", "powerUpDurationDoubler", &Gamedata::PerksCollection::PowerUpDurationDoubler, common::DataTags::Perks::Ids_PowerUpDurationDoubler) {}
+    : LevelOnlyPerk("powerUpDurationDoubler", "powerUpDurationDoubler",
+                    &Gamedata::PerksCollection::PowerUpDurationDoubler,
+                    common::DataTags::Perks::Ids_PowerUpDurationDoubler) {}
 
 std::string PowerUpDurationDoublerPerk::ToString() const { return "Power Up Duration Doubler"; }
 

@@ -7,7 +7,8 @@
 namespace zarn::tubeway2::Perks {
 
 // Magnets and coin doublers last twice as long.
-class PowerUpDurationDoublerPerk final : public LevelOnlyPerk<Gamedata::PowerUpDurationDoubler, PowerUpDurationDoublerComponent> {
+class PowerUpDurationDoublerPerk final
+    : public LevelOnlyPerk<Gamedata::PowerUpDurationDoubler, PowerUpDurationDoublerComponent> {
 public:
     PowerUpDurationDoublerPerk();
 

@@ -26,12 +26,13 @@ RandomPowerUpPerk::RandomPowerUpPerk()
 
 void RandomPowerUpPerk::Use(const Gamedata::PerksCollection& perks, plat::ecs::World& world, plat::ecs::Entity player,
                             SharedData& shared) const {
-    RandomPowerUpComponent& component = common::EcsPoolExtensions::GetOrAdd(world.pool<RandomPowerUpComponent>(), player);
+    RandomPowerUpComponent& component =
+        common::EcsPoolExtensions::GetOrAdd(world.pool<RandomPowerUpComponent>(), player);
     Gamedata::RandomPowerUpUpgrade upgrade;
     if (!LatestUpgrade(perks, shared, upgrade)) return;
     component.PowerUpPerDistance = upgrade.Distance;
-    auto randomizer = std::make_shared<common::DeterministicRandomizer>(
-        std::make_shared<std::vector<std::int32_t>>(4, 0), kHashSeed);
+    auto randomizer =
+        std::make_shared<common::DeterministicRandomizer>(std::make_shared<std::vector<std::int32_t>>(4, 0), kHashSeed);
     auto list = std::make_shared<WeightedLoopedList<common::DataTag>>(std::move(randomizer), kInitialCapacity);
     for (const Gamedata::RandomPowerUp::PowerUp& entry : RecordOf(perks).PowerUps)
         list->Add(std::make_shared<RandomPowerUpComponent::PowerUp>(entry.Weight, entry.PowerUpDataTag));

@@ -5,7 +5,8 @@
 namespace zarn::tubeway2::Perks {
 
 SecretStarDoublerPerk::SecretStarDoublerPerk()
-    : LevelOnlyPerk("secretStarDoubler", "secretStarDoubler", &Gamedata::PerksCollection::SecretStarDoubler, common::DataTags::Perks::Ids_SecretStarDoubler) {}
+    : LevelOnlyPerk("secretStarDoubler", "secretStarDoubler", &Gamedata::PerksCollection::SecretStarDoubler,
+                    common::DataTags::Perks::Ids_SecretStarDoubler) {}
 
 std::string SecretStarDoublerPerk::ToString() const { return "zarn::tubeway2::Perks::SecretStarDoublerPerk"; }
 

@@ -5,7 +5,8 @@
 namespace zarn::tubeway2::Perks {
 
 StartWithBoard::StartWithBoard()
-    : LevelOnlyPerk("startWithBoard", "startWithBoard", &Gamedata::PerksCollection::StartWithBoard, common::DataTags::Perks::Ids_StartWithBoard) {}
+    : LevelOnlyPerk("startWithBoard", "startWithBoard", &Gamedata::PerksCollection::StartWithBoard,
+                    common::DataTags::Perks::Ids_StartWithBoard) {}
 
 std::string StartWithBoard::ToString() const { return "Start With Board"; }
 

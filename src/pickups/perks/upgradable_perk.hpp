@@ -51,8 +51,8 @@ protected:
     }
     // The entry for the current dasher's level; false when its level is below every entry's.
     bool LatestUpgrade(const Gamedata::PerksCollection& perks, SharedData& shared, Upgrade& upgrade) const {
-        return Gamedata::UnlockHelpers::GetLatestUpgradeForLevel(std::span<const std::optional<Upgrade>>(Upgrades(perks)),
-                                                                 PerkHelpers::CurrentDasherLevel(shared), upgrade);
+        return Gamedata::UnlockHelpers::GetLatestUpgradeForLevel(
+            std::span<const std::optional<Upgrade>>(Upgrades(perks)), PerkHelpers::CurrentDasherLevel(shared), upgrade);
     }
     virtual std::string FormatChange(const Upgrade& upgrade) const = 0;
 };

@@ -117,13 +117,12 @@ void ScoreSystem::ApplyBoardEvents(RunStatsComponent& stats) {
 // the feedback itself, so a ride shorter than its flight leaves the multiplier where it was.
 void ScoreSystem::EndRide(plat::ecs::Entity player, RunStatsComponent& stats) {
     const plat::ecs::PackedEntity packed = _world->pack(player);
-    const auto ride = std::find_if(_rides.begin(), _rides.end(), [&](const BoardRide& r) { return r.Player == packed; });
+    const auto ride =
+        std::find_if(_rides.begin(), _rides.end(), [&](const BoardRide& r) { return r.Player == packed; });
     if (ride == _rides.end()) return;
     plat::ecs::Entity feedback = plat::ecs::kNoEntity;
-    if (ride->Credited)
-        stats.AdditiveMultiplier -= ride->Amount;
-    else if (ride->Feedback.unpack(*_world, feedback))
-        _world->del_entity(feedback);
+    if (ride->Credited) stats.AdditiveMultiplier -= ride->Amount;
+    else if (ride->Feedback.unpack(*_world, feedback)) _world->del_entity(feedback);
     _rides.erase(ride);
 }
 
@@ -159,9 +158,9 @@ void ScoreSystem::MakeScoreFeedback(float value, const RunStatsComponent& stats)
 void ScoreSystem::MakePowerupFeedback(common::DataTag tag) { _powerupPool->add(NewFeedback()).PowerupTag = tag; }
 
 void ScoreSystem::MakeSecretStarFeedback(const SecretStarPickedUp& e) {
-    _scorePool->add(NewFeedback()) = ScoreFeedbackComponent{ScoreFeedbackType::SecretStar, 0.0f,
-                                                            e.HasSecretStarDoublerPerk ? 2.0f : 1.0f,
-                                                            static_cast<float>(e.Multiplier)};
+    _scorePool->add(NewFeedback()) =
+        ScoreFeedbackComponent{ScoreFeedbackType::SecretStar, 0.0f, e.HasSecretStarDoublerPerk ? 2.0f : 1.0f,
+                               static_cast<float>(e.Multiplier)};
     FxEventObjectHelper::PushAudioEvent(_shared->Events, _audio.PickUpStarEventObject, false);
 }
 

@@ -19,7 +19,7 @@ class RuntimeAnimatorController;
 
 // The state a layer plays.
 struct AnimatorStateInfo {
-    int name_hash = 0;  // animator_id of the state's name; 0 when the layer has no state
+    int name_hash = 0;             // animator_id of the state's name; 0 when the layer has no state
     float normalized_time = 0.0f;  // completed loops plus the fraction of the current one
     float length = 0.0f;           // of the state's clip, in seconds
     float speed = 1.0f;            // the state's

@@ -121,11 +121,12 @@ struct AssetCatalog::Impl {
         return "asset " + e.guid + " ('" + e.name + "', " + e.type + ") from " + e.file;
     }
 
-    void index_envelope(const sys::JsonValue& env, std::ptrdiff_t index, const std::string& prefix, const std::string& file,
-                        const fs::path& path, const fs::path& root, const std::shared_ptr<const sys::JsonValue>& document,
-                        std::vector<ContentProblem>& problems) {
+    void index_envelope(const sys::JsonValue& env, std::ptrdiff_t index, const std::string& prefix,
+                        const std::string& file, const fs::path& path, const fs::path& root,
+                        const std::shared_ptr<const sys::JsonValue>& document, std::vector<ContentProblem>& problems) {
         auto problem = [&](std::string_view key, std::string text) {
-            problems.push_back(ContentProblem{file, key.empty() ? (prefix.empty() ? "$" : prefix) : where(prefix, key), std::move(text)});
+            problems.push_back(ContentProblem{file, key.empty() ? (prefix.empty() ? "$" : prefix) : where(prefix, key),
+                                              std::move(text)});
         };
         if (!env.is_object()) {
             problem({}, "expected an asset envelope, got " + detail::json_kind(env));
@@ -165,7 +166,8 @@ struct AssetCatalog::Impl {
         }
         if (const auto address = env.find("address"); address != env.end()) {
             if (address->is_string() && !address->get<std::string>().empty()) e.address = address->get<std::string>();
-            else if (!address->is_null()) problem("address", "expected a non-empty string, got " + detail::json_kind(*address));
+            else if (!address->is_null())
+                problem("address", "expected a non-empty string, got " + detail::json_kind(*address));
         }
         if (const auto existing = by_guid.find(e.guid); existing != by_guid.end()) {
             problem("guid", "duplicate GUID " + e.guid + " (first in " + existing->second->file + ")");
@@ -176,7 +178,8 @@ struct AssetCatalog::Impl {
         by_guid.emplace(stored.guid, &stored);
         if (!stored.address.empty()) {
             if (const auto existing = by_address.find(stored.address); existing != by_address.end())
-                problem("address", "duplicate address '" + stored.address + "' (first in " + existing->second->file + ")");
+                problem("address",
+                        "duplicate address '" + stored.address + "' (first in " + existing->second->file + ")");
             else by_address.emplace(stored.address, &stored);
         }
     }
@@ -190,8 +193,8 @@ struct AssetCatalog::Impl {
         } else if (doc.is_object()) {
             index_envelope(doc, -1, {}, file, path, root, document, problems);
         } else {
-            problems.push_back(ContentProblem{file, "$", "expected an asset envelope or an array of them, got " +
-                                                             detail::json_kind(doc)});
+            problems.push_back(ContentProblem{
+                file, "$", "expected an asset envelope or an array of them, got " + detail::json_kind(doc)});
         }
     }
 
@@ -236,7 +239,8 @@ struct AssetCatalog::Impl {
         return engine.layers().name_to_layer(name);
     }
 
-    void build_template(Template& t, const sys::JsonValue& data, detail::AssetLoadContext& ctx, const std::string& guid) {
+    void build_template(Template& t, const sys::JsonValue& data, detail::AssetLoadContext& ctx,
+                        const std::string& guid) {
         if (!data.is_object()) {
             ctx.error("a template's data is {\"root\": {...}}, got " + detail::json_kind(data));
             return;
@@ -333,7 +337,8 @@ struct AssetCatalog::Impl {
                 ctx.error("content held in memory cannot name a file");
             } else {
                 std::string error;
-                const fs::path target = detail::resolve_inside(e.root, e.path.parent_path(), file->get<std::string>(), error);
+                const fs::path target =
+                    detail::resolve_inside(e.root, e.path.parent_path(), file->get<std::string>(), error);
                 if (target.empty()) {
                     ctx.error(error);
                 } else {
@@ -368,7 +373,8 @@ struct AssetCatalog::Impl {
         }
         Entry& dep = *it->second;
         if (dep.building) {
-            ctx.error("cyclic reference: " + describe(dep) + " is still loading and refers back to itself through this asset");
+            ctx.error("cyclic reference: " + describe(dep) +
+                      " is still loading and refers back to itself through this asset");
             return nullptr;
         }
         ++dep.count;
@@ -481,7 +487,8 @@ struct AssetCatalog::Impl {
         Entry& e = *rec.entry;
         ensure_built(e);
         if (e.state != State::Loaded) {
-            op.finish(LoadStatus::Failed, nullptr, e.failure.empty() ? "Loading " + describe(e) + " failed" : e.failure);
+            op.finish(LoadStatus::Failed, nullptr,
+                      e.failure.empty() ? "Loading " + describe(e) + " failed" : e.failure);
         } else if (rec.type.accepts && !rec.type.accepts(*e.asset)) {
             op.finish(LoadStatus::Failed, nullptr,
                       "The " + describe(e) + " is a " + e.type + ", not a " + detail::type_label(registry(), rec.type));
@@ -609,7 +616,8 @@ struct AssetCatalog::Impl {
     Entry* resource_entry(std::string_view path) {
         if (const auto it = resources.find(path); it != resources.end()) return it->second;
         auto fail = [&](const std::string& why) {
-            ConsoleSink::instance().write(LogSeverity::Error, kTag, "Resources.Load('" + std::string(path) + "'): " + why);
+            ConsoleSink::instance().write(LogSeverity::Error, kTag,
+                                          "Resources.Load('" + std::string(path) + "'): " + why);
             return nullptr;
         };
         const std::string last = fs::path(std::string(path)).filename().string();
@@ -690,7 +698,9 @@ class AssetCatalog::Impl::Collector final : public detail::AssetResolver {
 public:
     explicit Collector(Impl& impl) : impl_(impl) {}
 
-    std::shared_ptr<Asset> acquire(std::string_view guid, LoadContext& ctx) override { return impl_.acquire(guid, ctx, deps); }
+    std::shared_ptr<Asset> acquire(std::string_view guid, LoadContext& ctx) override {
+        return impl_.acquire(guid, ctx, deps);
+    }
 
     std::string guid_of_address(std::string_view address) const override {
         const auto it = impl_.by_address.find(std::string(address));
@@ -985,9 +995,9 @@ std::vector<ContentProblem> AssetCatalog::check() {
             }
             const Entry& target = *it->second;
             if (target.state == State::Loaded && ref.wanted.accepts && !ref.wanted.accepts(*target.asset))
-                out.push_back(ContentProblem{e->file, ref.path, "typed reference mismatch: the " + Impl::describe(target) +
-                                                                    " is not a " +
-                                                                    detail::type_label(engine_.type_registry(), ref.wanted)});
+                out.push_back(ContentProblem{e->file, ref.path,
+                                             "typed reference mismatch: the " + Impl::describe(target) + " is not a " +
+                                                 detail::type_label(engine_.type_registry(), ref.wanted)});
         }
     }
     for (Entry* e : held) impl_->release_count(*e);
@@ -1001,13 +1011,15 @@ std::vector<ContentProblem> AssetCatalog::check() {
         for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            if (it->is_regular_file(ec) && name.size() > 11 && name.ends_with(".asset.json")) files.push_back(it->path());
+            if (it->is_regular_file(ec) && name.size() > 11 && name.ends_with(".asset.json"))
+                files.push_back(it->path());
         }
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
             Entry* e = impl_->make_resource_entry(file, root, file.filename().string());
             if (!e) {
-                out.push_back(ContentProblem{file.lexically_relative(root).generic_string(), "$", "not a resource envelope"});
+                out.push_back(
+                    ContentProblem{file.lexically_relative(root).generic_string(), "$", "not a resource envelope"});
                 continue;
             }
             ++e->count;

@@ -28,7 +28,9 @@ class Reader {
 public:
     std::vector<ContentProblem> problems;
 
-    void problem(const std::string& path, std::string text) { problems.push_back(ContentProblem{kFile, path, std::move(text)}); }
+    void problem(const std::string& path, std::string text) {
+        problems.push_back(ContentProblem{kFile, path, std::move(text)});
+    }
 
     std::optional<int> integer(const sys::JsonValue& v, const std::string& path, int min, int max) {
         if (v.is_number_integer() && v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max)
@@ -72,7 +74,8 @@ public:
             } else if (key == "qualityLevels") {
                 std::vector<std::string> names;
                 bool ok = v.is_array() && !v.empty();
-                for (std::size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_string() && !v[i].get<std::string>().empty();
+                for (std::size_t i = 0; ok && i < v.size(); ++i)
+                    ok = v[i].is_string() && !v[i].get<std::string>().empty();
                 if (!ok) {
                     problem(key, "expected a non-empty array of names");
                     continue;
@@ -106,7 +109,8 @@ public:
                     else if (d.key() == "kind") {
                         auto name = text(*d, path);
                         if (!name) continue;
-                        for (DeviceKind k : {DeviceKind::Unknown, DeviceKind::Handheld, DeviceKind::Console, DeviceKind::Desktop})
+                        for (DeviceKind k :
+                             {DeviceKind::Unknown, DeviceKind::Handheld, DeviceKind::Console, DeviceKind::Desktop})
                             if (enum_name(k) == *name) s.kind = k;
                         if (!s.kind)
                             problem(path, "'" + excerpt(*name) + "' is not Unknown, Handheld, Console or Desktop");

@@ -44,9 +44,7 @@ struct LoadOperation {
 
     bool catalog_exists() const noexcept { return !catalog_alive.expired(); }
     bool valid() const noexcept { return !released && catalog_exists(); }
-    Object* object() const noexcept {
-        return valid() && status == LoadStatus::Succeeded ? result.try_get() : nullptr;
-    }
+    Object* object() const noexcept { return valid() && status == LoadStatus::Succeeded ? result.try_get() : nullptr; }
     // At once when the load has ended; never for a released one.
     void add_callback(std::function<void()> callback);
     // Sets the outcome, then runs the callbacks in the order added; one that throws is reported
@@ -114,7 +112,8 @@ public:
     // Succeeds with the result, or faults with AssetLoadException(error()). A handle released
     // before its load ended gives a canceled task.
     async::Task<T*> task() const {
-        if (!op_) return async::from_exception<T*>(std::make_exception_ptr(AssetLoadException("The load handle is empty.")));
+        if (!op_)
+            return async::from_exception<T*>(std::make_exception_ptr(AssetLoadException("The load handle is empty.")));
         if (is_done()) {
             if (succeeded()) return async::from_result(result());
             return async::from_exception<T*>(std::make_exception_ptr(AssetLoadException(error())));

@@ -25,7 +25,9 @@ Object* AssetLoadContext::resolve_ref(std::int64_t id) {
     return it->second;
 }
 
-Object* AssetLoadContext::resolve_asset(std::string_view guid, std::string_view sub) { return acquire(guid, sub).get(); }
+Object* AssetLoadContext::resolve_asset(std::string_view guid, std::string_view sub) {
+    return acquire(guid, sub).get();
+}
 
 std::shared_ptr<Asset> AssetLoadContext::acquire(std::string_view guid, std::string_view sub) {
     if (!is_guid(guid)) {
@@ -33,7 +35,8 @@ std::shared_ptr<Asset> AssetLoadContext::acquire(std::string_view guid, std::str
         return nullptr;
     }
     if (!sub.empty()) {
-        error("the asset " + std::string(guid) + " has no sub-asset '" + std::string(sub) + "': sub-assets are not supported");
+        error("the asset " + std::string(guid) + " has no sub-asset '" + std::string(sub) +
+              "': sub-assets are not supported");
         return nullptr;
     }
     if (!resolver_) {
@@ -85,7 +88,8 @@ sys::JsonValue* find_node_with_id(sys::JsonValue& node, std::int64_t id) {
     if (auto comps = node.find("components"); comps != node.end() && comps->is_array())
         for (auto& c : *comps)
             if (c.is_object())
-                if (const auto it = c.find("id"); it != c.end() && it->is_number_integer() && it->get<std::int64_t>() == id)
+                if (const auto it = c.find("id");
+                    it != c.end() && it->is_number_integer() && it->get<std::int64_t>() == id)
                     return &c;
     if (auto children = node.find("children"); children != node.end() && children->is_array())
         for (auto& child : *children)
@@ -123,7 +127,9 @@ TreeBuilder::TreeBuilder(AssetLoadContext& ctx, const LayerLookup& layers, std::
 
 TreeBuilder::~TreeBuilder() = default;
 
-std::string TreeBuilder::relative_path() const { return ctx_.path().substr(std::min(base_.size(), ctx_.path().size())); }
+std::string TreeBuilder::relative_path() const {
+    return ctx_.path().substr(std::min(base_.size(), ctx_.path().size()));
+}
 
 std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node) {
     std::unique_ptr<SceneObject> root;
@@ -140,7 +146,8 @@ void TreeBuilder::finish() {
     }
 }
 
-SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out) {
+SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
+                               std::unique_ptr<SceneObject>* root_out) {
     if (!node.is_object()) {
         ctx_.error("expected an object node, got " + json_kind(node));
         return nullptr;
@@ -248,8 +255,8 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, 
             } else if (info->kind != TypeKind::Component) {
                 ctx_.error("'" + type + "' is a " + std::string(enum_name(info->kind)) + " type, not a component");
             } else if (info->make_transform || info->type == typeid(Transform)) {
-                ctx_.error("'" + type + "' is a transform: give it as the object's \"transform\": {\"type\": \"" + type +
-                           "\"}");
+                ctx_.error("'" + type + "' is a transform: give it as the object's \"transform\": {\"type\": \"" +
+                           type + "\"}");
             } else if (!(made = ctx_.registry().add_component_by_name(*obj, type))) {
                 ctx_.error("'" + type + "' cannot be made by name");
             }
@@ -357,7 +364,8 @@ SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject*
     }
     if (const auto overrides = node.find("overrides"); overrides != node.end()) {
         auto scope = ctx_.field("overrides");
-        if (!overrides->is_object()) ctx_.error("expected {\"<local id>\": {field: value}}, got " + json_kind(*overrides));
+        if (!overrides->is_object())
+            ctx_.error("expected {\"<local id>\": {field: value}}, got " + json_kind(*overrides));
         for (auto it = overrides->begin(); overrides->is_object() && it != overrides->end(); ++it) {
             auto id_scope = ctx_.field(it.key());
             std::int64_t id = 0;

@@ -151,8 +151,7 @@ ThreadPool::ThreadPool(PoolMode mode) : deterministic_(mode.is_deterministic) {
         start(1);
         return;
     }
-    if (mode.thread_count < 1)
-        throw ArgumentOutOfRangeException("threads", "A thread pool needs at least one thread.");
+    if (mode.thread_count < 1) throw ArgumentOutOfRangeException("threads", "A thread pool needs at least one thread.");
     start(mode.thread_count);
 }
 
@@ -247,7 +246,8 @@ void ThreadPool::deterministic_loop() {
 }
 
 void ThreadPool::drain() {
-    if (is_worker_thread()) throw InvalidOperationException("A thread pool cannot be drained from one of its own jobs.");
+    if (is_worker_thread())
+        throw InvalidOperationException("A thread pool cannot be drained from one of its own jobs.");
     std::unique_lock lock(mu_);
     if (!deterministic_) {
         idle_cv_.wait(lock, [&] { return stopping_ || (queue_.empty() && active_ == 0); });

@@ -9,7 +9,7 @@ namespace plat::async {
 namespace {
 // Float deltas summed in double land a hair short of round targets (ten 0.1f ticks and 1 s).
 constexpr double kTimeSlack = 1e-9;
-}
+}  // namespace
 
 FrameScheduler::FrameScheduler() : owner_(std::this_thread::get_id()) {}
 
@@ -22,7 +22,8 @@ void FrameScheduler::check_thread() const {
 
 Task<> FrameScheduler::add(Waiter waiter) {
     if (closed_) return canceled();
-    if (waiter.token.is_cancellation_requested()) return from_exception(std::make_exception_ptr(OperationCanceledException()));
+    if (waiter.token.is_cancellation_requested())
+        return from_exception(std::make_exception_ptr(OperationCanceledException()));
     Task<> task = waiter.done.task();
     waiter.started_in = current_frame_;
     if (waiter.kind == Kind::Frames) waiter.resume_at += current_frame_;
@@ -100,9 +101,7 @@ void FrameScheduler::tick(const FrameTimings& timings) {
         }
         bool finished = false;
         switch (w.kind) {
-            case Kind::Frames:
-                finished = timings.frame >= w.resume_at;
-                break;
+            case Kind::Frames: finished = timings.frame >= w.resume_at; break;
             case Kind::Time:
                 switch (w.time_kind) {
                     case TimeKind::Scaled: w.elapsed += timings.delta; break;
@@ -122,10 +121,8 @@ void FrameScheduler::tick(const FrameTimings& timings) {
             }
         }
         // Completing resumes main-thread awaiters right here, inside the tick.
-        if (finished)
-            w.done.try_set_result();
-        else
-            still.push_back(std::move(w));
+        if (finished) w.done.try_set_result();
+        else still.push_back(std::move(w));
     }
     batch.clear();
     // Waits added while ticking go after the ones that were already waiting.

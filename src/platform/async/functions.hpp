@@ -145,7 +145,8 @@ Task<JobResult<F>> post_job(Context& context, F&& fn, CancellationToken token) {
 template <class F>
 auto run_now(F&& fn, CancellationToken token = {}) -> Task<std::invoke_result_t<F&>> {
     using R = std::invoke_result_t<F&>;
-    if (token.is_cancellation_requested()) return from_exception<R>(std::make_exception_ptr(OperationCanceledException()));
+    if (token.is_cancellation_requested())
+        return from_exception<R>(std::make_exception_ptr(OperationCanceledException()));
     try {
         if constexpr (std::is_void_v<R>) {
             fn();
@@ -180,8 +181,9 @@ Task<detail::JobResult<F>> run_long(F&& fn) {
     using U = detail::JobResult<F>;
     TaskCompletionSource<U> done;
     Task<U> task = done.task();
-    Runtime::current().start_long(
-        [done, shared_fn = std::make_shared<Fn>(std::forward<F>(fn))]() mutable { detail::run_into(*shared_fn, done); });
+    Runtime::current().start_long([done, shared_fn = std::make_shared<Fn>(std::forward<F>(fn))]() mutable {
+        detail::run_into(*shared_fn, done);
+    });
     return task;
 }
 

@@ -52,8 +52,7 @@ AsyncSemaphore::~AsyncSemaphore() {
 }
 
 Task<> AsyncSemaphore::wait(CancellationToken token) {
-    if (token.is_cancellation_requested())
-        return from_exception(std::make_exception_ptr(OperationCanceledException()));
+    if (token.is_cancellation_requested()) return from_exception(std::make_exception_ptr(OperationCanceledException()));
     auto waiter = std::make_shared<detail::SemaphoreWaiter>();
     Task<> task = waiter->done.task();
     {
@@ -99,7 +98,8 @@ int AsyncSemaphore::release(int count) {
         std::lock_guard lock(core_->mu);
         previous = core_->count;
         if (count > core_->max - core_->count)
-            throw InvalidOperationException("Adding the given count to the semaphore would cause it to exceed its maximum count.");
+            throw InvalidOperationException(
+                "Adding the given count to the semaphore would cause it to exceed its maximum count.");
         int left = count;
         while (left > 0 && !core_->queue.empty()) {
             served.push_back(std::move(core_->queue.front()));

@@ -284,10 +284,8 @@ struct FinalAwaiter {
         std::exception_ptr failure = std::move(promise.failure_);
         // The frame goes first, so that continuations run after all of the body's cleanup.
         handle.destroy();
-        if (failure)
-            state->fail(std::move(failure));
-        else
-            state->publish_staged();
+        if (failure) state->fail(std::move(failure));
+        else state->publish_staged();
     }
     void await_resume() const noexcept {}
 };
@@ -394,7 +392,8 @@ private:
         return *state_;
     }
     [[noreturn]] static void throw_completed() {
-        throw InvalidOperationException("An attempt was made to transition a task to a final state when it had already completed.");
+        throw InvalidOperationException(
+            "An attempt was made to transition a task to a final state when it had already completed.");
     }
 
     std::shared_ptr<detail::State<T>> state_;

@@ -40,8 +40,8 @@ void report_unobserved(std::exception_ptr failure) noexcept {
     } catch (...) {
         try {
             std::cerr << "Unobserved failure handler threw " << type_name_of(std::current_exception()) << ": "
-                      << message_of(std::current_exception()) << " while reporting "
-                      << type_name_of(failure) << ": " << message_of(failure) << '\n';
+                      << message_of(std::current_exception()) << " while reporting " << type_name_of(failure) << ": "
+                      << message_of(failure) << '\n';
         } catch (...) {
         }
     }

@@ -30,10 +30,8 @@ Task<> when_all(std::vector<Task<>> tasks) {
                 }
                 if (!first_canceled) first_canceled = f;
             }
-            if (first_canceled)
-                op->done.try_set_exception(first_canceled);
-            else
-                op->done.try_set_result();
+            if (first_canceled) op->done.try_set_exception(first_canceled);
+            else op->done.try_set_result();
         });
     }
     return result;

@@ -30,9 +30,7 @@ struct Bounds {
         return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
     }
     void encapsulate(const Vec3& p) { *this = from_min_max(glm::min(min(), p), glm::max(max(), p)); }
-    void encapsulate(const Bounds& b) {
-        *this = from_min_max(glm::min(min(), b.min()), glm::max(max(), b.max()));
-    }
+    void encapsulate(const Bounds& b) { *this = from_min_max(glm::min(min(), b.min()), glm::max(max(), b.max())); }
     void expand(float amount) { extents += Vec3(amount * 0.5f); }
 
     friend bool operator==(const Bounds&, const Bounds&) = default;

@@ -71,7 +71,8 @@ void ConsoleSink::emit(ConsoleLine line) {
     std::lock_guard lock(mutex_);
     if (echo_) {
         FILE* out = line.severity == LogSeverity::Log || line.severity == LogSeverity::Warning ? stdout : stderr;
-        const char* level = line.severity == LogSeverity::Log ? "" : (line.severity == LogSeverity::Warning ? "Warning: " : "Error: ");
+        const char* level =
+            line.severity == LogSeverity::Log ? "" : (line.severity == LogSeverity::Warning ? "Warning: " : "Error: ");
         if (line.tag.empty()) std::fprintf(out, "%s%s\n", level, line.text.c_str());
         else std::fprintf(out, "%s[%s] %s\n", level, line.tag.c_str(), line.text.c_str());
         std::fflush(out);

@@ -6,8 +6,8 @@ namespace plat {
 
 // The symbols a culture lends to number texts. Digit groups are three wide everywhere.
 struct Culture {
-    std::string name;          // "" for the invariant culture, otherwise e.g. "en-US", "de-DE"
-    std::string iso3;          // three-letter ISO 639 code; "ivl" for the invariant culture
+    std::string name;  // "" for the invariant culture, otherwise e.g. "en-US", "de-DE"
+    std::string iso3;  // three-letter ISO 639 code; "ivl" for the invariant culture
     std::string display_name;
     std::string group_separator = ",";
     std::string decimal_separator = ".";

@@ -31,8 +31,8 @@ float AnimationCurve::evaluate(float t) const {
     if (t >= keys_.back().time) return keys_.back().value;
 
     // First key after t; t lies in [k0.time, k1.time).
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), t,
-                                       [](float time, const Keyframe& k) { return time < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;
     const float span = k1.time - k0.time;

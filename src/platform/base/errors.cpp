@@ -19,9 +19,9 @@ ArgumentNullException::ArgumentNullException(std::string param)
     : ArgumentException("Value cannot be null.", std::move(param)) {}
 
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string param, std::string message)
-    : ArgumentException(message.empty() ? "Specified argument was out of the range of valid values."
-                                        : std::move(message),
-                        std::move(param)) {}
+    : ArgumentException(
+          message.empty() ? "Specified argument was out of the range of valid values." : std::move(message),
+          std::move(param)) {}
 
 FileNotFoundException::FileNotFoundException(std::string path)
     : IOException("Could not find file '" + path + "'."), path_(std::move(path)) {}
@@ -30,8 +30,7 @@ std::string type_name_of(const std::exception& e) {
     if (auto* own = dynamic_cast<const Exception*>(&e)) return std::string(own->type_name());
     const char* raw = typeid(e).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(raw);
 }
 

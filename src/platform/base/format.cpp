@@ -226,8 +226,7 @@ void append_standard(std::string& out, Number n, StandardSpec s, int general_dig
             append_general(out, n, digits, s.letter == 'g' ? 'e' : 'E', c);
             return;
         }
-        default:
-            bad_spec(spec, "is not a known number format");
+        default: bad_spec(spec, "is not a known number format");
     }
 }
 
@@ -251,8 +250,7 @@ std::size_t find_section(std::string_view f, int section) {
                 if (--section != 0) break;
                 if (i < f.size() && f[i] != ';') return i;
                 return 0;
-            default:
-                break;
+            default: break;
         }
     }
     return 0;
@@ -283,9 +281,7 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
         while (i < f.size() && f[i] != ';') {
             char ch = f[i++];
             switch (ch) {
-                case '#':
-                    ++digit_count;
-                    break;
+                case '#': ++digit_count; break;
                 case '0':
                     if (first_digit == 0x7FFFFFFF) first_digit = digit_count;
                     ++digit_count;
@@ -308,9 +304,7 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
                         thousand_count = 1;
                     }
                     break;
-                case '%':
-                    scale_adjust += 2;
-                    break;
+                case '%': scale_adjust += 2; break;
                 case '\'':
                 case '"':
                     while (i < f.size() && f[i++] != ch) {
@@ -327,16 +321,13 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
                         scientific = true;
                     }
                     break;
-                default:
-                    break;
+                default: break;
             }
         }
         if (decimal_pos < 0) decimal_pos = digit_count;
         if (thousand_pos >= 0) {
-            if (thousand_pos == decimal_pos)
-                scale_adjust -= thousand_count * 3;
-            else
-                thousand_seps = true;
+            if (thousand_pos == decimal_pos) scale_adjust -= thousand_count * 3;
+            else thousand_seps = true;
         }
         if (n.digits[0] != '\0') {
             n.scale += scale_adjust;
@@ -403,11 +394,8 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
                     decimal_written = true;
                 }
                 break;
-            case '%':
-                out += '%';
-                break;
-            case ',':
-                break;
+            case '%': out += '%'; break;
+            case ',': break;
             case '\'':
             case '"':
                 while (i < f.size() && f[i] != ch) out += f[i++];
@@ -435,14 +423,11 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
                     break;
                 }
                 while (at(++i) == '0') ++zeros;
-                append_exponent(out, n.digits[0] == '\0' ? 0 : n.scale - decimal_pos, ch, std::min(zeros, 10),
-                                plus, c);
+                append_exponent(out, n.digits[0] == '\0' ? 0 : n.scale - decimal_pos, ch, std::min(zeros, 10), plus, c);
                 scientific = false;
                 break;
             }
-            default:
-                out += ch;
-                break;
+            default: out += ch; break;
         }
     }
 }
@@ -496,11 +481,8 @@ void append_integer(std::string& out, const FormatArg& a, std::string_view spec,
         case 'R':  // an integer's decimal text already reads back exactly
             append_decimal(out, v.negative, v.magnitude, s->precision, c);
             return;
-        case 'X':
-            append_hex(out, v.bits, s->precision, s->letter == 'x');
-            return;
-        default:
-            break;
+        case 'X': append_hex(out, v.bits, s->precision, s->letter == 'x'); return;
+        default: break;
     }
     append_standard(out, integer_number(v.negative, v.magnitude), *s, 20, spec, c);
 }
@@ -520,11 +502,8 @@ void append_enum(std::string& out, const FormatArg& a, std::string_view spec, co
             append_decimal(out, v.negative, v.magnitude, -1, c);
             return;
         }
-        case 'X':
-            append_hex(out, integer_value(a).bits, a.size * 2, spec[0] == 'x');
-            return;
-        default:
-            bad_spec(spec, "is not valid for an enumeration (use G, D, X or F)");
+        case 'X': append_hex(out, integer_value(a).bits, a.size * 2, spec[0] == 'x'); return;
+        default: bad_spec(spec, "is not valid for an enumeration (use G, D, X or F)");
     }
 }
 
@@ -557,15 +536,13 @@ void append_floating(std::string& out, double value, bool single, std::string_vi
     if (letter == 'E' && s->precision > base_digits - 1) precision = extended_digits;
     if (letter == 'G' && s->precision > base_digits) precision = extended_digits;
     Number n = floating_number(value, precision);
-    if (s)
-        append_standard(out, n, *s, precision, spec, c);
-    else
-        append_custom(out, n, spec, c);
+    if (s) append_standard(out, n, *s, precision, spec, c);
+    else append_custom(out, n, spec, c);
 }
 
 std::size_t code_points(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 [[noreturn]] void bad_pattern(std::string_view pattern, std::size_t pos, std::string_view why) {
@@ -577,28 +554,16 @@ std::size_t code_points(std::string_view text) {
 
 void append_formatted(std::string& out, const FormatArg& arg, std::string_view spec, const Culture& culture) {
     switch (arg.kind) {
-        case FormatArg::Kind::Bool:
-            out += arg.b ? "True" : "False";
-            return;
-        case FormatArg::Kind::Char:
-            out += arg.c;
-            return;
+        case FormatArg::Kind::Bool: out += arg.b ? "True" : "False"; return;
+        case FormatArg::Kind::Char: out += arg.c; return;
         case FormatArg::Kind::Signed:
         case FormatArg::Kind::Unsigned:
-            if (arg.is_enum)
-                append_enum(out, arg, spec, culture);
-            else
-                append_integer(out, arg, spec, culture);
+            if (arg.is_enum) append_enum(out, arg, spec, culture);
+            else append_integer(out, arg, spec, culture);
             return;
-        case FormatArg::Kind::Float:
-            append_floating(out, arg.f, true, spec, culture);
-            return;
-        case FormatArg::Kind::Double:
-            append_floating(out, arg.d, false, spec, culture);
-            return;
-        case FormatArg::Kind::Text:
-            out += arg.text;
-            return;
+        case FormatArg::Kind::Float: append_floating(out, arg.f, true, spec, culture); return;
+        case FormatArg::Kind::Double: append_floating(out, arg.d, false, spec, culture); return;
+        case FormatArg::Kind::Text: out += arg.text; return;
         case FormatArg::Kind::Record:
             if (arg.append_record != nullptr) arg.append_record(out, arg.record);
             return;
@@ -616,10 +581,8 @@ std::string vformat(const Culture& culture, std::string_view pattern, std::span<
         while (pos < len) {
             char ch = pattern[pos++];
             if (ch == '}') {
-                if (pos < len && pattern[pos] == '}')
-                    ++pos;
-                else
-                    bad_pattern(pattern, pos - 1, "'}' without a matching '{' (write \"}}\" for a literal brace)");
+                if (pos < len && pattern[pos] == '}') ++pos;
+                else bad_pattern(pattern, pos - 1, "'}' without a matching '{' (write \"}}\" for a literal brace)");
             } else if (ch == '{') {
                 if (pos < len && pattern[pos] == '{') {
                     ++pos;
@@ -642,8 +605,8 @@ std::string vformat(const Culture& culture, std::string_view pattern, std::span<
         }
         if (index >= args.size())
             bad_pattern(pattern, item_start,
-                        "argument index " + std::to_string(index) + " is out of range (" +
-                            std::to_string(args.size()) + " argument" + (args.size() == 1 ? "" : "s") + " given)");
+                        "argument index " + std::to_string(index) + " is out of range (" + std::to_string(args.size()) +
+                            " argument" + (args.size() == 1 ? "" : "s") + " given)");
         while (pos < len && pattern[pos] == ' ') ++pos;
 
         bool left = false;
@@ -655,7 +618,8 @@ std::string vformat(const Culture& culture, std::string_view pattern, std::span<
                 left = true;
                 ++pos;
             }
-            if (pos == len || !is_digit(pattern[pos])) bad_pattern(pattern, pos, "expected an alignment width after ','");
+            if (pos == len || !is_digit(pattern[pos]))
+                bad_pattern(pattern, pos, "expected an alignment width after ','");
             while (pos < len && is_digit(pattern[pos])) {
                 width = width * 10 + static_cast<std::size_t>(pattern[pos++] - '0');
                 if (width >= kMaxWidth) bad_pattern(pattern, item_start, "alignment width is too large");
@@ -670,10 +634,8 @@ std::string vformat(const Culture& culture, std::string_view pattern, std::span<
                 if (pos == len) bad_pattern(pattern, item_start, "format item is not closed with '}'");
                 char ch = pattern[pos++];
                 if (ch == '{') {
-                    if (pos < len && pattern[pos] == '{')
-                        ++pos;
-                    else
-                        bad_pattern(pattern, pos - 1, "'{' inside a format string (write \"{{\")");
+                    if (pos < len && pattern[pos] == '{') ++pos;
+                    else bad_pattern(pattern, pos - 1, "'{' inside a format string (write \"{{\")");
                 } else if (ch == '}') {
                     if (pos < len && pattern[pos] == '}') {
                         ++pos;
@@ -697,10 +659,8 @@ std::string vformat(const Culture& culture, std::string_view pattern, std::span<
         }
         std::size_t shown = code_points(std::string_view(out).substr(text_start));
         if (width > shown) {
-            if (left)
-                out.append(width - shown, ' ');
-            else
-                out.insert(text_start, width - shown, ' ');
+            if (left) out.append(width - shown, ' ');
+            else out.insert(text_start, width - shown, ' ');
         }
     }
     return out;

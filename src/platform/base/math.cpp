@@ -29,9 +29,7 @@ Vec3 lerp_unclamped(const Vec3& a, const Vec3& b, float t) {
     return Vec3(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t);
 }
 
-float repeat(float t, float length) {
-    return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+float repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 float ping_pong(float t, float length) {
     t = repeat(t, length * 2.0f);
@@ -69,9 +67,7 @@ float smooth_damp(float current, float target, float& velocity, float smooth_tim
 
 Quat quat_identity() { return Quat(1, 0, 0, 0); }
 
-Quat angle_axis(float degrees, const Vec3& axis) {
-    return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
-}
+Quat angle_axis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
 
 Quat quat_from_euler(const Vec3& degrees) {
     // Applied to a vector: Z first, then X, then Y.

@@ -24,8 +24,8 @@ Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 Vec3 lerp_unclamped(const Vec3& a, const Vec3& b, float t);
 float repeat(float t, float length);     // t wrapped into [0, length)
 float ping_pong(float t, float length);  // t bounced between 0 and length
-float round_half_even(float v);           // banker's rounding
-float sign(float v);                      // 1 for v >= 0, else -1
+float round_half_even(float v);          // banker's rounding
+float sign(float v);                     // 1 for v >= 0, else -1
 float move_towards(float current, float target, float max_delta);
 
 // Critically damped smoothing towards target; velocity is the caller's state.

@@ -17,9 +17,7 @@ UtcTime ManualClock::default_utc_start() {
 
 Duration ManualClock::monotonic() const { return Duration(elapsed_ns_.load(std::memory_order_acquire)); }
 
-UtcTime ManualClock::utc_now() const {
-    return utc_start_ + std::chrono::duration_cast<UtcTime::duration>(monotonic());
-}
+UtcTime ManualClock::utc_now() const { return utc_start_ + std::chrono::duration_cast<UtcTime::duration>(monotonic()); }
 
 void ManualClock::advance(Duration d) {
     if (d.count() > 0) elapsed_ns_.fetch_add(d.count(), std::memory_order_acq_rel);
@@ -63,8 +61,6 @@ double to_seconds(Duration d) { return std::chrono::duration<double>(d).count();
 
 double to_milliseconds(Duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-Duration from_seconds(double s) {
-    return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s));
-}
+Duration from_seconds(double s) { return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s)); }
 
 }  // namespace plat

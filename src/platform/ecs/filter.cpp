@@ -110,10 +110,8 @@ void Filter::release_lock() noexcept {
     --world_->locked_filters_;
     // Changes apply in the order they happened, so a leave-then-join lands at the end as usual.
     for (const Change& change : pending_) {
-        if (change.add)
-            add_entity(change.entity);
-        else
-            remove_entity(change.entity);
+        if (change.add) add_entity(change.entity);
+        else remove_entity(change.entity);
     }
     pending_.clear();
 }

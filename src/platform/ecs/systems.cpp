@@ -89,8 +89,7 @@ void Systems::throw_shared_mismatch(std::string_view asked) const {
 
 void Systems::inject(std::vector<InjectObject> customs) {
     for (std::size_t i = 0; i < customs.size(); ++i) {
-        if (!customs[i].object)
-            throw ArgumentNullException("customs: " + std::string(customs[i].type_name));
+        if (!customs[i].object) throw ArgumentNullException("customs: " + std::string(customs[i].type_name));
         for (std::size_t j = 0; j < i; ++j)
             if (customs[j].type == customs[i].type)
                 throw ArgumentException("two custom objects of type " + std::string(customs[i].type_name), "customs");

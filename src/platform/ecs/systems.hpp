@@ -26,7 +26,8 @@ struct InjectObject {
 // custom(obj) offers obj under its own type; custom<Base>(derived) under a chosen one.
 template <class T>
 InjectObject custom(T& object) noexcept {
-    return InjectObject{type_id<T>(), type_name<T>(), const_cast<void*>(static_cast<const volatile void*>(std::addressof(object)))};
+    return InjectObject{type_id<T>(), type_name<T>(),
+                        const_cast<void*>(static_cast<const volatile void*>(std::addressof(object)))};
 }
 
 // A member of a system that the group fills during inject(). It registers with its owner on

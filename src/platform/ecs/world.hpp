@@ -24,8 +24,8 @@ class Filter;
 
 // Components are plain records: created value-initialised (zeroed) and destroyed on removal.
 template <class T>
-concept Component = std::is_object_v<T> && !std::is_const_v<T> && !std::is_volatile_v<T> &&
-                    !std::is_array_v<T> && std::is_default_constructible_v<T> && std::is_destructible_v<T>;
+concept Component = std::is_object_v<T> && !std::is_const_v<T> && !std::is_volatile_v<T> && !std::is_array_v<T> &&
+                    std::is_default_constructible_v<T> && std::is_destructible_v<T>;
 
 // A component may bring its own reset, run when it is added and again when it is removed.
 template <class T>
@@ -66,9 +66,7 @@ public:
     }
 
     std::span<const Type> included() const noexcept { return {types_.data(), static_cast<std::size_t>(inc_)}; }
-    std::span<const Type> excluded() const noexcept {
-        return {types_.data() + inc_, static_cast<std::size_t>(exc_)};
-    }
+    std::span<const Type> excluded() const noexcept { return {types_.data() + inc_, static_cast<std::size_t>(exc_)}; }
     std::size_t hash() const noexcept;
     friend bool operator==(const Mask& a, const Mask& b) noexcept;
 
@@ -304,7 +302,7 @@ public:
     PoolBase* find_pool(int type_id) const noexcept {
         const auto id = static_cast<std::size_t>(type_id);
         return id < pool_index_.size() && pool_index_[id] >= 0 ? pools_[static_cast<std::size_t>(pool_index_[id])].get()
-                                                                : nullptr;
+                                                               : nullptr;
     }
     std::span<const std::unique_ptr<PoolBase>> pools() const noexcept { return pools_; }
 

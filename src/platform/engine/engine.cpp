@@ -74,7 +74,9 @@ void Engine::guarded(Fn&& fn) noexcept {
 // ---------------------------------------------------------------------------------------------
 // Scene bookkeeping
 
-SceneObject& Engine::create_object(std::string name, Transform* parent) { return create_object(std::move(name), parent, {}); }
+SceneObject& Engine::create_object(std::string name, Transform* parent) {
+    return create_object(std::move(name), parent, {});
+}
 
 SceneObject& Engine::create_object(std::string name, Transform* parent, const TransformFactory& factory) {
     if (parent && parent->owner().engine_ != this)
@@ -433,8 +435,7 @@ void Engine::step(float dt) {
         snapshot.frame = time_.frame_count;
         snapshot.screen_width = screen_.width();
         snapshot.screen_height = screen_.height();
-        for (std::size_t i = 0; i < modules_.size(); ++i)
-            guarded([&] { modules_[i]->fill_snapshot(snapshot, *this); });
+        for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->fill_snapshot(snapshot, *this); });
         guarded([&] { backend_->present(snapshot); });
     }
 
@@ -522,9 +523,9 @@ std::vector<SceneObject*> Scenes::persistent_roots() const {
 
 void Scenes::dont_destroy_on_load(SceneObject& object) {
     if (object.engine_ != &engine_ || object.parent_) {
-        ConsoleSink::instance().write(LogSeverity::Warning, "Engine",
-                                      "dont_destroy_on_load only works for root objects of the scene ('" +
-                                          object.name() + "').");
+        ConsoleSink::instance().write(
+            LogSeverity::Warning, "Engine",
+            "dont_destroy_on_load only works for root objects of the scene ('" + object.name() + "').");
         return;
     }
     object.persistent_ = true;

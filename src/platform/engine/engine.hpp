@@ -39,10 +39,10 @@ struct EngineConfig {
 };
 
 struct Time {
-    float delta = 0.0f;           // scaled; fixed_delta inside fixed steps
+    float delta = 0.0f;  // scaled; fixed_delta inside fixed steps
     float unscaled_delta = 0.0f;
     float time_scale = 1.0f;
-    float time = 0.0f;            // scaled game time (fixed time inside fixed steps)
+    float time = 0.0f;  // scaled game time (fixed time inside fixed steps)
     float unscaled_time = 0.0f;
     double realtime_since_startup = 0.0;
     float fixed_delta = 0.02f;

@@ -71,7 +71,8 @@ bool read_numbers(const sys::JsonValue& v, float* out, std::size_t min_count, st
 bool enum_from_name(const TypeRegistry& registry, std::type_index type, std::string_view name, std::int64_t& out);
 MethodArg method_arg_from_json(const sys::JsonValue& v, LoadContext& ctx);
 void load_listeners(std::vector<PersistentListener>& out, const sys::JsonValue& value, LoadContext& ctx);
-void clone_listeners(std::vector<PersistentListener>& out, const std::vector<PersistentListener>& in, CloneContext& ctx);
+void clone_listeners(std::vector<PersistentListener>& out, const std::vector<PersistentListener>& in,
+                     CloneContext& ctx);
 // For class types without a codec: registered records and value types.
 void load_dynamic(std::type_index type, std::string_view cpp_name, void* out, const sys::JsonValue& value,
                   LoadContext& ctx);
@@ -100,18 +101,21 @@ struct FieldCodec<M> {
             if (v.is_number_unsigned()) {
                 const auto u = v.get<std::uint64_t>();
                 if (std::in_range<M>(u)) out = static_cast<M>(u);
-                else ctx.error("the integer " + std::to_string(u) + " is out of range for " + std::string(type_name<M>()));
+                else
+                    ctx.error("the integer " + std::to_string(u) + " is out of range for " +
+                              std::string(type_name<M>()));
             } else if (v.is_number_integer()) {
                 const auto i = v.get<std::int64_t>();
                 if (std::in_range<M>(i)) out = static_cast<M>(i);
-                else ctx.error("the integer " + std::to_string(i) + " is out of range for " + std::string(type_name<M>()));
+                else
+                    ctx.error("the integer " + std::to_string(i) + " is out of range for " +
+                              std::string(type_name<M>()));
             } else if (v.is_number_float()) {
                 const double d = v.get<double>();
                 if (std::trunc(d) == d && d >= static_cast<double>(std::numeric_limits<M>::min()) &&
                     d <= static_cast<double>(std::numeric_limits<M>::max()))
                     out = static_cast<M>(d);
-                else
-                    ctx.error("expected an integer, got " + detail::json_kind(v));
+                else ctx.error("expected an integer, got " + detail::json_kind(v));
             } else {
                 ctx.error("expected an integer, got " + detail::json_kind(v));
             }
@@ -277,7 +281,8 @@ struct MapCodec {
                 auto scope = ctx.index(i);
                 const sys::JsonValue& pair = v[i];
                 if (pair.is_array() && pair.size() == 2) put(pair[0], pair[1]);
-                else if (pair.is_object() && pair.contains("key") && pair.contains("value")) put(pair["key"], pair["value"]);
+                else if (pair.is_object() && pair.contains("key") && pair.contains("value"))
+                    put(pair["key"], pair["value"]);
                 else ctx.error("expected a [key, value] pair, got " + json_kind(pair));
             }
         } else {
@@ -434,13 +439,15 @@ struct FieldCodec<EngineEvent<A...>> {
         std::vector<PersistentListener> listeners;
         detail::load_listeners(listeners, v, ctx);
         out.clear_persistent();
-        for (PersistentListener& l : listeners) out.add_persistent(std::move(l.target), std::move(l.method), std::move(l.arg));
+        for (PersistentListener& l : listeners)
+            out.add_persistent(std::move(l.target), std::move(l.method), std::move(l.arg));
     }
     static void clone(EngineEvent<A...>& out, const EngineEvent<A...>& in, CloneContext& ctx) {
         std::vector<PersistentListener> listeners;
         detail::clone_listeners(listeners, in.persistent_listeners(), ctx);
         out.clear_persistent();
-        for (PersistentListener& l : listeners) out.add_persistent(std::move(l.target), std::move(l.method), std::move(l.arg));
+        for (PersistentListener& l : listeners)
+            out.add_persistent(std::move(l.target), std::move(l.method), std::move(l.arg));
     }
 };
 

@@ -157,15 +157,15 @@ struct TypeInfo {
     // One way to make this type as a Base for a unique_ptr<Base> ("$type").
     struct Polymorphic {
         std::type_index base;
-        std::function<void*()> make;              // a new instance, as a Base*
-        std::function<void*(void*)> to_self;      // a Base* of this type to this type's pointer
+        std::function<void*()> make;          // a new instance, as a Base*
+        std::function<void*(void*)> to_self;  // a Base* of this type to this type's pointer
     };
 
     std::string name;
     TypeKind kind = TypeKind::Record;
     std::type_index type = typeid(void);
     std::string cpp_name;
-    std::vector<FieldInfo> fields;   // own fields, in declaration order
+    std::vector<FieldInfo> fields;    // own fields, in declaration order
     std::vector<MethodInfo> methods;  // own methods
     std::vector<BaseLink> bases;
 

@@ -17,7 +17,9 @@ thread_local SceneObject* t_constructing_owner = nullptr;
 }  // namespace
 
 namespace detail {
-ConstructingOwner::ConstructingOwner(SceneObject* owner) : previous(t_constructing_owner) { t_constructing_owner = owner; }
+ConstructingOwner::ConstructingOwner(SceneObject* owner) : previous(t_constructing_owner) {
+    t_constructing_owner = owner;
+}
 ConstructingOwner::~ConstructingOwner() { t_constructing_owner = previous; }
 }  // namespace detail
 
@@ -47,7 +49,8 @@ bool Component::is_active_and_enabled() const noexcept {
 }
 
 void Component::destroy() {
-    if (is_transform_) throw InvalidOperationException("The Transform of '" + owner_->name() + "' cannot be destroyed.");
+    if (is_transform_)
+        throw InvalidOperationException("The Transform of '" + owner_->name() + "' cannot be destroyed.");
     if (Engine* e = engine()) {
         e->request_destroy(*this);
         return;
@@ -131,7 +134,8 @@ void SceneObject::destroy() {
         return;
     }
     if (!parent_)
-        throw InvalidOperationException("The detached root '" + name() + "' belongs to its unique_ptr; reset that instead.");
+        throw InvalidOperationException("The detached root '" + name() +
+                                        "' belongs to its unique_ptr; reset that instead.");
     auto& list = parent_->children_;
     const auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
     if (it != list.end()) list.erase(it);  // deletes this
@@ -183,8 +187,10 @@ void Transform::set_parent(Transform* p, bool keep_world) {
         throw InvalidOperationException("Cannot mix scene and detached objects in one hierarchy ('" + self.name() +
                                         "' under '" + new_parent->name() + "'); use Engine::attach.");
     if (!self.engine_ && (!self.parent_ || !new_parent))
-        throw InvalidOperationException("A detached root belongs to its unique_ptr and a detached child cannot become "
-                                        "a root ('" + self.name() + "').");
+        throw InvalidOperationException(
+            "A detached root belongs to its unique_ptr and a detached child cannot become "
+            "a root ('" +
+            self.name() + "').");
 
     const Vec3 world_position = position();
     const Quat world_rotation = rotation();
@@ -234,7 +240,8 @@ std::size_t Transform::child_count() const noexcept { return owner().children_.s
 
 Transform& Transform::child(std::size_t index) const {
     const auto& list = owner().children_;
-    if (index >= list.size()) throw IndexOutOfRangeException("Child index " + std::to_string(index) + " is out of range.");
+    if (index >= list.size())
+        throw IndexOutOfRangeException("Child index " + std::to_string(index) + " is out of range.");
     return *list[index]->transform_;
 }
 

@@ -79,7 +79,8 @@ private:
 
 class Screen {
 public:
-    Screen(int width, int height) : width_(width), height_(height), safe_area_{0.0f, 0.0f, float(width), float(height)} {}
+    Screen(int width, int height)
+        : width_(width), height_(height), safe_area_{0.0f, 0.0f, float(width), float(height)} {}
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }

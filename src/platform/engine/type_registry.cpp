@@ -63,7 +63,8 @@ Object* CloneContext::remap(Object* source) const {
 
 float FieldInfo::read_float(Object& target) const {
     void* self = declaring_type && declaring_type->cast ? declaring_type->cast(target) : nullptr;
-    if (!get_float || !self) throw InvalidOperationException("Field '" + name + "' cannot be read as an animated float.");
+    if (!get_float || !self)
+        throw InvalidOperationException("Field '" + name + "' cannot be read as an animated float.");
     return get_float(self);
 }
 
@@ -131,9 +132,7 @@ const TypeInfo::Polymorphic* TypeInfo::as(std::type_index base) const noexcept {
 // ---------------------------------------------------------------------------------------------
 // Registry
 
-void register_engine_types(TypeRegistry& r) {
-    r.component<Transform>("Transform");
-}
+void register_engine_types(TypeRegistry& r) { r.component<Transform>("Transform"); }
 
 namespace {
 struct SceneObjectMethods {
@@ -185,7 +184,9 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const noexcept {
     return it == by_type_.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::type_of(const Object& object) const noexcept { return find(std::type_index(typeid(object))); }
+const TypeInfo* TypeRegistry::type_of(const Object& object) const noexcept {
+    return find(std::type_index(typeid(object)));
+}
 
 std::string TypeRegistry::describe(const Object& object) const {
     if (const TypeInfo* t = type_of(object)) return t->name;
@@ -248,7 +249,8 @@ std::unique_ptr<Asset> TypeRegistry::create_asset(std::string_view type) const {
     return info->make_asset();
 }
 
-void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx) const {
+void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data,
+                               LoadContext& ctx) const {
     if (!data.is_object()) {
         ctx.error("expected an object with the fields of " + type.name + ", got " + detail::json_kind(data));
         return;
@@ -322,8 +324,9 @@ void TypeRegistry::clone_fields(const TypeInfo& type, void* target, const void* 
             clone_fields(*b, link.upcast(target), link.upcast(const_cast<void*>(source)), ctx);
 }
 
-void TypeRegistry::copy_node(const SceneObject& source, SceneObject& copy, CloneContext& ctx,
-                             std::vector<std::pair<const TypeInfo*, std::pair<Object*, const Object*>>>& pending) const {
+void TypeRegistry::copy_node(
+    const SceneObject& source, SceneObject& copy, CloneContext& ctx,
+    std::vector<std::pair<const TypeInfo*, std::pair<Object*, const Object*>>>& pending) const {
     copy.set_active(source.active_self());
     copy.set_layer(source.layer());
     copy.set_hide_flags(source.hide_flags());
@@ -466,7 +469,8 @@ Object* resolve_handle_ref(const sys::JsonValue& value, LoadContext& ctx, bool& 
     if (is_null) return nullptr;
     if (value.is_object()) {
         const auto ref = value.find("ref");
-        if (ref != value.end() && ref->is_number_integer() && value.size() == 1) return ctx.resolve_ref(ref->get<std::int64_t>());
+        if (ref != value.end() && ref->is_number_integer() && value.size() == 1)
+            return ctx.resolve_ref(ref->get<std::int64_t>());
     }
     ctx.error("expected {\"ref\": id} or null, got " + json_kind(value));
     return nullptr;
@@ -538,8 +542,9 @@ void load_listeners(std::vector<PersistentListener>& out, const sys::JsonValue& 
             const sys::JsonValue& target = l["target"];
             Object* o = nullptr;
             if (target.is_object() && target.contains("asset") && target["asset"].is_string()) {
-                const std::string sub =
-                    target.contains("sub") && target["sub"].is_string() ? target["sub"].get<std::string>() : std::string();
+                const std::string sub = target.contains("sub") && target["sub"].is_string()
+                                            ? target["sub"].get<std::string>()
+                                            : std::string();
                 o = ctx.resolve_asset(target["asset"].get<std::string>(), sub);
             } else {
                 bool is_null = false;
@@ -558,13 +563,15 @@ void load_listeners(std::vector<PersistentListener>& out, const sys::JsonValue& 
         if (!method) {
             ctx.error("no method '" + listener.method + "' on " + ctx.registry().describe(listener.target.get()));
         } else if (!method->accepts(listener.arg.kind())) {
-            ctx.error("the method '" + listener.method + "' does not take a " + std::string(enum_name(listener.arg.kind())));
+            ctx.error("the method '" + listener.method + "' does not take a " +
+                      std::string(enum_name(listener.arg.kind())));
         }
         out.push_back(std::move(listener));
     }
 }
 
-void clone_listeners(std::vector<PersistentListener>& out, const std::vector<PersistentListener>& in, CloneContext& ctx) {
+void clone_listeners(std::vector<PersistentListener>& out, const std::vector<PersistentListener>& in,
+                     CloneContext& ctx) {
     for (const PersistentListener& l : in) {
         PersistentListener copy = l;
         if (Object* target = l.target.try_get()) copy.target = Handle<Object>(ctx.remap(target));
@@ -599,9 +606,8 @@ void check_dynamic(const TypeRegistry& registry, std::type_index type, std::stri
 }
 
 [[noreturn]] void throw_bad_method_arg(const MethodArg& arg, std::string_view wanted) {
-    throw ArgumentException("The method takes " + std::string(wanted) + ", not a " + std::string(enum_name(arg.kind())) +
-                                ".",
-                            "arg");
+    throw ArgumentException(
+        "The method takes " + std::string(wanted) + ", not a " + std::string(enum_name(arg.kind())) + ".", "arg");
 }
 
 }  // namespace detail
@@ -631,13 +637,16 @@ void FieldCodec<Quat>::load(Quat& out, const sys::JsonValue& v, LoadContext& ctx
 void FieldCodec<Color>::load(Color& out, const sys::JsonValue& v, LoadContext& ctx) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                        std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+        const bool ok =
+            (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!ok) {
             ctx.error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + s + "\"");
             return;
         }
-        auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         out = Color{channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         return;
     }
@@ -671,7 +680,9 @@ const TypeRegistry& registry_for(Object& target) {
     if (auto* c = dynamic_cast<Component*>(&target)) engine = c->engine();
     else if (auto* s = dynamic_cast<SceneObject*>(&target)) engine = s->engine();
     if (!engine) engine = Engine::try_current();
-    if (!engine) throw InvalidOperationException("Methods are called by name through an engine's type registry; none is installed.");
+    if (!engine)
+        throw InvalidOperationException(
+            "Methods are called by name through an engine's type registry; none is installed.");
     return engine->type_registry();
 }
 }  // namespace

@@ -72,8 +72,7 @@ constexpr MethodInfo::Param param_kind() {
         return MethodInfo::Param::String;
     else if constexpr (std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>)
         return MethodInfo::Param::Object;
-    else
-        static_assert(sizeof(P) == 0, "a method called by name takes no argument or one that a MethodArg converts to");
+    else static_assert(sizeof(P) == 0, "a method called by name takes no argument or one that a MethodArg converts to");
 }
 
 // The argument converted to the parameter; ArgumentException when it does not convert.
@@ -215,7 +214,9 @@ TypeInfo* TypeRegistry::reflect_class(std::string name, TypeKind kind) {
         info->cast = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     }
     if constexpr (std::is_copy_assignable_v<T>) {
-        info->assign = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); };
+        info->assign = [](void* target, const void* source) {
+            *static_cast<T*>(target) = *static_cast<const T*>(source);
+        };
     }
     if constexpr (requires(TypeBuilder<T>& b) { T::reflect(b); }) {
         TypeBuilder<T> builder(*this, *info);
@@ -249,8 +250,8 @@ TypeInfo& TypeRegistry::asset(std::string name) {
     bool linked = false;
     for (const auto& b : info->bases) linked |= b.type == typeid(Asset);
     if (!linked)
-        info->bases.push_back(
-            TypeInfo::BaseLink{typeid(Asset), [](void* p) -> void* { return static_cast<Asset*>(static_cast<T*>(p)); }});
+        info->bases.push_back(TypeInfo::BaseLink{
+            typeid(Asset), [](void* p) -> void* { return static_cast<Asset*>(static_cast<T*>(p)); }});
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info->make_asset = [] { return std::unique_ptr<Asset>(std::make_unique<T>()); };
     return *info;
@@ -268,14 +269,14 @@ TypeInfo& TypeRegistry::polymorphic(std::string name) {
     static_assert(std::is_default_constructible_v<T> && !std::is_abstract_v<T>, "T must be default-constructible");
     TypeInfo* info = reflect_class<T>(std::move(name), TypeKind::Record);
     if (!info->as(typeid(Base))) {
-        info->polymorphic.push_back(TypeInfo::Polymorphic{
-            typeid(Base), []() -> void* { return static_cast<Base*>(new T()); },
-            [](void* base) -> void* { return dynamic_cast<T*>(static_cast<Base*>(base)); }});
+        info->polymorphic.push_back(
+            TypeInfo::Polymorphic{typeid(Base), []() -> void* { return static_cast<Base*>(new T()); },
+                                  [](void* base) -> void* { return dynamic_cast<T*>(static_cast<Base*>(base)); }});
         bool linked = false;
         for (const auto& b : info->bases) linked |= b.type == typeid(Base);
         if (!linked && !std::is_same_v<Base, T>)
-            info->bases.push_back(
-                TypeInfo::BaseLink{typeid(Base), [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); }});
+            info->bases.push_back(TypeInfo::BaseLink{
+                typeid(Base), [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); }});
     }
     return *info;
 }

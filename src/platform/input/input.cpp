@@ -20,8 +20,8 @@ Input& Input::of(Engine& engine) {
 
 const Touch& Input::touch(int index) const {
     if (index < 0 || index >= touch_count())
-        throw IndexOutOfRangeException("Touch " + std::to_string(index) + " does not exist: " +
-                                       std::to_string(touch_count()) + " touches in this frame.");
+        throw IndexOutOfRangeException("Touch " + std::to_string(index) +
+                                       " does not exist: " + std::to_string(touch_count()) + " touches in this frame.");
     return touches_[static_cast<std::size_t>(index)];
 }
 
@@ -68,11 +68,10 @@ void Input::queue_key(const KeyEvent& event) {
 
 void Input::latch() {
     // Touches that ended last frame are gone; the others stand still unless an event moves them.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) {
-                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-                                  }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(),
+                       [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; }),
+        touches_.end());
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.delta = Vec2(0.0f);
@@ -84,8 +83,8 @@ void Input::latch() {
             continue;
         }
         taken_.push_back(it->finger);
-        const auto touch = std::find_if(touches_.begin(), touches_.end(),
-                                        [&](const Touch& t) { return t.finger_id == it->finger; });
+        const auto touch =
+            std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger_id == it->finger; });
         if (it->phase == TouchPhase::Began) {
             touches_.push_back(Touch{it->finger, it->position, Vec2(0.0f), TouchPhase::Began});
         } else if (touch != touches_.end()) {

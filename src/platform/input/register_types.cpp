@@ -5,8 +5,6 @@
 
 namespace plat {
 
-void register_input_types(TypeRegistry& registry) {
-    registry.enumeration<KeyCode>("KeyCode");
-}
+void register_input_types(TypeRegistry& registry) { registry.enumeration<KeyCode>("KeyCode"); }
 
 }  // namespace plat

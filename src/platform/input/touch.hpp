@@ -12,8 +12,8 @@ namespace plat {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 inline constexpr EnumEntry<TouchPhase> kTouchPhaseEntries[] = {
-    {TouchPhase::Began, "Began"},           {TouchPhase::Moved, "Moved"},   {TouchPhase::Stationary, "Stationary"},
-    {TouchPhase::Ended, "Ended"},           {TouchPhase::Canceled, "Canceled"},
+    {TouchPhase::Began, "Began"}, {TouchPhase::Moved, "Moved"},       {TouchPhase::Stationary, "Stationary"},
+    {TouchPhase::Ended, "Ended"}, {TouchPhase::Canceled, "Canceled"},
 };
 constexpr std::span<const EnumEntry<TouchPhase>> enum_entries(TouchPhase) { return kTouchPhaseEntries; }
 

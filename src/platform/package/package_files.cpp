@@ -15,7 +15,8 @@ std::filesystem::path PackageFiles::resolve(std::string_view relative) const {
     if (rel.is_absolute() || relative.front() == '/' || relative.front() == '\\')
         throw ArgumentException("Package path '" + std::string(relative) + "' must be relative.", "relative");
     for (const auto& part : rel) {
-        if (part == "..") throw ArgumentException("Package path '" + std::string(relative) + "' leaves the package.", "relative");
+        if (part == "..")
+            throw ArgumentException("Package path '" + std::string(relative) + "' leaves the package.", "relative");
     }
     return root_ / rel;
 }

@@ -238,12 +238,9 @@ void CharacterController::resolve(Vec3& position, const Vec3& step, Vec3& remain
         if (c.distance > r_eff + kTouch) continue;
         if (!pushed_[i] && !(glm::dot(step, c.normal) < 0.0f)) continue;
 
-        if (c.normal.y >= cos_slope)
-            flags = flags | CollisionFlags::Below;
-        else if (c.normal.y <= -cos_slope)
-            flags = flags | CollisionFlags::Above;
-        else
-            flags = flags | CollisionFlags::Sides;
+        if (c.normal.y >= cos_slope) flags = flags | CollisionFlags::Below;
+        else if (c.normal.y <= -cos_slope) flags = flags | CollisionFlags::Above;
+        else flags = flags | CollisionFlags::Sides;
 
         Vec3 dir;
         float amount;

@@ -88,7 +88,7 @@ private:
     std::vector<Collider*> candidates_;
     std::vector<unsigned char> pushed_;
     std::vector<geometry::SegmentContact> nearest_;  // per candidate, at the sub-step's position
-    std::vector<ControllerHit> contacts_;  // of this move
+    std::vector<ControllerHit> contacts_;            // of this move
     std::vector<IControllerHitReceiver*> receivers_;
     std::vector<Handle<Component>> receiver_handles_;
     std::size_t receivers_for_count_ = static_cast<std::size_t>(-1);

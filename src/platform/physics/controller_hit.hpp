@@ -13,7 +13,7 @@ struct ControllerHit {
     CharacterController* controller = nullptr;
     Collider* collider = nullptr;
     SceneObject* object = nullptr;  // the collider's
-    Vec3 point{0.0f};   // on the collider's surface
+    Vec3 point{0.0f};               // on the collider's surface
     // Of the collider's surface at the point: a face's own normal (boxes: front faces -z, sides
     // +-x, tops +y), or the direction from the point to the controller on edges and corners.
     Vec3 normal{0.0f};

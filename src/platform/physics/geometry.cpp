@@ -124,10 +124,8 @@ SegmentContact box_contact(const WorldShape& box, const Vec3& a, const Vec3& b) 
         const Vec3 d = P - q;
         c.distance = glm::length(d);
         Vec3 n(0.0f);
-        if (outside == 1)
-            n[face_axis] = P[face_axis] > 0.0f ? 1.0f : -1.0f;
-        else
-            n = d / c.distance;
+        if (outside == 1) n[face_axis] = P[face_axis] > 0.0f ? 1.0f : -1.0f;
+        else n = d / c.distance;
         c.normal = to_world_direction(box, n);
         c.edge = outside > 1;
     } else {

@@ -12,7 +12,7 @@ namespace plat::geometry {
 // capsule standing against a wall touches it at its own height.
 struct SegmentContact {
     Vec3 on_segment{0.0f};
-    Vec3 on_surface{0.0f};  // on the shape's surface
+    Vec3 on_surface{0.0f};          // on the shape's surface
     Vec3 normal{0.0f, 1.0f, 0.0f};  // unit, out of the shape towards the segment
     // From the segment to the surface; negative when the segment runs inside the shape (the
     // depth, with the normal of the face it leaves through most easily).

@@ -42,7 +42,8 @@ void RenderModule::remove(Renderer& renderer) { erase(renderers_, renderer); }
 
 void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
     std::vector<Camera*> by_depth = cameras_;
-    std::stable_sort(by_depth.begin(), by_depth.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(by_depth.begin(), by_depth.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     for (const Camera* c : by_depth) {
         SnapshotCamera s;
         s.name = c->owner().name();

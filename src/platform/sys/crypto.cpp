@@ -71,8 +71,7 @@ Sha1Digest Sha1::final() {
     if (!ctx_) throw InvalidOperationException("Sha1 used after being moved from.");
     Sha1Digest digest{};
     unsigned int len = 0;
-    if (EVP_DigestFinal_ex(ctx_, digest.data(), &len) != 1 || len != digest.size())
-        throw_openssl("SHA-1 final");
+    if (EVP_DigestFinal_ex(ctx_, digest.data(), &len) != 1 || len != digest.size()) throw_openssl("SHA-1 final");
     init_sha1(ctx_);
     return digest;
 }

@@ -144,7 +144,7 @@ void write_all_atomic(const Path& path, ByteSpan data) {
 
     int err = 0;
     // A private file must not become readable by others just because it was rewritten.
-    if (struct stat old {}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (struct stat old{}; ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(fd.get(), old.st_mode & 07777) != 0) err = errno;
     }
     if (err == 0) err = write_full(fd.get(), data.data(), data.size());

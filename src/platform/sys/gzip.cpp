@@ -92,8 +92,8 @@ Bytes gunzip(ByteSpan data, std::size_t max_output) {
             std::size_t grow = std::max(kChunk, std::min(out.size(), data.size() * 2));
             out.resize(std::min(cap, out.size() + grow));
             if (out_pos == out.size()) {
-                throw FormatException("gunzip: decompressed data exceeds the limit of " +
-                                      std::to_string(max_output) + " bytes");
+                throw FormatException("gunzip: decompressed data exceeds the limit of " + std::to_string(max_output) +
+                                      " bytes");
             }
         }
         zs.next_out = out.data() + out_pos;

@@ -33,8 +33,7 @@ public:
         // number is only noticed once the whole token is read, so point at its start instead.
         if (dynamic_cast<const JsonValue::out_of_range*>(&ex) && last_token.size() <= position)
             offset = position - last_token.size();
-        else
-            offset = position > 0 ? position - 1 : 0;
+        else offset = position > 0 ? position - 1 : 0;
         reason = ex.what();
         // The message quotes the token read so far, which may be a whole long string.
         if (last_token.size() > kExcerptBytes) {
@@ -145,7 +144,8 @@ JsonValue parse_json(std::string_view text) {
     } catch (const nlohmann::json::exception& first) {
         ErrorLocator locator;
         JsonValue::sax_parse(text.begin(), text.end(), &locator);
-        fail(std::min(locator.offset, text.size()), strip_id(locator.found ? locator.reason : std::string(first.what())));
+        fail(std::min(locator.offset, text.size()),
+             strip_id(locator.found ? locator.reason : std::string(first.what())));
     }
 }
 

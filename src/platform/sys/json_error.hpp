@@ -12,8 +12,7 @@ namespace plat::sys {
 // Kept apart from json.hpp so code that only reports parse failures need not pull in the parser.
 class JsonSyntaxError : public FormatException {
 public:
-    JsonSyntaxError(std::string message, std::size_t offset)
-        : FormatException(std::move(message)), offset_(offset) {}
+    JsonSyntaxError(std::string message, std::size_t offset) : FormatException(std::move(message)), offset_(offset) {}
 
     // Byte offset into the parsed text where the parser gave up.
     std::size_t offset() const noexcept { return offset_; }

@@ -10,10 +10,8 @@ void PlayerAttachedItemsSystem::run(plat::ecs::Systems&) {
     for (const AttachItemEvent& event : _shared->Events.All<AttachItemEvent>()) {
         for (const plat::ecs::Entity e : _players) {
             PlayerReferencesComponent& references = _references->get(e);
-            if (event.Attach)
-                Attach(references, event);
-            else
-                DestroyAttached(references, event);
+            if (event.Attach) Attach(references, event);
+            else DestroyAttached(references, event);
         }
     }
     // Once is enough however many deaths the frame has: the first empties the map.

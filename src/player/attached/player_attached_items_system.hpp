@@ -12,8 +12,7 @@ namespace zarn::tubeway2 {
 
 // Attaches items from the player's pool to the rig's attach points on request and strips them
 // all when the player dies.
-class PlayerAttachedItemsSystem final : public common::EcsSystem<PlayerAttachedItemsSystem>,
-                                        public plat::ecs::IRun {
+class PlayerAttachedItemsSystem final : public common::EcsSystem<PlayerAttachedItemsSystem>, public plat::ecs::IRun {
 public:
     static constexpr std::string_view ClassName = "PlayerAttachedItemsSystem";
 

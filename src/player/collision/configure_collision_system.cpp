@@ -31,7 +31,8 @@ void ConfigureCollisionSystem::init(plat::ecs::Systems&) {
                                               std::string(CharacterLayer) + "\"");
     plat::PhysicsWorld& physics = plat::PhysicsWorld::of(engine);
     for (int layer = 0; layer < 32; ++layer)
-        if ((static_cast<std::uint32_t>(_ignoreLayerMask) >> layer) & 1u) physics.ignore_layer_collision(character, layer);
+        if ((static_cast<std::uint32_t>(_ignoreLayerMask) >> layer) & 1u)
+            physics.ignore_layer_collision(character, layer);
 }
 
 }  // namespace zarn::tubeway2

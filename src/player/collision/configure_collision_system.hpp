@@ -11,8 +11,7 @@ class CollisionConfig;
 
 // When a run starts: sets the hit classification's tolerances from the configuration and
 // keeps the character from colliding with the masked physics layers.
-class ConfigureCollisionSystem final : public common::EcsSystem<ConfigureCollisionSystem>,
-                                       public plat::ecs::IInit {
+class ConfigureCollisionSystem final : public common::EcsSystem<ConfigureCollisionSystem>, public plat::ecs::IInit {
 public:
     static constexpr std::string_view ClassName = "ConfigureCollisionSystem";
 

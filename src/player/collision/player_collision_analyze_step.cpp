@@ -28,8 +28,8 @@ PlayerCollisionAnalyzeStep::Collision Entry(const HitData& hit, Kind kind, Stumb
 
 std::string PlayerCollisionAnalyzeStep::Collision::ToString() const {
     const plat::SceneObject* object = Hit.SceneObject.try_get();
-    return plat::format("Collision(kind={0}, side={1}, depth={2}, height={3} object={4})", Kind, Side, Depth,
-                        Height, object ? std::string_view(object->name()) : std::string_view("none"));
+    return plat::format("Collision(kind={0}, side={1}, depth={2}, height={3} object={4})", Kind, Side, Depth, Height,
+                        object ? std::string_view(object->name()) : std::string_view("none"));
 }
 
 void PlayerCollisionAnalyzeStep::CollisionBuffer::Add(const Collision& collision) {
@@ -58,9 +58,10 @@ common::EcsSystemOrdering PlayerCollisionAnalyzeStep::RunOrder() {
 PlayerCollisionAnalyzeStep::PlayerCollisionAnalyzeStep(common::Log log, const PlayerMovementConfig& config)
     : _log(std::move(log)), _config(&config) {}
 
-void PlayerCollisionAnalyzeStep::AddLaneBounds(CollisionBuffer& buffer, Lanes::Direction direction,
-                                               std::int32_t target, float progress, float laneThresholdOutOfBounds) {
-    if (direction == Lanes::Direction::None || !Lanes::IsOutsideBounds(target) || !(progress > laneThresholdOutOfBounds))
+void PlayerCollisionAnalyzeStep::AddLaneBounds(CollisionBuffer& buffer, Lanes::Direction direction, std::int32_t target,
+                                               float progress, float laneThresholdOutOfBounds) {
+    if (direction == Lanes::Direction::None || !Lanes::IsOutsideBounds(target) ||
+        !(progress > laneThresholdOutOfBounds))
         return;
     const StumbleSide side = direction == Lanes::Direction::Left ? StumbleSide::Left : StumbleSide::Right;
     buffer.Add(Entry(HitData{}, Kind::Flinch, side, StumbleDepth::None, StumbleHeight::Middle));
@@ -129,7 +130,8 @@ bool PlayerCollisionAnalyzeStep::Resolve(plat::ecs::Entity e, const Collision& c
         Stumble(e, collision);
     } else if (collision.Kind == Kind::Normal) {
         // A second hit soon after the first is forgiven; a later one while still stumbling kills.
-        if (const Stumbling* stumbling = _stumbling->try_get(e)) dies = stumbling->Duration >= _config->StumbleIgnoreDuration();
+        if (const Stumbling* stumbling = _stumbling->try_get(e))
+            dies = stumbling->Duration >= _config->StumbleIgnoreDuration();
         else Stumble(e, collision);
     }
     if (!dies) return true;
@@ -145,7 +147,8 @@ void PlayerCollisionAnalyzeStep::Stumble(plat::ecs::Entity e, const Collision& c
     stumbling.Side = collision.Side;
     stumbling.Depth = collision.Depth;
     stumbling.Height = collision.Height;
-    if (collision.Height == StumbleHeight::Low) GetOrAdd(*_forceJump, e).Velocity = _config->InitialLowStumbleVelocity();
+    if (collision.Height == StumbleHeight::Low)
+        GetOrAdd(*_forceJump, e).Velocity = _config->InitialLowStumbleVelocity();
 }
 
 void PlayerCollisionAnalyzeStep::destroy(plat::ecs::Systems&) { _buffer.Clear(); }

@@ -8,8 +8,7 @@ namespace zarn::tubeway2 {
 
 common::EcsSystemOrdering PlayerCollisionGatherStep::RunOrder() {
     // The fixed jump is the last of the level-object interactions; the analysis follows them all.
-    return {{},
-            {common::EcsRunAfter::Of<PlayerMoveStep>(), common::EcsRunAfter::Of<PlayerInteractionFixedJumpStep>()}};
+    return {{}, {common::EcsRunAfter::Of<PlayerMoveStep>(), common::EcsRunAfter::Of<PlayerInteractionFixedJumpStep>()}};
 }
 
 void PlayerCollisionGatherStep::run(plat::ecs::Systems&) {

@@ -12,8 +12,7 @@ namespace zarn::tubeway2 {
 
 // Moves the hits the character's collider recorded during this step's move into the player's
 // collision list, replacing the last step's; the collider starts the next move empty.
-class PlayerCollisionGatherStep final : public common::EcsSystem<PlayerCollisionGatherStep>,
-                                        public plat::ecs::IRun {
+class PlayerCollisionGatherStep final : public common::EcsSystem<PlayerCollisionGatherStep>, public plat::ecs::IRun {
 public:
     static constexpr std::string_view ClassName = "PlayerCollisionGatherStep";
     static common::EcsSystemOrdering RunOrder();

@@ -21,7 +21,8 @@ namespace {
 
 plat::Animator& AnimatorOf(const RigComponent& rig) {
     plat::Animator* animator = rig.Animator();
-    if (!animator) throw plat::InvalidOperationException(plat::format("The rig '{0}' has no animator", rig.owner().name()));
+    if (!animator)
+        throw plat::InvalidOperationException(plat::format("The rig '{0}' has no animator", rig.owner().name()));
     return *animator;
 }
 
@@ -94,9 +95,9 @@ CharacterDataConfigExtension::BoneMap CharacterDataConfigExtension::CollectBones
     BoneMap bones;
     rig.owner().for_each_in_subtree([&](plat::SceneObject& object) {
         if (!bones.emplace(object.name(), &object.transform()).second)
-            throw plat::ArgumentException(plat::format(
-                "An item with the same key has already been added. Key: {0} (bone of the rig '{1}')", object.name(),
-                rig.owner().name()));
+            throw plat::ArgumentException(
+                plat::format("An item with the same key has already been added. Key: {0} (bone of the rig '{1}')",
+                             object.name(), rig.owner().name()));
     });
     return bones;
 }
@@ -120,8 +121,8 @@ plat::SkinnedMeshRenderer& CharacterDataConfigExtension::InstantiateNewRenderer(
         const auto found = bones.find(bone);
         if (found == bones.end())
             throw plat::KeyNotFoundException(plat::format(
-                "The given key '{0}' was not present in the dictionary (bone of the mesh '{1}', rig '{2}')", bone,
-                name, rig.owner().name()));
+                "The given key '{0}' was not present in the dictionary (bone of the mesh '{1}', rig '{2}')", bone, name,
+                rig.owner().name()));
         renderer.bones.emplace_back(*found->second);
     }
     if (animatorIsParent) animator.rebind();
@@ -134,8 +135,8 @@ plat::CharacterController& CharacterDataConfigExtension::AddCharacterController(
     const CharacterControllerConfig& config = asset.CharacterControllerConfig();
     const int layer = object.engine() ? object.engine()->layers().name_to_layer(asset.Layer()) : -1;
     if (layer < 0)
-        throw plat::InvalidOperationException(
-            plat::format("The physics layer '{0}' of the character data '{1}' does not exist", asset.Layer(), asset.name()));
+        throw plat::InvalidOperationException(plat::format(
+            "The physics layer '{0}' of the character data '{1}' does not exist", asset.Layer(), asset.name()));
     auto& controller = object.add_component<plat::CharacterController>();
     controller.set_radius(config.Radius);
     controller.set_height(config.Height);

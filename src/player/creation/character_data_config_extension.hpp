@@ -44,12 +44,12 @@ public:
 
     // Every transform of the rig, inactive ones too, by name.
     static BoneMap CollectBones(const RigComponent& rig);
-    static plat::SkinnedMeshRenderer& InstantiateNewRenderer(RigComponent& rig, const BoneMap& bones,
-                                                             const SkinnedRendererComponent& skinnedMesh,
-                                                             const std::vector<std::shared_ptr<plat::Material>>& materials,
-                                                             const std::string& name, bool animatorIsParent,
-                                                             const SingleLayer& layer);
-    static plat::CharacterController& AddCharacterController(plat::SceneObject& object, const CharacterDataConfig& asset);
+    static plat::SkinnedMeshRenderer& InstantiateNewRenderer(
+        RigComponent& rig, const BoneMap& bones, const SkinnedRendererComponent& skinnedMesh,
+        const std::vector<std::shared_ptr<plat::Material>>& materials, const std::string& name, bool animatorIsParent,
+        const SingleLayer& layer);
+    static plat::CharacterController& AddCharacterController(plat::SceneObject& object,
+                                                             const CharacterDataConfig& asset);
     static RunnerCharacterControllerCollider& AddCharacterControllerCollider(plat::SceneObject& object,
                                                                              const CharacterDataConfig& asset);
 };

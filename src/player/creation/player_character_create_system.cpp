@@ -65,8 +65,8 @@ void PlayerCharacterCreateSystem::init(plat::ecs::Systems&) {
     world.del_entity(e);
     const CharacterDataConfig* asset = load.Operation.result();
     if (!asset)
-        throw plat::InvalidOperationException(
-            plat::format("The character data '{0}' did not load: {1}", load.Operation.debug_name(), load.Operation.error()));
+        throw plat::InvalidOperationException(plat::format("The character data '{0}' did not load: {1}",
+                                                           load.Operation.debug_name(), load.Operation.error()));
     CreatePlayer(world, *asset);
 }
 
@@ -95,9 +95,10 @@ plat::LoadHandle<CharacterDataConfig> PlayerCharacterCreateSystem::StartLoad(com
     const auto& entries = _roster->DataTagToAssetReference();
     const auto entry = entries.find(tag);
     if (entry == entries.end())
-        throw plat::KeyNotFoundException(
-            plat::format("The roster '{0}' lists neither {1} nor its default character {2}", _roster->name(), requested, tag));
-    plat::LoadHandle<CharacterDataConfig> load = plat::current_assets().load<CharacterDataConfig>(entry->second->Config.key());
+        throw plat::KeyNotFoundException(plat::format(
+            "The roster '{0}' lists neither {1} nor its default character {2}", _roster->name(), requested, tag));
+    plat::LoadHandle<CharacterDataConfig> load =
+        plat::current_assets().load<CharacterDataConfig>(entry->second->Config.key());
     _loaded.push_back(load);
     return load;
 }
@@ -113,7 +114,8 @@ void PlayerCharacterCreateSystem::ReplacePlayer(plat::ecs::World& world, const C
         return;
     }
     // Entity ids are recycled, so the old player is remembered with its generation.
-    const plat::ecs::Entity current = common::EcsWorldExtensions::FirstEntityWithComponent<PlayerReferencesComponent>(world);
+    const plat::ecs::Entity current =
+        common::EcsWorldExtensions::FirstEntityWithComponent<PlayerReferencesComponent>(world);
     const plat::ecs::PackedEntity old = current >= 0 ? world.pack(current) : plat::ecs::PackedEntity{};
     try {
         CreatePlayer(world, *asset);
@@ -147,7 +149,8 @@ plat::ecs::Entity PlayerCharacterCreateSystem::CreatePlayer(plat::ecs::World& wo
         references.SceneObject = object;
         references.Transform = object.transform();
 
-        const CharacterDataConfigExtension::BuildResult built = CharacterDataConfigExtension::Build(asset, object.transform());
+        const CharacterDataConfigExtension::BuildResult built =
+            CharacterDataConfigExtension::Build(asset, object.transform());
         Character& character = world.pool<Character>().add(e);
         character.Controller = built.Controller;
         character.Collisions = built.Collider;

@@ -8,10 +8,10 @@
 #include "core/ecs/ecs_roles.hpp"
 #include "core/ecs/ecs_system.hpp"
 #include "core/log/log.hpp"
+#include "core/utils/load_component.hpp"
 #include "meta/model/configs/character_data_config.hpp"
 #include "platform/assets/load_handle.hpp"
 #include "platform/ecs/inject.hpp"
-#include "core/utils/load_component.hpp"
 
 namespace zarn::tubeway2 {
 

@@ -7,10 +7,10 @@
 
 #include "level/model/content/base_level_data.hpp"
 #include "level/model/pool/despawn_root.hpp"
+#include "platform/base/math.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/base/math.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "player/model/events/despawn_event.hpp"
 

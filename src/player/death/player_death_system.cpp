@@ -58,8 +58,8 @@ void PlayerDeathSystem::run(plat::ecs::Systems&) {
             continue;
         }
 
-        const bool canRevive = run.RevivedTimes < _revive.RevivesAllowed ||
-                               (_shared->Debug && _shared->Debug->InfiniteReviveEnabled);
+        const bool canRevive =
+            run.RevivedTimes < _revive.RevivesAllowed || (_shared->Debug && _shared->Debug->InfiniteReviveEnabled);
         _shared->Events.Push(DeathEvent{canRevive, dying.Terminated});
         dying.Died = true;
         run.DeathCount += 1;

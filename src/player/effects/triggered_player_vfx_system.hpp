@@ -5,10 +5,10 @@
 #include "core/ecs/ecs_system.hpp"
 #include "core/event/event_component.hpp"
 #include "platform/ecs/inject.hpp"
-#include "presentation/model/triggered/triggered_player_vfx_component.hpp"
 #include "player/model/movement/player.hpp"
 #include "presentation/model/fx/fx_event.hpp"
 #include "presentation/model/triggered/fire_state_component.hpp"
+#include "presentation/model/triggered/triggered_player_vfx_component.hpp"
 
 namespace zarn::tubeway2 {
 

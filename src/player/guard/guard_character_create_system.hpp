@@ -13,8 +13,7 @@ class CharacterDataConfig;
 
 // On the way into a run: makes the guard, one entity with its references, effect pipeline and
 // effect-event buffer, and the scene object "GuardAndDog" with the guard's model built into it.
-class GuardCharacterCreateSystem final : public common::EcsSystem<GuardCharacterCreateSystem>,
-                                         public plat::ecs::IInit {
+class GuardCharacterCreateSystem final : public common::EcsSystem<GuardCharacterCreateSystem>, public plat::ecs::IInit {
 public:
     static constexpr std::string_view ClassName = "GuardCharacterCreateSystem";
 

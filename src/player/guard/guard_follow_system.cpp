@@ -174,8 +174,7 @@ void GuardFollowSystem::UpdateAnimator(plat::Animator* animator, GuardFollowComp
 
 const plat::Camera* GuardFollowSystem::MainCamera() {
     const plat::Camera* camera = FindMainCamera(*_cameras, *_cameraPool);
-    if (!camera && !_warnedNoCamera)
-        _log.Warning("No camera is tagged as the main camera: the guard keeps its height");
+    if (!camera && !_warnedNoCamera) _log.Warning("No camera is tagged as the main camera: the guard keeps its height");
     _warnedNoCamera = !camera;
     return camera;
 }

@@ -38,8 +38,9 @@ void PlayerGuardRevivePositionSystem::EndGame() {
         const plat::Camera* camera = FindMainCamera(*_cameras, *_cameraPool);
         if (!camera) {
             if (!_warnedNoCamera)
-                _log.Warning("No camera is tagged as the main camera: the player and the guard are not placed for the "
-                             "end of the run");
+                _log.Warning(
+                    "No camera is tagged as the main camera: the player and the guard are not placed for the "
+                    "end of the run");
             _warnedNoCamera = true;
             continue;
         }

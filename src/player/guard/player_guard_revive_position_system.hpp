@@ -50,7 +50,8 @@ private:
     common::Log _log;
     bool _warnedNoCamera = false;
 
-    plat::ecs::InjectFilter<plat::ecs::Inc<GameComponent, common::event::EventComponent<EndRunPositionEvent>>> _games{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<GameComponent, common::event::EventComponent<EndRunPositionEvent>>> _games{
+        this};
     plat::ecs::InjectFilter<plat::ecs::Inc<PlayerReferencesComponent>> _players{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<PlayerReferencesComponent, Reviving>> _reviving{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<GuardReferencesComponent, GuardFollowComponent>> _guards{this};

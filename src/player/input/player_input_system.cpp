@@ -66,7 +66,8 @@ void PlayerInputSystem::Process(plat::ecs::Entity player, PlayerInputComponent& 
 
     // The last gesture of the frame wins.
     for (const GestureEvent& event : _shared->Events.All<GestureEvent>())
-        if (IsBuffered(event.Gesture)) buffer = GracefulGesture(event.Gesture, GracePeriodOf(event.Gesture), event.WasOverUI);
+        if (IsBuffered(event.Gesture))
+            buffer = GracefulGesture(event.Gesture, GracePeriodOf(event.Gesture), event.WasOverUI);
 
     if (input.BlockedGestures) {
         const auto blocked = input.BlockedGestures->find(buffer.Kind);

@@ -15,7 +15,8 @@ bool TouchTracker::OnTouch(const plat::Touch& touch, float time, TouchGesture& g
             return false;
         case plat::TouchPhase::Moved: {
             if (!_touching) return false;
-            const Gesture swipe = Gestures::DetectSwipe(ProjectCoordinate(touch.position) - _touchBegan, minimumSquared);
+            const Gesture swipe =
+                Gestures::DetectSwipe(ProjectCoordinate(touch.position) - _touchBegan, minimumSquared);
             if (swipe == Gesture::None) return false;
             _touching = false;
             return Report(swipe, touch, gesture);
@@ -31,8 +32,7 @@ bool TouchTracker::OnTouch(const plat::Touch& touch, float time, TouchGesture& g
             _touching = false;
             return Report(kind, touch, gesture);
         }
-        case plat::TouchPhase::Stationary:
-            return false;
+        case plat::TouchPhase::Stationary: return false;
     }
     return false;
 }

@@ -8,8 +8,8 @@ namespace zarn::tubeway2 {
 // screen, and times double taps in unscaled real time.
 class UITouchTracker final : public TouchTracker {
 public:
-    using TouchTracker::TouchTracker;
     using TouchTracker::OnTouch;
+    using TouchTracker::TouchTracker;
 
     // At the current engine's real time since start-up.
     bool OnTouch(const plat::Touch& touch, TouchGesture& gesture);

@@ -10,7 +10,8 @@
 namespace zarn::tubeway2 {
 
 common::EcsSystemOrdering PlayerInteractionStompableStep::RunOrder() {
-    return {{common::EcsRunBefore::Of<PlayerInteractionFixedJumpStep>()}, {common::EcsRunAfter::Of<PlayerTriggersStep>()}};
+    return {{common::EcsRunBefore::Of<PlayerInteractionFixedJumpStep>()},
+            {common::EcsRunAfter::Of<PlayerTriggersStep>()}};
 }
 
 void PlayerInteractionStompableStep::run(plat::ecs::Systems&) {

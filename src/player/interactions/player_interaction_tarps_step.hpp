@@ -14,8 +14,7 @@ namespace zarn::tubeway2 {
 
 // Tells the player which tarp of each kind it is on, for the state step's bounce and tarp
 // animations; leaving a tarp clears it in the same step.
-class PlayerInteractionTarpsStep final : public common::EcsSystem<PlayerInteractionTarpsStep>,
-                                         public plat::ecs::IRun {
+class PlayerInteractionTarpsStep final : public common::EcsSystem<PlayerInteractionTarpsStep>, public plat::ecs::IRun {
 public:
     static constexpr std::string_view ClassName = "PlayerInteractionTarpsStep";
     static common::EcsSystemOrdering RunOrder();

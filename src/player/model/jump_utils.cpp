@@ -19,7 +19,9 @@ float JumpUtils::EvaluateJump(float y0, float y1, float accelY, float duration, 
     return a * t * t + ((y1 - y0 - a * duration * duration) / duration) * t + y0;
 }
 
-float JumpUtils::EvaluateJump(float accelY, float duration, float t) { return EvaluateJump(0.0f, 0.0f, accelY, duration, t); }
+float JumpUtils::EvaluateJump(float accelY, float duration, float t) {
+    return EvaluateJump(0.0f, 0.0f, accelY, duration, t);
+}
 
 float JumpUtils::EvalulateInitialJumpVelocity(float y0, float y1, float accelY, float duration) {
     return (y1 - y0 - 0.5f * accelY * duration * duration) / duration;

@@ -1,5 +1,6 @@
 #include "player/model/register_types.hpp"
 
+#include "platform/engine/type_registry.hpp"
 #include "player/model/collision/character_controller_collider.hpp"
 #include "player/model/collision/runner_character_controller_collider.hpp"
 #include "player/model/configs/character_controller_config.hpp"
@@ -15,7 +16,6 @@
 #include "player/model/jump_curve_preview.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component.hpp"
 #include "player/model/time_scale/curve_time_scale_data_component_provider.hpp"
-#include "platform/engine/type_registry.hpp"
 
 namespace zarn::tubeway2::player_model {
 

@@ -15,7 +15,8 @@ PlayerCommandsStep::PlayerCommandsStep(common::Log log, const PlayerMovementConf
 void PlayerCommandsStep::run(plat::ecs::Systems&) {
     MovementHelper& movement = *_movement;
     for (const plat::ecs::Entity e : _players) {
-        if (ForceRewind rewind; Pop(*_forceRewind, e, rewind)) movement.ForceTransitionRewind(e, _config->RewindSpeed());
+        if (ForceRewind rewind; Pop(*_forceRewind, e, rewind))
+            movement.ForceTransitionRewind(e, _config->RewindSpeed());
         if (ForceLane lane; Pop(*_forceLane, e, lane)) movement.ForceTransitionToLane(e, lane.Lane);
         if (ForceJump jump; Pop(*_forceJump, e, jump)) movement.ForceTransitionJump(e, jump.Velocity);
         if (ForceRoll roll; Pop(*_forceRoll, e, roll)) movement.ForceTransitionRoll(e, roll.Duration);

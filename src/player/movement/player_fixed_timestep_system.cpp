@@ -38,6 +38,8 @@ void PlayerFixedTimestepSystem::run(plat::ecs::Systems&) {
     _accumulator = capped ? 0.0f : std::fmod(_accumulator, time.DeltaFixed);
 }
 
-void PlayerFixedTimestepSystem::destroy(plat::ecs::Systems&) { common::EcsSystemsExtensions::DestroyWithoutClear(*_steps); }
+void PlayerFixedTimestepSystem::destroy(plat::ecs::Systems&) {
+    common::EcsSystemsExtensions::DestroyWithoutClear(*_steps);
+}
 
 }  // namespace zarn::tubeway2

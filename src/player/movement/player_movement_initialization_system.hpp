@@ -5,13 +5,13 @@
 #include "core/ecs/ecs_system.hpp"
 #include "platform/ecs/inject.hpp"
 #include "player/model/configs/player_movement_config.hpp"
+#include "player/model/creation/player_references_component.hpp"
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/player_lane_component.hpp"
 #include "player/model/movement/position.hpp"
 #include "player/model/movement/speed.hpp"
 #include "player/model/movement/states/stumbling.hpp"
 #include "player/model/movement/velocity.hpp"
-#include "player/model/creation/player_references_component.hpp"
 
 namespace zarn::tubeway2 {
 

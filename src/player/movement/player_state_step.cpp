@@ -58,7 +58,8 @@ void PlayerStateStep::run(plat::ecs::Systems&) {
                     GetOrAdd(*_forceStomp, e).Duration = _config->StompForSeconds();
                 } else {
                     // The bounce does not depend on the tarp still being there; its animation does.
-                    if (plat::ecs::Entity tarp; onTarp->Tarp.unpack(*_world, tarp)) GetOrAdd(*_animatedTriggerOnce, tarp);
+                    if (plat::ecs::Entity tarp; onTarp->Tarp.unpack(*_world, tarp))
+                        GetOrAdd(*_animatedTriggerOnce, tarp);
                     ++_shared->Run->BouncedTimes;
                     GetOrAdd(*_forceJump, e).Velocity = _config->InitialBounceVelocity();
                     PushSound(_audio->TarpJumpEventObject);

@@ -10,9 +10,10 @@
 namespace zarn::tubeway2 {
 
 common::EcsSystemOrdering PlayerVelocityRewindStep::RunOrder() {
-    return {{common::EcsRunBefore::Of<PlayerMoveStep>()},
-            {common::EcsRunAfter::Of<PlayerVelocityVerticalStep>(), common::EcsRunAfter::Of<PlayerVelocityHorizontalStep>(),
-             common::EcsRunAfter::Of<PlayerVelocityForwardStep>()}};
+    return {
+        {common::EcsRunBefore::Of<PlayerMoveStep>()},
+        {common::EcsRunAfter::Of<PlayerVelocityVerticalStep>(), common::EcsRunAfter::Of<PlayerVelocityHorizontalStep>(),
+         common::EcsRunAfter::Of<PlayerVelocityForwardStep>()}};
 }
 
 void PlayerVelocityRewindStep::run(plat::ecs::Systems&) {

@@ -26,9 +26,9 @@ void PlayerVelocityVerticalStep::run(plat::ecs::Systems&) {
         // An arc of no length has no progress (rather than 0 / 0).
         curving->Progress = length != 0.0f ? plat::clamp01(curving->EndZReal - nextZ) / length : 0.0f;
         if (nextZ < curving->EndZReal) {
-            const float target = curving->StartY + JumpCurve::GetHeightAtPoint(nextZ - curving->StartZ,
-                                                                               curving->EndZ - curving->StartZ,
-                                                                               curving->Height);
+            const float target =
+                curving->StartY +
+                JumpCurve::GetHeightAtPoint(nextZ - curving->StartZ, curving->EndZ - curving->StartZ, curving->Height);
             const float lift = (target - position.Y) / dt;
             if (lift > 0.0f) velocity.Vertical = lift;
         }

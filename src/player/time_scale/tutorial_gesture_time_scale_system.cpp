@@ -37,7 +37,8 @@ void TutorialGestureTimeScaleSystem::run(plat::ecs::Systems&) {
     TimeData& time = _shared->Time;
     for (const plat::ecs::Entity e : _slowMotions) {
         GameTimeScaleCurveComponent& curve = _curves->get(e);
-        if (plat::approximately(curve.CurrentTime, 0.0f)) BlockGestures(curve.BlockOtherGestures, curve.TimeScaleResetGesture);
+        if (plat::approximately(curve.CurrentTime, 0.0f))
+            BlockGestures(curve.BlockOtherGestures, curve.TimeScaleResetGesture);
         if (curve.CurrentTime < curve.Duration) {
             curve.CurrentTime += time.DeltaUnscaled;
             const float t = std::clamp(curve.CurrentTime / curve.Duration, 0.0f, 1.0f);

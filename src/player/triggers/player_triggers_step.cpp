@@ -65,9 +65,9 @@ void PlayerTriggersStep::Overlap(const Character& character, PlayerTriggersCompo
     const plat::Vec3 center = controller->transform().position() + controller->center();
     const plat::Vec3 reach(0.0f, controller->height(), 0.0f);
     plat::PhysicsWorld& physics = plat::PhysicsWorld::of(plat::Engine::current());
-    const int count = physics.overlap_capsule(center + reach, center - reach, controller->radius(),
-                                              std::span<plat::Collider*>(_results), plat::kAllLayers,
-                                              plat::QueryTriggers::Collide);
+    const int count =
+        physics.overlap_capsule(center + reach, center - reach, controller->radius(),
+                                std::span<plat::Collider*>(_results), plat::kAllLayers, plat::QueryTriggers::Collide);
     const plat::ecs::World& world = *_world;
     for (int i = 0; i < count; ++i) {
         const plat::Collider& collider = *_results[static_cast<std::size_t>(i)];
@@ -77,8 +77,7 @@ void PlayerTriggersStep::Overlap(const Character& character, PlayerTriggersCompo
         if (!packed.unpack(world, entity)) continue;
         // An object with several colliders in the capsule is listed once; one entered in this
         // step stays Entered, so it still gets its mark.
-        if (!triggers.Entities.Has(packed))
-            triggers.Entities.Set(packed, TriggerState::Entered);
+        if (!triggers.Entities.Has(packed)) triggers.Entities.Set(packed, TriggerState::Entered);
         else if (triggers.Entities.Get(packed) != TriggerState::Entered)
             triggers.Entities.Set(packed, TriggerState::Stayed);
     }
@@ -92,10 +91,8 @@ void PlayerTriggersStep::Apply(const PlayerTriggersComponent& triggers) {
         plat::ecs::Entity entity = plat::ecs::kNoEntity;
         const bool alive = packed.unpack(world, entity);
         if (state == TriggerState::Entered) {
-            if (alive)
-                common::EcsPoolExtensions::GetOrAdd(*_triggered, entity);
-            else
-                common::Logs::Game().Warning("Invalid entity for new trigger");
+            if (alive) common::EcsPoolExtensions::GetOrAdd(*_triggered, entity);
+            else common::Logs::Game().Warning("Invalid entity for new trigger");
         } else if (state == TriggerState::Exited && alive) {
             const TriggerEntityComponent* link = _triggerEntities->try_get(entity);
             const TriggerEntity* trigger = link ? link->TriggerEntity.try_get() : nullptr;

@@ -1,5 +1,8 @@
 #include "presentation/model/register_types.hpp"
 
+#include "platform/base/errors.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/sys/json.hpp"
 #include "presentation/model/animation/animation_events_receiver.hpp"
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
@@ -14,15 +17,12 @@
 #include "presentation/model/configs/player_animation_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
+#include "presentation/model/configs/vfx_theme_config.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/vfx_event_listener.hpp"
 #include "presentation/model/fx/vfx_handler.hpp"
-#include "presentation/model/configs/vfx_theme_config.hpp"
 #include "presentation/model/theme_config_named_reference.hpp"
 #include "presentation/model/triggered/triggered_player_vfx_component.hpp"
-#include "platform/base/errors.hpp"
-#include "platform/engine/type_registry.hpp"
-#include "platform/sys/json.hpp"
 
 namespace zarn::tubeway2::presentation_model {
 

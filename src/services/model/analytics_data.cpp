@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/base/errors.hpp"
 #include "core/json/null_record_exception.hpp"
+#include "platform/base/errors.hpp"
 
 namespace zarn::common {
 
@@ -24,7 +24,7 @@ constexpr Key kKeys[] = {
 }  // namespace
 
 void JsonFormatter<tubeway2::AnalyticsData>::Serialize(plat::sys::JsonWriter& writer,
-                                                      const tubeway2::AnalyticsData& value) {
+                                                       const tubeway2::AnalyticsData& value) {
     writer.begin_object();
     for (const Key& key : kKeys) writer.key(key.name).value(value.*key.field);
     writer.end_object();

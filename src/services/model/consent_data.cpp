@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/json/null_record_exception.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/excerpt.hpp"
 #include "platform/sys/json_error.hpp"
-#include "core/json/null_record_exception.hpp"
 
 namespace zarn::common {
 
@@ -38,7 +38,7 @@ E read_member(plat::sys::JsonReader& reader, std::string_view type) {
 }  // namespace
 
 void JsonFormatter<tubeway2::ConsentData>::Serialize(plat::sys::JsonWriter& writer,
-                                                    const tubeway2::ConsentData& value) {
+                                                     const tubeway2::ConsentData& value) {
     writer.begin_object();
     writer.key("age").value(value.Age);
     writer.key("status");

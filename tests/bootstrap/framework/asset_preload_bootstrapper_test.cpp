@@ -62,9 +62,8 @@ TEST_F(AssetPreloadBootstrapperTest, WaitForCompletionAwaitsTheLoadsAndLogsFailu
     ASSERT_TRUE(harness.complete(wait));
     EXPECT_EQ(wait.exception(), nullptr) << "a failed preload does not fail the step";
 
-    EXPECT_EQ(Texts(plat::LogSeverity::Log),
-              (std::vector<std::string>{"Waiting for reference preloads to complete...",
-                                        "References preloaded completed"}));
+    EXPECT_EQ(Texts(plat::LogSeverity::Log), (std::vector<std::string>{"Waiting for reference preloads to complete...",
+                                                                       "References preloaded completed"}));
     const std::string failedName = preloader.Operations()[1].debug_name();
     EXPECT_EQ(Texts(plat::LogSeverity::Error),
               std::vector<std::string>{"Failed to preload " + failedName + " (plat::AssetLoadException)"});

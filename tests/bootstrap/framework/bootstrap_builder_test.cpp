@@ -115,10 +115,11 @@ TEST(BootstrapBuilder, MissingPartsAreRejectedWhereTheyAreGiven) {
              root.AddItem("i", Nothing).Func = nullptr;
              (void)root.Build();
          }},
-        {"sequence with a null child",
-         [] { BootstrapSequence("s", {nullptr}); }},
+        {"sequence with a null child", [] { BootstrapSequence("s", {nullptr}); }},
         {"stage with a null child",
-         [] { BootstrapStage("s", {std::make_shared<BootstrapItem>("i", Nothing), nullptr}); }},
+         [] {
+             BootstrapStage("s", {std::make_shared<BootstrapItem>("i", Nothing), nullptr});
+         }},
     };
     for (const Case& c : cases) EXPECT_THROW(c.action(), plat::ArgumentNullException) << c.name;
 }

@@ -17,12 +17,9 @@ TEST(BootstrapperProgression, NormalizedIsTheCappedShareOfTheGoal) {
         float expected;
     };
     const Case cases[] = {
-        {"empty goal", {0, 0}, 0.0f},
-        {"empty goal with progress", {0, 5}, 0.0f},
-        {"one of four", {4, 1}, 0.25f},
-        {"one of three", {3, 1}, 1.0f / 3.0f},
-        {"all done", {4, 4}, 1.0f},
-        {"past the goal", {4, 9}, 1.0f},
+        {"empty goal", {0, 0}, 0.0f},   {"empty goal with progress", {0, 5}, 0.0f},
+        {"one of four", {4, 1}, 0.25f}, {"one of three", {3, 1}, 1.0f / 3.0f},
+        {"all done", {4, 4}, 1.0f},     {"past the goal", {4, 9}, 1.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.progress.Normalized(), c.expected) << c.name;
 }

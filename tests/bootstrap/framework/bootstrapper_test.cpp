@@ -132,10 +132,8 @@ TEST_F(BootstrapperTest, AStageInterleavesItsChildrenOnTheMainThreadAndASequence
             list.AddItem("fast", Recorded(events, "fast", 10ms));
         };
         auto root = BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& b) {
-            if (c.parallel)
-                fill(b.AddStage("list"));
-            else
-                fill(b.AddSequence("list"));
+            if (c.parallel) fill(b.AddStage("list"));
+            else fill(b.AddSequence("list"));
         });
         Task<> run = Make().Execute(*root);
         Drive(run);
@@ -160,9 +158,10 @@ TEST_F(BootstrapperTest, AFailureInAStageCancelsItsSiblingsAndFailsEveryAncestor
     Frame();
 
     EXPECT_EQ(OutcomeOf(run), "plat::FormatException: bad");
-    EXPECT_EQ(ConsoleTexts(), (std::vector<std::string>{"Error while executing item a, error was: plat::FormatException: bad",
-                                                        "Executing of b was cancelled",
-                                                        "Error while executing item c, error was: plat::IOException: gave up"}))
+    EXPECT_EQ(ConsoleTexts(),
+              (std::vector<std::string>{"Error while executing item a, error was: plat::FormatException: bad",
+                                        "Executing of b was cancelled",
+                                        "Error while executing item c, error was: plat::IOException: gave up"}))
         << "the siblings see their token canceled at once, not after their 1000 ms";
 
     ASSERT_EQ(reporter->Reports.size(), 1u) << "a failed run is reported too";
@@ -219,10 +218,8 @@ TEST_F(BootstrapperTest, CancellationStopsTheRunAndIsLoggedAsAWarning) {
         console.clear();
         analytics->Lines.clear();
         auto root = BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& b) {
-            if (c.inStage)
-                b.AddStage("S").AddItem("wait", Wait(1000ms));
-            else
-                b.AddItem("wait", Wait(1000ms));
+            if (c.inStage) b.AddStage("S").AddItem("wait", Wait(1000ms));
+            else b.AddItem("wait", Wait(1000ms));
         });
         plat::async::CancellationSource source;
         if (c.cancelBeforeStart) source.cancel();
@@ -351,7 +348,9 @@ TEST_F(BootstrapperTest, WithoutAFactoryTheRunReportsNowhere) {
 
 class ThrowingWatcher final : public IBootstrapWatcher {
 public:
-    void OnBootstrapProgress(const BootstrapProgress&) override { throw plat::InvalidOperationException("no progress"); }
+    void OnBootstrapProgress(const BootstrapProgress&) override {
+        throw plat::InvalidOperationException("no progress");
+    }
     void OnBootstrapFailure(const BootstrapFailure&) override { throw plat::InvalidOperationException("no failure"); }
 };
 
@@ -405,10 +404,10 @@ TEST_F(BootstrapperTest, BrokenObserversAreLoggedAndNeverFailTheRun) {
             if (c.brokenAnalytics) return std::make_shared<ThrowingAnalytics>();
             return analytics;
         });
-        auto root = BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& b) {
-            b.AddItem("item", c.itemFails ? FailAfter(10ms) : Wait(10ms));
-        });
-        Bootstrapper bootstrapper(logger, std::make_shared<ThrowingWatcher>(), std::make_shared<ThrowingReporter>(), true);
+        auto root = BootstrapBuilder::BuildSequential(
+            [&](BootstrapSequenceBuilder& b) { b.AddItem("item", c.itemFails ? FailAfter(10ms) : Wait(10ms)); });
+        Bootstrapper bootstrapper(logger, std::make_shared<ThrowingWatcher>(), std::make_shared<ThrowingReporter>(),
+                                  true);
         BootstrapAnalyticsFactory::Set(std::move(previous));
         Task<> run = bootstrapper.Execute(*root);
         Drive(run);

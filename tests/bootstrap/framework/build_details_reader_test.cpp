@@ -26,9 +26,8 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 }
 
 const common::BuildDetails kFallback{"fallback", "0", "none", "none", "none", "none"};
-constexpr const char* kValid =
-    R"({"version":"2.4.1","number":"812","branch":"release/2.4","identifier":"ci-812",)"
-    R"("buildEnvironment":"production","clientEnvironment":"live"})";
+constexpr const char* kValid = R"({"version":"2.4.1","number":"812","branch":"release/2.4","identifier":"ci-812",)"
+                               R"("buildEnvironment":"production","clientEnvironment":"live"})";
 
 class BuildDetailsReaderTest : public ::testing::Test {
 protected:

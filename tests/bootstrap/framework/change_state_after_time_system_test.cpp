@@ -23,10 +23,8 @@ TEST_F(ChangeStateAfterTimeSystemTest, RequestsOnceWhenTheScaledTimeSinceEntryRe
         int firesOnFrame;  // -1: never (within 30 frames of 1/60 s)
     };
     const Case cases[] = {
-        {"no span: the first frame", 0ms, 1.0f, 1},
-        {"no span while paused: still the first frame", 0ms, 0.0f, 1},
-        {"a span while paused: never", 40ms, 0.0f, -1},
-        {"a span at normal speed", 40ms, 1.0f, 3},
+        {"no span: the first frame", 0ms, 1.0f, 1},     {"no span while paused: still the first frame", 0ms, 0.0f, 1},
+        {"a span while paused: never", 40ms, 0.0f, -1}, {"a span at normal speed", 40ms, 1.0f, 3},
         {"a span in slow motion", 40ms, 0.5f, 5},
     };
     for (const Case& c : cases) {

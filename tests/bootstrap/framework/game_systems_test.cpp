@@ -103,8 +103,8 @@ TEST_F(GameSystemsTest, WhileAStateLoadsEarlyAndLateRunAndTheStateReadsNone) {
 }
 
 TEST_F(GameSystemsTest, ARequestWhileASwitchLoadsIsLoggedAndLostAndTheLoadingSwitchCompletes) {
-    auto game = Start(
-        {{}, {}, {{GameState::None, {}}, {GameState::Home, {Make("home", 3)}}, {GameState::Run, {Make("run")}}}});
+    auto game =
+        Start({{}, {}, {{GameState::None, {}}, {GameState::Home, {Make("home", 3)}}, {GameState::Run, {Make("run")}}}});
     game->Shared().Events.Push(StateChangeEvent(GameState::Home));
     harness.frame();
     ASSERT_EQ(game->States().Target(), GameState::Home);
@@ -225,8 +225,8 @@ TEST_F(GameSystemsTest, TheGameCyclesThroughItsStatesDrivenByTheRunner) {
         }
     }
     using enum GameState;
-    EXPECT_EQ(visited, (std::vector<GameState>{None, Home, HomeToRun, Run, RunOver, Transition, Cleanup, Home,
-                                                HomeToRun, Run}));
+    EXPECT_EQ(visited,
+              (std::vector<GameState>{None, Home, HomeToRun, Run, RunOver, Transition, Cleanup, Home, HomeToRun, Run}));
     EXPECT_TRUE(marked);
     EXPECT_EQ(world.filter(plat::ecs::Mask().inc<CleanupComponent>()).size(), 0) << "removed on entering Cleanup";
     EXPECT_EQ(world.filter(plat::ecs::Mask().inc<GameComponent>()).size(), 1) << "the game entity stays";

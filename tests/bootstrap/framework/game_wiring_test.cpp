@@ -75,9 +75,8 @@ TEST(GameWiring, BuildsEachTableInRowOrderWhateverTheOrderOfRegistration) {
 
     Built early;
     BuildInto(early, wiring, E);
-    EXPECT_EQ(Names(early.groups.Run), (std::vector<std::string>{"GameSystem", "TimeSyncSystem",
-                                                                 "TriggerDestroySystem", "TimelineStandIn",
-                                                                 "TimeScaleSystem"}));
+    EXPECT_EQ(Names(early.groups.Run), (std::vector<std::string>{"GameSystem", "TimeSyncSystem", "TriggerDestroySystem",
+                                                                 "TimelineStandIn", "TimeScaleSystem"}));
     EXPECT_EQ(Names(early.groups.Init), (std::vector<std::string>{"GameSystem", "UIStandIn", "TriggerDestroySystem",
                                                                   "TimelineStandIn", "TimeScaleSystem"}))
         << "a partial registration joins only the groups of its flags";
@@ -162,8 +161,8 @@ TEST(GameWiring, RefusesRowsItsTablesDoNotHaveAndRowsTakenTwice) {
             c.wire(wiring);
             ADD_FAILURE() << "accepted";
         } catch (const plat::InvalidOperationException& e) {
-            for (const std::string& name : c.named) EXPECT_NE(std::string(e.what()).find(name), std::string::npos)
-                << e.what() << " does not name " << name;
+            for (const std::string& name : c.named)
+                EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what() << " does not name " << name;
         }
     }
 }
@@ -176,8 +175,8 @@ TEST(GameWiring, StandInsForPartsOfOneSystemShareItsRow) {
     wiring.Add(R, "50", Make<"RunDataSystem">());
     Built run;
     BuildInto(run, wiring, R);
-    EXPECT_EQ(Names(run.groups.Run),
-              (std::vector<std::string>{"RunDataSystem", "PerkStripStandIn", "FeedbackStandIn", "ScreenRunOverSystem"}));
+    EXPECT_EQ(Names(run.groups.Run), (std::vector<std::string>{"RunDataSystem", "PerkStripStandIn", "FeedbackStandIn",
+                                                               "ScreenRunOverSystem"}));
 }
 
 }  // namespace

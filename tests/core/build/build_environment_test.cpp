@@ -55,11 +55,12 @@ TEST(BuildEnvironment, ScriptingDefinesJoinTheBuildsAndTheClients) {
     const BuildEnvironment store = BuildEnvironment::CreateStoreEnvironment(Release());
     EXPECT_EQ(store.ScriptingDefineString(), "BUILD_STORE,CLIENT_RELEASE");
 
-    auto qa = std::make_shared<ClientEnvironment>(
-        iOSArchitectureEnum::ARM64, ScriptingImplementationType::JitRuntime, false, false, false, false, false, false,
-        CompressionType::LZ4, std::vector<std::string>{"CHEATS", "VERBOSE"}, AndroidMinificationType::None, "qa", 15,
-        "CLIENT_QA", false);
-    EXPECT_EQ(BuildEnvironment::CreateAdHocEnvironment(qa).ScriptingDefineString(), "BUILD_ADHOC,CLIENT_QA,CHEATS,VERBOSE");
+    auto qa = std::make_shared<ClientEnvironment>(iOSArchitectureEnum::ARM64, ScriptingImplementationType::JitRuntime,
+                                                  false, false, false, false, false, false, CompressionType::LZ4,
+                                                  std::vector<std::string>{"CHEATS", "VERBOSE"},
+                                                  AndroidMinificationType::None, "qa", 15, "CLIENT_QA", false);
+    EXPECT_EQ(BuildEnvironment::CreateAdHocEnvironment(qa).ScriptingDefineString(),
+              "BUILD_ADHOC,CLIENT_QA,CHEATS,VERBOSE");
 
     // Without a linked client only the build's own define is left.
     EXPECT_EQ(BuildEnvironment::CreateStoreEnvironment(nullptr).ScriptingDefineString(), "BUILD_STORE");

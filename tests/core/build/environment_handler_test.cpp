@@ -26,7 +26,8 @@ constexpr const char* kStoreBuild = R"({"id": "store", "priority": 30, "environm
 constexpr const char* kReleaseClient =
     R"({"id": "release", "priority": 30, "environmentScriptingDefine": "CLIENT_RELEASE",
     "additionalScriptingDefines": ["NO_CHEATS"]})";
-constexpr const char* kDevelopmentClient = R"({"id": "development", "environmentScriptingDefine": "CLIENT_DEVELOPMENT"})";
+constexpr const char* kDevelopmentClient =
+    R"({"id": "development", "environmentScriptingDefine": "CLIENT_DEVELOPMENT"})";
 
 struct Line {
     plat::LogSeverity severity;
@@ -58,8 +59,8 @@ protected:
 
     // Records every environment the loaded callbacks are given.
     void CountLoads() {
-        registered.push_back(EnvironmentHandler::AddOnBuildEnvironmentLoaded(
-            [this](const std::shared_ptr<BuildEnvironment>& build) {
+        registered.push_back(
+            EnvironmentHandler::AddOnBuildEnvironmentLoaded([this](const std::shared_ptr<BuildEnvironment>& build) {
                 loads.push_back(build);
                 loadThreads.push_back(std::this_thread::get_id());
             }));
@@ -157,8 +158,8 @@ TEST_F(EnvironmentHandlerTest, AFailedLoadIsLoggedChangesNothingAndCanBeRetried)
          EnvironmentHandler::kBuildEnvironmentFile, "FileNotFoundException"},
         {"missing client file", EnvironmentHandler::kClientEnvironmentFile, kStoreBuild, kReleaseClient,
          EnvironmentHandler::kClientEnvironmentFile, "FileNotFoundException"},
-        {"invalid client JSON", nullptr, kStoreBuild, R"({"id": "release",)", EnvironmentHandler::kClientEnvironmentFile,
-         "JsonSyntaxError"},
+        {"invalid client JSON", nullptr, kStoreBuild, R"({"id": "release",)",
+         EnvironmentHandler::kClientEnvironmentFile, "JsonSyntaxError"},
         {"unknown signing id", nullptr, R"({"id": "store", "androidSigning": {"id": "release"}})", kReleaseClient,
          EnvironmentHandler::kBuildEnvironmentFile, "JsonSyntaxError"},
     };
@@ -191,7 +192,9 @@ TEST_F(EnvironmentHandlerTest, AFailedLoadIsLoggedChangesNothingAndCanBeRetried)
 
 TEST_F(EnvironmentHandlerTest, RequestsAnswerAtOnceWhenLoadedElseOnTheLoad) {
     std::vector<std::string> answers;
-    const auto buildId = [&](const std::shared_ptr<BuildEnvironment>& build) { answers.push_back("build " + build->Id()); };
+    const auto buildId = [&](const std::shared_ptr<BuildEnvironment>& build) {
+        answers.push_back("build " + build->Id());
+    };
     const auto clientId = [&](const std::shared_ptr<ClientEnvironment>& client) {
         answers.push_back("client " + client->Id());
     };
@@ -240,7 +243,8 @@ TEST_F(EnvironmentHandlerTest, UnloadingWhileReadingIsRefused) {
 
     // From a loaded callback the read has ended, so unloading works there.
     handler.UnloadBuildEnvironment();
-    registered.push_back(EnvironmentHandler::AddOnBuildEnvironmentLoaded([this](const auto&) { handler.UnloadBuildEnvironment(); }));
+    registered.push_back(
+        EnvironmentHandler::AddOnBuildEnvironmentLoaded([this](const auto&) { handler.UnloadBuildEnvironment(); }));
     handler.LoadEnvironments();
     rt.run_frame();
     EXPECT_FALSE(handler.IsEnvironmentsLoaded());

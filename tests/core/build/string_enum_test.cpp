@@ -31,15 +31,26 @@ TEST(StringEnum, MembersAreListedInOrderWithTheirDefault) {
         std::string expectedDefault;
     };
     const Case cases[] = {
-        {"AndroidMinificationType", IdsOf<AndroidMinificationType>(), {"none", "proguard", "gradle"},
-         AndroidMinificationType::DefaultValue().ToString(), "none"},
-        {"CompressionType", IdsOf<CompressionType>(), {"Default", "LZ4", "LZ4HC"},
-         CompressionType::DefaultValue().ToString(), "Default"},
-        {"ScriptingImplementationType", IdsOf<ScriptingImplementationType>(),
-         {"JitRuntime", "AotCompiled", "WindowsRuntime"}, ScriptingImplementationType::DefaultValue().ToString(),
+        {"AndroidMinificationType",
+         IdsOf<AndroidMinificationType>(),
+         {"none", "proguard", "gradle"},
+         AndroidMinificationType::DefaultValue().ToString(),
+         "none"},
+        {"CompressionType",
+         IdsOf<CompressionType>(),
+         {"Default", "LZ4", "LZ4HC"},
+         CompressionType::DefaultValue().ToString(),
+         "Default"},
+        {"ScriptingImplementationType",
+         IdsOf<ScriptingImplementationType>(),
+         {"JitRuntime", "AotCompiled", "WindowsRuntime"},
+         ScriptingImplementationType::DefaultValue().ToString(),
          "AotCompiled"},
-        {"AndroidSigning", IdsOf<AndroidSigning>(), {"development", "upload"},
-         AndroidSigning::DefaultValue().ToString(), "development"},
+        {"AndroidSigning",
+         IdsOf<AndroidSigning>(),
+         {"development", "upload"},
+         AndroidSigning::DefaultValue().ToString(),
+         "development"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.ids, c.expected) << c.name;
@@ -97,7 +108,8 @@ TEST(StringEnum, EqualityHashAndTextFollowTheId) {
     const std::unordered_set<CompressionType> set(CompressionType::All.begin(), CompressionType::All.end());
     EXPECT_EQ(set.size(), 3u);
     EXPECT_TRUE(set.contains(CompressionType::FromIndex(2)));
-    EXPECT_EQ(std::hash<CompressionType>{}(CompressionType::LZ4), std::hash<CompressionType>{}(CompressionType::FromString("LZ4")));
+    EXPECT_EQ(std::hash<CompressionType>{}(CompressionType::LZ4),
+              std::hash<CompressionType>{}(CompressionType::FromString("LZ4")));
 
     EXPECT_EQ(plat::format("{0}|{1}", AndroidMinificationType::ProGuard, AndroidSigning::Upload), "proguard|upload");
 }

@@ -78,7 +78,9 @@ struct NeedsMissing : RunOnly<NeedsMissing> {
 };
 struct MaybeMissing : RunOnly<MaybeMissing> {
     static constexpr std::string_view ClassName = "MaybeMissing";
-    static EcsSystemOrdering RunOrder() { return {{EcsRunBefore::Of<Missing>(false)}, {EcsRunAfter::Of<Missing>(false)}}; }
+    static EcsSystemOrdering RunOrder() {
+        return {{EcsRunBefore::Of<Missing>(false)}, {EcsRunAfter::Of<Missing>(false)}};
+    }
     using RunOnly::RunOnly;
 };
 struct Full : EveryRole<Full> {
@@ -120,7 +122,8 @@ TEST_F(EcsSystemsBuilderTest, AHeldBackSystemWaitsForItsPredecessor) {
 }
 
 TEST_F(EcsSystemsBuilderTest, TheSamePairDeclaredTwiceIsOneConstraint) {
-    std::vector<std::shared_ptr<IEcsSystem>> systems{std::make_shared<A>(), std::make_shared<B>(), std::make_shared<X>()};
+    std::vector<std::shared_ptr<IEcsSystem>> systems{std::make_shared<A>(), std::make_shared<B>(),
+                                                     std::make_shared<X>()};
     const auto constraints = EcsSystemsOrdering::GenerateConstraints(systems);
     ASSERT_EQ(constraints.size(), 1u) << "A before B and B after A are one pair";
     EXPECT_EQ(constraints[0].First, systems[0]);
@@ -146,11 +149,15 @@ TEST_F(EcsSystemsBuilderTest, OrderingFailuresStopTheBuild) {
     const Case cases[] = {
         {"missing required target", [](EcsSystemsBuilder& b) { b.Add({std::make_shared<NeedsMissing>()}); },
          "NeedsMissing must update before Missing, but Missing was not found"},
-        {"cycle with a dependant", [](EcsSystemsBuilder& b) {
+        {"cycle with a dependant",
+         [](EcsSystemsBuilder& b) {
              b.Add({std::make_shared<R>(), std::make_shared<X>(), std::make_shared<P>(), std::make_shared<Q>()});
          },
          "Circular dependency in chain: test::R, test::P, test::Q"},
-        {"same object twice", [shared](EcsSystemsBuilder& b) { b.Add({shared, shared}); },
+        {"same object twice",
+         [shared](EcsSystemsBuilder& b) {
+             b.Add({shared, shared});
+         },
          "Duplicate element found: $test::X"},
     };
     for (const Case& c : cases) {
@@ -182,8 +189,11 @@ TEST_F(EcsSystemsBuilderTest, AllJoinsEveryGroupWhilePartialChecksRoles) {
     EXPECT_EQ(console.texts(), std::vector<std::string>{"Destroy system not found for X"});
 
     console.clear();
-    Builder().AddPartial(EcsSystemType::Init | EcsSystemType::Defocus, {std::make_shared<X>(), std::make_shared<Full>()}).Build();
-    EXPECT_EQ(console.texts(), (std::vector<std::string>{"Load and init systems not found for X", "Defocus system not found for X"}));
+    Builder()
+        .AddPartial(EcsSystemType::Init | EcsSystemType::Defocus, {std::make_shared<X>(), std::make_shared<Full>()})
+        .Build();
+    EXPECT_EQ(console.texts(),
+              (std::vector<std::string>{"Load and init systems not found for X", "Defocus system not found for X"}));
 }
 
 TEST_F(EcsSystemsBuilderTest, ConditionalRegistrations) {
@@ -196,7 +206,8 @@ TEST_F(EcsSystemsBuilderTest, ConditionalRegistrations) {
                       .AddIf(false, factory)
                       .AddIf(false, {std::make_shared<B>()})
                       .AddIf(true, [](EcsSystemsBuilder& b) { b.Add({std::make_shared<X>()}); })
-                      .AddIf(false, EcsSystemsBuilder::WithBuilder{}, [](EcsSystemsBuilder& b) { b.Add({std::make_shared<Full>()}); })
+                      .AddIf(false, EcsSystemsBuilder::WithBuilder{},
+                             [](EcsSystemsBuilder& b) { b.Add({std::make_shared<Full>()}); })
                       .AddIfPartial(EcsSystemType::Run, true, {std::make_shared<Full2>()})
                       .Build();
     EXPECT_EQ(factory_calls, 0) << "a false condition never calls the factory";

@@ -25,7 +25,9 @@ TEST(Sorting, KahnKeepsTheQueueInElementOrder) {
         {"no constraints keep the order", {"B", "X", "A"}, {}, {"B", "X", "A"}},
         {"a held-back element waits for its last predecessor", {"B", "X", "A"}, {{"A", "B"}}, {"X", "A", "B"}},
         {"chain", {"C", "B", "A"}, {{"A", "B"}, {"B", "C"}}, {"A", "B", "C"}},
-        {"released elements join the tail in edge order", {"M", "T", "G", "I"}, {{"M", "G"}, {"M", "T"}, {"T", "I"}},
+        {"released elements join the tail in edge order",
+         {"M", "T", "G", "I"},
+         {{"M", "G"}, {"M", "T"}, {"T", "I"}},
          {"M", "G", "T", "I"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Sort(c.elements, c.constraints), c.expected) << c.name;

@@ -122,7 +122,8 @@ TEST(CoreTypes, DataTagsLoadFromNumbersAndHexTexts) {
         const char* json;
         std::int32_t id;
     };
-    const Case cases[] = {{"42", 42}, {"-633437229", -633437229}, {"\"0xDA3E83D3\"", -633437229}, {"3661530067", -633437229}};
+    const Case cases[] = {
+        {"42", 42}, {"-633437229", -633437229}, {"\"0xDA3E83D3\"", -633437229}, {"3661530067", -633437229}};
     for (const Case& c : cases) {
         DataTag out;
         plat::LoadContext ctx(registry, "tag");

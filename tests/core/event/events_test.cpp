@@ -135,9 +135,7 @@ TEST(Events, TwoBusesAreIndependent) {
     EXPECT_FALSE(gameplay.Last<Hit>().first);
 }
 
-TEST(Events, ABusNeedsRoomForOnePool) {
-    EXPECT_THROW(Events(0), plat::ArgumentOutOfRangeException);
-}
+TEST(Events, ABusNeedsRoomForOnePool) { EXPECT_THROW(Events(0), plat::ArgumentOutOfRangeException); }
 
 TEST(EventPool, GetReturnsTheStoredSlot) {
     EventPool<Hit> pool(4);

@@ -78,11 +78,7 @@ TEST(DeterministicRandomizer, RangeEdgeCases) {
         std::int32_t lowest, highest;  // bounds over many draws
     };
     const IntCase cases[] = {
-        {0, 0, 0, 0},
-        {5, 5, 5, 5},
-        {0, 10, 0, 9},
-        {-3, 3, -2, 2},
-        {7, 8, 7, 7},
+        {0, 0, 0, 0}, {5, 5, 5, 5}, {0, 10, 0, 9}, {-3, 3, -2, 2}, {7, 8, 7, 7},
     };
     for (const IntCase& c : cases) {
         DeterministicRandomizer random(ZeroState(), 99);

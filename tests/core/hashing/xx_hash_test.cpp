@@ -7,9 +7,7 @@
 namespace zarn::common {
 namespace {
 
-TEST(XXHash, EmptyInputGivesThePublishedValue) {
-    EXPECT_EQ(XXHash::GetHashWithZeroSeed({}), 0x02CC5D05u);
-}
+TEST(XXHash, EmptyInputGivesThePublishedValue) { EXPECT_EQ(XXHash::GetHashWithZeroSeed({}), 0x02CC5D05u); }
 
 TEST(XXHash, HashesIntsAsLittleEndianBytes) {
     // Values from an independent implementation of xxHash32 over the ints' byte image:

@@ -13,8 +13,9 @@ namespace {
 
 TEST(TubewayJson, WritesBuildDetailsCompactInKeyOrder) {
     BuildDetails details{"1.4.0", "812", std::nullopt, "abc", "store", "release"};
-    EXPECT_EQ(TubewayJson::Serialize(details),
-              R"({"version":"1.4.0","number":"812","branch":null,"identifier":"abc","buildEnvironment":"store","clientEnvironment":"release"})");
+    EXPECT_EQ(
+        TubewayJson::Serialize(details),
+        R"({"version":"1.4.0","number":"812","branch":null,"identifier":"abc","buildEnvironment":"store","clientEnvironment":"release"})");
     EXPECT_EQ(TubewayJson::Deserialize<BuildDetails>(TubewayJson::Serialize(details)), details);
 }
 
@@ -35,7 +36,8 @@ TEST(TubewayJson, NullAndMalformedTextFailDifferently) {
         EXPECT_NE(std::string(e.what()).find("unterminated string"), std::string::npos) << e.what();
         EXPECT_EQ(plat::type_name_of(e.inner()), "plat::sys::JsonSyntaxError");
     }
-    EXPECT_THROW(TubewayJson::Deserialize<BuildDetails>(R"({"version": 5})"), ParseException) << "a token of the wrong kind";
+    EXPECT_THROW(TubewayJson::Deserialize<BuildDetails>(R"({"version": 5})"), ParseException)
+        << "a token of the wrong kind";
 }
 
 TEST(TubewayJson, SerializeIntoAStreamCanRewind) {

@@ -82,8 +82,9 @@ TEST_F(SettingsTest, NoFilesGiveTheDefaultsAndOneSharedInstance) {
 }
 
 TEST_F(SettingsTest, FilesOverrideMemberByMember) {
-    Ship("zarn_test.sample.json",
-         R"({"Count": 7, "Enabled": true, "Speed": 4.0, "Level": 0, "Name": "shipped", "Steps": [1, 2], "Inner": {"Depth": 3}})");
+    Ship(
+        "zarn_test.sample.json",
+        R"({"Count": 7, "Enabled": true, "Speed": 4.0, "Level": 0, "Name": "shipped", "Steps": [1, 2], "Inner": {"Depth": 3}})");
     Persist("zarn_test.sample.json", R"({"Count": 9, "Name": null, "Unknown": {"a": 1}})");
     const auto s = Settings::Fetch<SampleSettings>();
     struct Case {
@@ -134,7 +135,8 @@ TEST_F(SettingsTest, AMalformedFileIsReportedNamingItShippedOrPersistent) {
         const char* reason;
     };
     const Case cases[] = {
-        {"too deep, persistent", R"({"Count": 7})", deep, data / "settings" / "zarn_test.sample.json", "nested deeper than 256"},
+        {"too deep, persistent", R"({"Count": 7})", deep, data / "settings" / "zarn_test.sample.json",
+         "nested deeper than 256"},
         {"too deep, shipped", deep, R"({"Name": "mine"})", package / "settings" / "zarn_test.sample.json",
          "nested deeper than 256"},
         {"truncated, shipped", R"({"Count": 7,)", R"({"Name": "mine"})", package / "settings" / "zarn_test.sample.json",

@@ -19,12 +19,14 @@ TEST(ComparsionUtilities, ComparesByOperator) {
         bool expected;
     };
     const Case cases[] = {
-        {3, 3, Operation::Equal, true},       {3, 3, Operation::More, false},     {3, 3, Operation::MoreOrEqual, true},
-        {2, 3, Operation::Less, true},        {3, 3, Operation::LessOrEqual, true}, {2, 3, Operation::NotEqual, true},
+        {3, 3, Operation::Equal, true},           {3, 3, Operation::More, false},
+        {3, 3, Operation::MoreOrEqual, true},     {2, 3, Operation::Less, true},
+        {3, 3, Operation::LessOrEqual, true},     {2, 3, Operation::NotEqual, true},
         {3, 3, static_cast<Operation>(6), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ComparsionUtilities::Compare(c.a, c.b, c.op), c.expected) << c.a << " op " << static_cast<int>(c.op) << " " << c.b;
+        EXPECT_EQ(ComparsionUtilities::Compare(c.a, c.b, c.op), c.expected)
+            << c.a << " op " << static_cast<int>(c.op) << " " << c.b;
         EXPECT_EQ(ComparsionUtilities::Compare(static_cast<float>(c.a), static_cast<float>(c.b), c.op), c.expected);
     }
     EXPECT_FALSE(ComparsionUtilities::Compare(0.1f + 0.2f, 0.3f + 1e-7f, Operation::Equal)) << "no tolerance";

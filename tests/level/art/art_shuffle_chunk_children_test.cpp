@@ -21,7 +21,8 @@ struct Strip {
     // "name@z" in track order, z relative to the parent.
     std::string Layout() const {
         std::vector<plat::Transform*> pieces = root->transform().children();
-        std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->local_position().z < b->local_position().z; });
+        std::sort(pieces.begin(), pieces.end(),
+                  [](auto* a, auto* b) { return a->local_position().z < b->local_position().z; });
         std::string out;
         for (const plat::Transform* p : pieces)
             out += p->owner().name() + "@" + std::to_string(static_cast<int>(p->local_position().z)) + " ";
@@ -38,7 +39,8 @@ TEST(ArtShuffleChunkChildren, PiecesEndUpEndToEndFromTheParent) {
     strip.shuffle.Shuffle();
 
     std::vector<plat::Transform*> pieces = strip.root->transform().children();
-    std::sort(pieces.begin(), pieces.end(), [](auto* a, auto* b) { return a->local_position().z < b->local_position().z; });
+    std::sort(pieces.begin(), pieces.end(),
+              [](auto* a, auto* b) { return a->local_position().z < b->local_position().z; });
     float next = 0.0f;
     for (const plat::Transform* piece : pieces) {
         EXPECT_EQ(piece->local_position(), plat::Vec3(0.0f, 0.0f, next)) << strip.Layout();

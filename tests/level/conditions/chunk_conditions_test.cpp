@@ -18,11 +18,11 @@ TEST_F(ChunkConditionsTest, ChunkLengthPassesWhenTheLastChunksLengthDoesNotCompa
         bool expected;
     };
     const Case cases[] = {
-        {150.0f, Operation::LessOrEqual, 4.0f, true},   // longer than 4 units
+        {150.0f, Operation::LessOrEqual, 4.0f, true},  // longer than 4 units
         {120.0f, Operation::LessOrEqual, 4.0f, false},
-        {90.0f, Operation::Equal, 4.0f, true},          // any length but exactly 4
+        {90.0f, Operation::Equal, 4.0f, true},  // any length but exactly 4
         {120.0f, Operation::Equal, 4.0f, false},
-        {135.0f, Operation::Equal, 4.0f, true},         // 4.5 units: the length is not floored
+        {135.0f, Operation::Equal, 4.0f, true},          // 4.5 units: the length is not floored
         {90.0f, static_cast<Operation>(6), 3.0f, true},  // an unknown operation always passes
     };
     auto& condition = Add<ChunkLengthCondition>();

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(BouncyTarpTest, SpawnMakesTheBounceAndRunEntitiesAndDespawnDeletesThem) {
-    plat::Animator& animator = harness.engine().create_object("Mesh", &graphics.transform()).add_component<plat::Animator>();
+    plat::Animator& animator =
+        harness.engine().create_object("Mesh", &graphics.transform()).add_component<plat::Animator>();
     Spawn(tarp);
     const plat::ecs::Entity a = Linked<TarpBounceComponent>(bounce);
     const plat::ecs::Entity b = Linked<TarpInteractionComponent>(interaction);

@@ -28,8 +28,9 @@ namespace zarn::tubeway2::testing {
 class SpawnProbe final : public BaseLevelData {
 public:
     void Spawn(const plat::Vec3& offset, const LevelGenerationData& data, LevelGenerationComponent& level) override {
-        if (Log) Log->push_back(owner().name() + "@" + std::to_string(static_cast<int>(offset.x)) + "," +
-                                std::to_string(static_cast<int>(offset.z)));
+        if (Log)
+            Log->push_back(owner().name() + "@" + std::to_string(static_cast<int>(offset.x)) + "," +
+                           std::to_string(static_cast<int>(offset.z)));
         BaseLevelData::Spawn(offset, data, level);
     }
     void Despawn(plat::ecs::World& world, LevelGenerationComponent& level) override {

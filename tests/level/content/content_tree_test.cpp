@@ -79,7 +79,8 @@ TEST_F(ContentTreeChunkTest, AChunkSpawnsItsContentAtItsTrackPosition) {
     EXPECT_FLOAT_EQ(spawned->transform().position().z, 300.0f);
     EXPECT_TRUE(layout.find("Left@0,0 ") != std::string::npos || layout.find("Right@0,0 ") != std::string::npos)
         << layout;
-    EXPECT_NE(layout.find("Coin@0,0 Coin@0,10 "), std::string::npos) << "content spawns relative to the chunk: " << layout;
+    EXPECT_NE(layout.find("Coin@0,0 Coin@0,10 "), std::string::npos)
+        << "content spawns relative to the chunk: " << layout;
     EXPECT_EQ(layout.find("Never"), std::string::npos) << "probability 0";
     EXPECT_EQ(layout.find("Far"), std::string::npos) << "the condition does not hold at z 0";
     EXPECT_NE(layout.find("Tagged@0,0"), std::string::npos);

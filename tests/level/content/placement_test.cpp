@@ -8,8 +8,8 @@
 #include "level/content/curve_level_data.hpp"
 #include "level/content/curve_pickup_data.hpp"
 #include "level/content/entity_level_data.hpp"
-#include "level/model/environment/environment_chunk_flags_toggle_data.hpp"
 #include "level/model/conversion/convert_to_entity.hpp"
+#include "level/model/environment/environment_chunk_flags_toggle_data.hpp"
 #include "level/model/support/chunk_template.hpp"
 #include "player/model/jump_utils.hpp"
 
@@ -86,9 +86,17 @@ TEST_F(PlacementTest, AJumpCurveFollowsTheSpeedThePlayerHasAtTheNode) {
         std::vector<plat::Vec3> expected;
     };
     const Case cases[] = {
-        {"five items at the end speed", 100000.0f, 1, 5, 0.0f, 0.0f,
-         {{0, height(0), 0}, {0, height(0.25f), endLength * 0.25f}, {0, height(0.5f), endLength * 0.5f},
-          {0, height(0.75f), endLength * 0.75f}, {0, height(1), endLength}}},
+        {"five items at the end speed",
+         100000.0f,
+         1,
+         5,
+         0.0f,
+         0.0f,
+         {{0, height(0), 0},
+          {0, height(0.25f), endLength * 0.25f},
+          {0, height(0.5f), endLength * 0.5f},
+          {0, height(0.75f), endLength * 0.75f},
+          {0, height(1), endLength}}},
         {"one item at the start speed sits midway", 0.0f, 1, 5, 0.2f, 0.4f, {{0, height(0.4f), startLength * 0.4f}}},
         {"a count of 0 places nothing", 0.0f, 0, 0, 0.0f, 0.0f, {}},
     };
@@ -126,7 +134,7 @@ TEST_F(PlacementTest, EntityLevelDataDeletesTheEntitiesItMadeAndOnlyThose) {
     ASSERT_EQ(node._instancesEntities.size(), 2u);
     plat::ecs::Entity first = plat::ecs::kNoEntity;
     ASSERT_TRUE(node._instancesEntities.front().unpack(world, first));
-    world.del_entity(first);                          // someone else took it
+    world.del_entity(first);                             // someone else took it
     const plat::ecs::Entity other = world.new_entity();  // and its id comes back for another
 
     Despawn(node);

@@ -25,7 +25,8 @@ TEST_F(RandomLaneDataTest, MovesToADrawnLaneMeasuredFromWhereItWasAuthored) {
         node._id = 7;
         node.transform().set_local_position(c.authored);
         std::vector<std::shared_ptr<const IWeightedRandom<std::int32_t>>> lanes;
-        for (std::int32_t lane : node._lanes) lanes.push_back(std::make_shared<WeightedEntry<std::int32_t>>(1.0f, lane));
+        for (std::int32_t lane : node._lanes)
+            lanes.push_back(std::make_shared<WeightedEntry<std::int32_t>>(1.0f, lane));
         WeightedLoopedList<std::int32_t> twin(lanes, FreshRandomizer(kSeed));
         level.Randomizer = FreshRandomizer(kSeed);
 

@@ -18,7 +18,8 @@ class SelectorDataTest : public ContentTreeTest {
 protected:
     // A selector with weighted choices "<name>0", "<name>1" ... of the given weights.
     template <class T = SelectorData>
-    T& Selector(const std::string& name, std::int32_t id, std::vector<float> weights, plat::SceneObject* parent = nullptr) {
+    T& Selector(const std::string& name, std::int32_t id, std::vector<float> weights,
+                plat::SceneObject* parent = nullptr) {
         T& selector = Node<T>(name, parent);
         selector._id = id;
         for (std::size_t i = 0; i < weights.size(); ++i) {
@@ -34,7 +35,8 @@ protected:
         for (std::size_t i = 0; i < weights.size(); ++i)
             entries.push_back(std::make_shared<WeightedEntry<std::int32_t>>(weights[i], static_cast<std::int32_t>(i)));
         std::unique_ptr<WeightedLoopedList<std::int32_t>> twin;
-        if (noRepeat) twin = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, FreshRandomizer(kSeed));
+        if (noRepeat)
+            twin = std::make_unique<WeightedLoopedNoRepeatList<std::int32_t>>(entries, FreshRandomizer(kSeed));
         else twin = std::make_unique<WeightedLoopedList<std::int32_t>>(entries, FreshRandomizer(kSeed));
         std::vector<std::int32_t> out;
         for (int i = 0; i < n; ++i) out.push_back(twin->Next());

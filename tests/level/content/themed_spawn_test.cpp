@@ -124,7 +124,8 @@ TEST_F(ThemedSpawnTest, WithoutATemplateThePlainKindStillSpawnsItsChildrenAndThe
     plain._dataTag = Missing;
     Probe("Below", plain.owner());
     Spawn(plain);
-    EXPECT_TRUE(console.contains("Could not find Prefab to instantiate using Theme config Theme and DataTag(13) in Plain Plain"));
+    EXPECT_TRUE(console.contains(
+        "Could not find Prefab to instantiate using Theme config Theme and DataTag(13) in Plain Plain"));
     EXPECT_EQ(log, (std::vector<std::string>{"Below@0,0"}));
 
     log.clear();

@@ -224,8 +224,8 @@ TEST_F(LevelGenerationTest, ACopyWithoutItsChunkDataIsLeftOutAndTheFrameGoesOn) 
     track.Section<SequentialSection>("UnregisteredThenA")._chunkList = {&unregistered, &a};
     track.Start(1);
     const auto first = track.Frame();
-    EXPECT_TRUE(console.contains(
-        "The copy of the chunk template Unregistered has no LevelChunkData; the chunk is left out"));
+    EXPECT_TRUE(
+        console.contains("The copy of the chunk template Unregistered has no LevelChunkData; the chunk is left out"));
     ASSERT_EQ(first.size(), 1u) << "the section's next chunk is still placed";
     EXPECT_EQ(first[0].Chunk->name(), "A(Clone)");
     EXPECT_EQ(track.Level().ChunkSpawnCount, 1);

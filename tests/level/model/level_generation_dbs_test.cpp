@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "level/support/draw_count.hpp"
 #include "level/model/sections/base_section.hpp"
+#include "level/support/draw_count.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {

@@ -23,13 +23,15 @@ protected:
     LevelSchedulerSystemTest() {
         first = Config("First");
         second = Config("Second");
-        system = std::make_shared<LevelSchedulerSystem>(common::Logs::LevelGeneration(), LevelSchedulerConfigReference(first));
+        system = std::make_shared<LevelSchedulerSystem>(common::Logs::LevelGeneration(),
+                                                        LevelSchedulerConfigReference(first));
         systems.add(system);
         systems.inject();
     }
 
     std::string Config(const std::string& name) {
-        const std::string scheduler = content.template_asset(plat::testing::ObjectNode(name + "Scheduler").component("LevelScheduler"));
+        const std::string scheduler =
+            content.template_asset(plat::testing::ObjectNode(name + "Scheduler").component("LevelScheduler"));
         return content.asset("LevelSchedulerConfig", name, R"({"_levelScheduler": {"asset": ")" + scheduler + R"("}})");
     }
     // One frame of the group, with the events it pushed.
@@ -93,7 +95,8 @@ TEST_F(LevelSchedulerSystemTest, AFailedLoadIsLoggedAndKeepsTheScheduler) {
     ASSERT_TRUE(harness.complete(load));
     Frame();
 
-    shared.Events.Push(LevelSchedulerChangeEvent(LevelSchedulerConfigReference(plat::testing::ContentBuilder::make_guid())));
+    shared.Events.Push(
+        LevelSchedulerChangeEvent(LevelSchedulerConfigReference(plat::testing::ContentBuilder::make_guid())));
     int changed = 0;
     for (int i = 0; i < 5; ++i) changed += Frame();
     EXPECT_EQ(changed, 0);
@@ -104,7 +107,8 @@ TEST_F(LevelSchedulerSystemTest, AFailedLoadIsLoggedAndKeepsTheScheduler) {
 
 TEST_F(LevelSchedulerSystemTest, AMissingInitialSchedulerFailsTheLoad) {
     plat::ecs::Systems group(world, &shared);
-    auto owned = std::make_shared<LevelSchedulerSystem>(LevelSchedulerConfigReference(plat::testing::ContentBuilder::make_guid()));
+    auto owned = std::make_shared<LevelSchedulerSystem>(
+        LevelSchedulerConfigReference(plat::testing::ContentBuilder::make_guid()));
     group.add(owned);
     group.inject();
     auto load = common::EcsSystemsExtensions::Load(group);

@@ -112,7 +112,8 @@ TEST_F(SectionsTest, CompositionPriorityTieBreakCostsOneDrawPerChildAtLeastAsHig
             }
             level.Randomizer = FreshRandomizer(seed);
             ASSERT_TRUE(composition.Evaluate(level, shared));
-            EXPECT_EQ(DrawsSince(*level.Randomizer, seed), c.draws) << "priorities " << ::testing::PrintToString(c.priorities);
+            EXPECT_EQ(DrawsSince(*level.Randomizer, seed), c.draws)
+                << "priorities " << ::testing::PrintToString(c.priorities);
             ++chosen[composition._chosenLevel];
         }
         if (c.neverChosen >= 0) {
@@ -191,7 +192,8 @@ TEST_F(SectionsTest, RandomSectionsSharingAnIdDrawFromTheFirstOnesList) {
     first.GetChunks(level, chunks);
     ASSERT_EQ(chunks.size(), 2u);
     for (const auto& chunk : chunks)
-        EXPECT_NE(chunk, plat::Handle<LevelChunkData>(&a.data)) << "the list of the id was built from the second's entries";
+        EXPECT_NE(chunk, plat::Handle<LevelChunkData>(&a.data))
+            << "the list of the id was built from the second's entries";
 
     Chunks all;
     second.GetAllChunks(all);

@@ -108,7 +108,8 @@ TEST_F(ShippedLevelTest, TheSchedulerOffersVariedSectionsOverAtLeastTwelveWholeU
         EXPECT_TRUE(floor) << chunk->owner().name() << " needs a floor on layer Ground";
         for (const ThemedSpawn* node : chunk->owner().get_components_in_children<ThemedSpawn>(true)) {
             const float x = node->transform().position().x;
-            EXPECT_TRUE(x == -3.0f || x == 0.0f || x == 3.0f) << node->owner().name() << " stands off the lanes at " << x;
+            EXPECT_TRUE(x == -3.0f || x == 0.0f || x == 3.0f)
+                << node->owner().name() << " stands off the lanes at " << x;
             EXPECT_NE(theme->GetReferencedPrefab(node->DataTag()), nullptr) << node->owner().name();
             theme->DespawnReferencedPrefab(node->DataTag());
         }
@@ -154,15 +155,15 @@ TEST_F(ShippedLevelTest, TwoMinutesOfRunningGenerateCleanlyWithinTheQueryBudgets
             for (float x : {-3.0f, 0.0f, 3.0f}) {
                 for (float y : {0.0f, 3.6f}) {
                     const plat::Vec3 centre(x, y + 0.675f, at);
-                    const int n = physics.overlap_capsule(centre - plat::Vec3(0, 1.35f, 0), centre + plat::Vec3(0, 1.35f, 0),
-                                                          0.3f, found);
+                    const int n = physics.overlap_capsule(centre - plat::Vec3(0, 1.35f, 0),
+                                                          centre + plat::Vec3(0, 1.35f, 0), 0.3f, found);
                     worstCapsule = std::max(worstCapsule, n);
                 }
             }
             // The clearing box after a hit: all lanes, 10 high, 40 long, without the floor.
             int solid = 0;
-            const int n = physics.overlap_box({0.0f, 5.0f, at + 20.0f}, {10.0f, 5.0f, 20.0f}, found, plat::quat_identity(),
-                                              ~(1 << ground), plat::QueryTriggers::Ignore);
+            const int n = physics.overlap_box({0.0f, 5.0f, at + 20.0f}, {10.0f, 5.0f, 20.0f}, found,
+                                              plat::quat_identity(), ~(1 << ground), plat::QueryTriggers::Ignore);
             for (int i = 0; i < n; ++i) solid += found[static_cast<std::size_t>(i)]->is_trigger() ? 0 : 1;
             worstDespawnBox = std::max(worstDespawnBox, solid);
         }

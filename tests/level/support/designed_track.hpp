@@ -40,8 +40,8 @@ public:
         using Tags = common::DataTags::Themed;
         Prefab(Crate);
         Prefab(Barrel);
-        for (common::DataTag tag : {Tags::PickupCoin, Tags::PickupMagnet, Tags::PickupKey, Tags::PickupCoinDoubler,
-                                    Tags::PickupBoardCharge})
+        for (common::DataTag tag :
+             {Tags::PickupCoin, Tags::PickupMagnet, Tags::PickupKey, Tags::PickupCoinDoubler, Tags::PickupBoardCharge})
             Pickup(tag);
         pickups._pickupSpawns = {{8.0f, Tags::PickupCoin, 0},
                                  {2.0f, Tags::PickupMagnet, 300},
@@ -116,14 +116,16 @@ public:
         MovePlayerTo(z + MovementUtils::GetVelocityAt(z, movement) * dt);
         const std::vector<LevelChunkEvent> events = Frame();
         for (const LevelChunkEvent& e : events) {
-            Events << (e.IsSpawn ? '+' : '-') << e.Chunk->name() << '@' << Rounded(e.Chunk->transform().position().z) << '\n';
+            Events << (e.IsSpawn ? '+' : '-') << e.Chunk->name() << '@' << Rounded(e.Chunk->transform().position().z)
+                   << '\n';
             if (e.IsSpawn) Describe(*e.Chunk);
         }
         if (events.empty()) return;
         for (const auto& object : Level().ActiveObjects)
             Content << object->name() << '@' << Rounded(object->transform().position().z) << ' ';
         Content << '\n';
-        Spawned += static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.IsSpawn; }));
+        Spawned +=
+            static_cast<int>(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.IsSpawn; }));
     }
 
     std::int32_t EventsHash() const { return plat::stable_string_hash(Events.str()); }

@@ -158,7 +158,8 @@ public:
     void MovePlayerTo(float z) { playerObject->transform().set_local_position({0.0f, 0.0f, z}); }
 
     LevelGenerationComponent& Level() {
-        return world.pool<LevelGenerationComponent>().get(world.filter(plat::ecs::Mask().inc<LevelGenerationComponent>()).first());
+        return world.pool<LevelGenerationComponent>().get(
+            world.filter(plat::ecs::Mask().inc<LevelGenerationComponent>()).first());
     }
     // The placed level chunk instances, in placement order.
     std::vector<LevelChunkData*> PlacedChunks() {

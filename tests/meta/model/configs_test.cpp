@@ -16,9 +16,8 @@ TEST(MetaConfigs, LadderRewardArtIsFoundByRewardCurrency) {
     DasherLadderRewardConfig config;
     const DataTag token = DataTags::Currencies::DasherToken;
     const DataTag rook = DataTags::Character::Dasher04;
-    config.RewardConfigs = {{DataTags::Currencies::Coin, 0, nullptr},
-                            {token, rook, nullptr},
-                            {DataTags::Currencies::Coin, 0, nullptr}};
+    config.RewardConfigs = {
+        {DataTags::Currencies::Coin, 0, nullptr}, {token, rook, nullptr}, {DataTags::Currencies::Coin, 0, nullptr}};
     EXPECT_EQ(&config.GetRewardConfig(DataTags::Currencies::Coin), &config.RewardConfigs[0]) << "the first of two";
     EXPECT_EQ(&config.GetRewardConfig(DataTag::Composite(token, rook)), &config.RewardConfigs[1]);
     try {

@@ -32,7 +32,8 @@ const Expected kTable[] = {
     {"Dasher11 tokens", DataTag::Composite(kToken, DataTags::Character::Dasher11), kToken, "Juno dasher tokens",
      DataTags::Character::Dasher11},
     {"DasherToken", kToken, kToken, "Dasher tokens", DataTag()},
-    {"DasherUnlock", DataTags::Currencies::DasherUnlock, DataTags::Currencies::DasherUnlock, "Dasher unlocks", DataTag()},
+    {"DasherUnlock", DataTags::Currencies::DasherUnlock, DataTags::Currencies::DasherUnlock, "Dasher unlocks",
+     DataTag()},
     {"Coin", DataTags::Currencies::Coin, DataTags::Currencies::Coin, "Coins", DataTag()},
     {"Key", DataTags::Currencies::Key, DataTags::Currencies::Key, "Keys", DataTag()},
 };

@@ -27,8 +27,7 @@ TEST(PlayerProfileHelper, RejectsCurrenciesOutsideTheTable) {
         {"zero", DataTag(), "DataTag(0) is not a valid currency!"},
         {"a dasher", DataTags::Character::Dasher04, "DataTag(-1836944478) is not a valid currency!"},
         {"token of a dasher without its own",
-         DataTag::Composite(DataTags::Currencies::DasherToken, DataTags::Character::Dasher01),
-         nullptr},
+         DataTag::Composite(DataTags::Currencies::DasherToken, DataTags::Character::Dasher01), nullptr},
     };
     for (const auto& c : cases) {
         PlayerProfile profile;
@@ -39,7 +38,8 @@ TEST(PlayerProfileHelper, RejectsCurrenciesOutsideTheTable) {
                 else PlayerProfileHelper::SetOrAddCurrency(profile, c.currency, 5, true);
                 ADD_FAILURE() << c.name << " op " << op << ": accepted";
             } catch (const plat::ArgumentException& e) {
-                const std::string expected = c.message ? c.message : c.currency.ToString() + " is not a valid currency!";
+                const std::string expected =
+                    c.message ? c.message : c.currency.ToString() + " is not a valid currency!";
                 EXPECT_EQ(e.message(), expected) << c.name;
             }
         }
@@ -68,7 +68,10 @@ TEST(PlayerProfileHelper, SetWorksOnTheFirstPairAndMarksDirty) {
     } cases[] = {
         {"set replaces", 7, false, {{kCoin, 7}, {kCoin, 100}}, {kCoin, 7}},
         {"delta adds", 5, true, {{kCoin, 15}, {kCoin, 100}}, {kCoin, 15}},
-        {"delta clamps instead of wrapping", 2147483647, true, {{kCoin, 2147483647}, {kCoin, 100}},
+        {"delta clamps instead of wrapping",
+         2147483647,
+         true,
+         {{kCoin, 2147483647}, {kCoin, 100}},
          {kCoin, 2147483647}},
     };
     for (const auto& c : cases) {

@@ -134,7 +134,8 @@ TEST(PlayerProfile, DasherReadsOfAMissingEntryGiveDefaultsAndAddNothing) {
     EXPECT_FALSE(profile.WasDasherSeen(5));
     EXPECT_EQ(profile.GetHighscore(5), 0);
     // The absent list was made an empty one, nothing more.
-    EXPECT_EQ(profile.AsProfile().DasherProfiles, std::optional<Profile::DasherProfileList>(Profile::DasherProfileList{}));
+    EXPECT_EQ(profile.AsProfile().DasherProfiles,
+              std::optional<Profile::DasherProfileList>(Profile::DasherProfileList{}));
     EXPECT_FALSE(profile.IsDirty());
 }
 
@@ -164,9 +165,9 @@ TEST(PlayerProfile, DasherWritesAppendAnEntryWhenThereIsNone) {
 
 TEST(PlayerProfile, DasherLookupsSkipNullEntriesAndUseTheFirstMatch) {
     Profile stored;
-    stored.DasherProfiles = Profile::DasherProfileList{
-        nullptr, std::make_shared<DasherProfile>(DasherProfile{5, 3, true, false, 70}),
-        std::make_shared<DasherProfile>(DasherProfile{5, 9, false, true, 99})};
+    stored.DasherProfiles =
+        Profile::DasherProfileList{nullptr, std::make_shared<DasherProfile>(DasherProfile{5, 3, true, false, 70}),
+                                   std::make_shared<DasherProfile>(DasherProfile{5, 9, false, true, 99})};
     PlayerProfile profile(stored);
     EXPECT_EQ(profile.GetDasherLevel(5), 3);
     EXPECT_TRUE(profile.IsDasherUnlocked(5));
@@ -185,8 +186,8 @@ TEST(PlayerProfile, DasherLookupsSkipNullEntriesAndUseTheFirstMatch) {
 
 TEST(PlayerProfile, LadderClaimedRewardsAreChangedInPlace) {
     Profile stored;
-    stored.DasherLaddersClaimed = Profile::DasherLadderList{
-        nullptr, std::make_shared<DasherLadderClaimed>(DasherLadderClaimed{5, std::nullopt})};
+    stored.DasherLaddersClaimed =
+        Profile::DasherLadderList{nullptr, std::make_shared<DasherLadderClaimed>(DasherLadderClaimed{5, std::nullopt})};
     PlayerProfile profile(stored);
 
     // An entry read without its list gets a new empty one on first use.

@@ -83,10 +83,15 @@ TEST_F(ProfileServiceTest, LoadingHandlesMissingCorruptAndFailingStores) {
     };
     const Case cases[] = {
         {"stored", [&] { return stored; }, false, 12, 0, {}},
-        {"missing", [] () -> Profile { throw ProfileNotFoundException("Profile not found"); }, false, 0, 0, {}},
-        {"corrupt", [] () -> Profile { throw ProfileCorruptedException("Failed to parse profile"); }, false, 0, 1,
-         {"Stored profile was invalid, deleting and initializing with empty profile.", "Error was: Failed to parse profile"}},
-        {"unreadable", [] () -> Profile { throw plat::IOException("permission denied"); }, true, 7, 0, {}},
+        {"missing", []() -> Profile { throw ProfileNotFoundException("Profile not found"); }, false, 0, 0, {}},
+        {"corrupt",
+         []() -> Profile { throw ProfileCorruptedException("Failed to parse profile"); },
+         false,
+         0,
+         1,
+         {"Stored profile was invalid, deleting and initializing with empty profile.",
+          "Error was: Failed to parse profile"}},
+        {"unreadable", []() -> Profile { throw plat::IOException("permission denied"); }, true, 7, 0, {}},
     };
     for (const Case& c : cases) {
         console.clear();
@@ -165,7 +170,8 @@ TEST_F(ProfileServiceTest, ResetDeletesAndEmptiesWithoutWriting) {
     EXPECT_EQ(profile.Runs(), 0);
     EXPECT_EQ(profile.Keys(), 3) << "a reset profile starts with three keys";
     EXPECT_EQ(service.PlayerProfile().get(), before) << "the live profile object stays the same";
-    EXPECT_TRUE(profile.IsDirty()) << "it was dirty before the reset, so the next WriteIfDirty writes the empty profile";
+    EXPECT_TRUE(profile.IsDirty())
+        << "it was dirty before the reset, so the next WriteIfDirty writes the empty profile";
 }
 
 TEST(MemoryProfileStorage, KeepsTheLastWrittenProfile) {

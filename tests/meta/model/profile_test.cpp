@@ -53,23 +53,22 @@ Profile full_profile() {
     return p;
 }
 
-TEST(ProfileFile, EmptyProfileIsWrittenByteForByte) {
-    EXPECT_EQ(json::Serialize(Profile::Empty()), kEmptyFile);
-}
+TEST(ProfileFile, EmptyProfileIsWrittenByteForByte) { EXPECT_EQ(json::Serialize(Profile::Empty()), kEmptyFile); }
 
 TEST(ProfileFile, FullProfileGolden) {
     Profile p = full_profile();
     p.IncompleteRun = Profile::CoreRunData{12.5f, 100, 3, 2};  // never written
-    EXPECT_EQ(json::Serialize(p),
-              R"({"runs":12,"character":-1836944478,"tutorialStep":7,"stompedTimes":4,"bouncedTimes":5,)"
-              R"("boardActivatedTimes":6,)"
-              R"("dasherLaddersClaimed":[{"id":-1836944478,"ladderClaimedRewards":[3000000000,17]},null,)"
-              R"({"id":99,"ladderClaimedRewards":null}],)"
-              R"("dasherProfiles":[{"id":-1836944478,"level":3,"isUnlocked":true,"wasSeen":true,"highScore":4321},)"
-              R"(null,{"id":99,"level":1,"isUnlocked":false,"wasSeen":true,"highScore":0}],)"
-              R"("consent":{"age":30,"status":"Given","dataProcessingState":"Done"},)"
-              R"("wallet":[{"dataTag":-1085419483,"count":9},{"dataTag":-633437229,"count":250}],)"
-              R"("analytics":{"homeScreenShownOnce":true,"anyRewardClaimed":false,"dasherDetailsSeen":true,"anyDasherUpgraded":true}})");
+    EXPECT_EQ(
+        json::Serialize(p),
+        R"({"runs":12,"character":-1836944478,"tutorialStep":7,"stompedTimes":4,"bouncedTimes":5,)"
+        R"("boardActivatedTimes":6,)"
+        R"("dasherLaddersClaimed":[{"id":-1836944478,"ladderClaimedRewards":[3000000000,17]},null,)"
+        R"({"id":99,"ladderClaimedRewards":null}],)"
+        R"("dasherProfiles":[{"id":-1836944478,"level":3,"isUnlocked":true,"wasSeen":true,"highScore":4321},)"
+        R"(null,{"id":99,"level":1,"isUnlocked":false,"wasSeen":true,"highScore":0}],)"
+        R"("consent":{"age":30,"status":"Given","dataProcessingState":"Done"},)"
+        R"("wallet":[{"dataTag":-1085419483,"count":9},{"dataTag":-633437229,"count":250}],)"
+        R"("analytics":{"homeScreenShownOnce":true,"anyRewardClaimed":false,"dasherDetailsSeen":true,"anyDasherUpgraded":true}})");
 }
 
 TEST(ProfileFile, RoundTripKeepsEveryStoredFieldAndDropsTheIncompleteRun) {
@@ -108,7 +107,8 @@ TEST(ProfileFile, ReadsReorderedKeysAndSkipsUnknownOnesAtEveryLevel) {
     expected.BouncedTimes = 5;
     expected.BoardActivatedTimes = 6;
     expected.DasherLaddersClaimed = Profile::DasherLadderList{ladder(5, std::vector<std::uint32_t>{3000000000u})};
-    expected.DasherProfiles = Profile::DasherProfileList{dasher(common::DataTags::Character::Dasher04, 3, true, true, 4321)};
+    expected.DasherProfiles =
+        Profile::DasherProfileList{dasher(common::DataTags::Character::Dasher04, 3, true, true, 4321)};
     expected.Consent = ConsentData{30, ConsentStatus::Given, DataProcessingJobState::Done};
     expected.Wallet = Profile::WalletArray{{common::DataTags::Currencies::Coin, 250}};
     expected.Analytics = AnalyticsData{true, false, false, true};
@@ -125,7 +125,9 @@ TEST(ProfileFile, ReadingRules) {
         {"empty object: counters 0, lists absent, consent not queued", "{}", [](Profile&) {}},
         {"missing consent reads state None", R"({"runs":2})", [](Profile& p) { p.Runs = 2; }},
         {"consent without dataProcessingState reads None", R"({"consent":{"age":20,"status":"Refused"}})",
-         [](Profile& p) { p.Consent = {20, ConsentStatus::Refused, DataProcessingJobState::None}; }},
+         [](Profile& p) {
+             p.Consent = {20, ConsentStatus::Refused, DataProcessingJobState::None};
+         }},
         {"explicit Queued", R"({"consent":{"dataProcessingState":"Queued"}})",
          [](Profile& p) { p.Consent.DataProcessingState = DataProcessingJobState::Queued; }},
         {"explicit 0 is Queued", R"({"consent":{"dataProcessingState":0}})",
@@ -192,8 +194,7 @@ TEST(ProfileFile, MalformedTextAndWrongValuesAreParseErrors) {
         R"({"consent":{"dataProcessingState":"none"}})",
         R"({"runs":1} {})",
     };
-    for (const char* text : cases)
-        EXPECT_THROW(json::Deserialize<Profile>(text), common::ParseException) << text;
+    for (const char* text : cases) EXPECT_THROW(json::Deserialize<Profile>(text), common::ParseException) << text;
 }
 
 TEST(Profile, CopiesOwnTheirEntries) {

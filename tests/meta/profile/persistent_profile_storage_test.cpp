@@ -92,7 +92,8 @@ TEST_F(PersistentProfileStorageTest, ATooDeepProfileIsCorruptAndTheLogNamesIt) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
     const common::Log log{std::make_shared<common::LogChannelConsole>("Profile", common::LogLevel::All)};
     PersistentProfileStorage logged{log, files};
-    for (const std::string& stored : {R"({"unknownMember":)" + deep + "}", R"({"consent":{"unknownMember":)" + deep + "}}"}) {
+    for (const std::string& stored :
+         {R"({"unknownMember":)" + deep + "}", R"({"consent":{"unknownMember":)" + deep + "}}"}) {
         Store(stored);
         console.clear();
         EXPECT_THROW(logged.Read(), ProfileCorruptedException) << stored.substr(0, 20);
@@ -146,11 +147,13 @@ public:
     explicit ReadOnlyStorage(std::shared_ptr<IStorage> inner) : _inner(std::move(inner)) {}
     bool Exists(std::string_view key) const override { return _inner->Exists(key); }
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
-                                                               plat::async::CancellationToken token) override {
+                                                                plat::async::CancellationToken token) override {
         return _inner->ReadStream(key, token);
     }
     std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override { return _inner->ReadStream(key); }
-    plat::async::Task<> Write(std::string_view, plat::Stream&, plat::async::CancellationToken) override { return Refuse(); }
+    plat::async::Task<> Write(std::string_view, plat::Stream&, plat::async::CancellationToken) override {
+        return Refuse();
+    }
     void Write(std::string_view, plat::Stream&) override { Throw(); }
     plat::async::Task<> WriteTransactional(std::string_view, plat::Stream&, plat::async::CancellationToken) override {
         return Refuse();
@@ -186,7 +189,8 @@ TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAn
              for (int i = 0; i < PersistentProfileStorage::CorruptedCopies; ++i)
                  std::filesystem::create_directories(folder / PersistentProfileStorage::CorruptedKeyAt(i));
          },
-         [&] { return files; }, "'profile.corrupt.4': Could not open file '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
+         [&] { return files; },
+         "'profile.corrupt.4': Could not open file '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
         {"a read-only folder", [] {}, [&] { return std::make_shared<ReadOnlyStorage>(files); },
          "'profile.corrupt.4': Read-only file system"},
     };

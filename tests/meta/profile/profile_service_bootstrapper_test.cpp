@@ -49,15 +49,17 @@ TEST(ProfileServiceBootstrapper, AFirstStartWritesTheEmptyProfile) {
 
 TEST(ProfileServiceBootstrapper, AQueuedDeletionWithoutAnAccountIsDone) {
     plat::testing::EngineHarness harness;
-    plat::sys::fs::write_all_atomic(harness.persistent_path() / "profile",
-                                    std::string_view(R"({"runs":2,"consent":{"age":20,"status":"Given","dataProcessingState":"Queued"}})"));
+    plat::sys::fs::write_all_atomic(
+        harness.persistent_path() / "profile",
+        std::string_view(R"({"runs":2,"consent":{"age":20,"status":"Given","dataProcessingState":"Queued"}})"));
     Services services;
     ASSERT_TRUE(RunItem(harness, services));
     const PlayerProfile& profile = *services.Profile->PlayerProfile();
     EXPECT_EQ(profile.Runs(), 2);
     EXPECT_EQ(profile.AsProfile().Consent.DataProcessingState, DataProcessingJobState::Done);
-    EXPECT_NE(plat::sys::fs::read_all_text(harness.persistent_path() / "profile").find(R"("dataProcessingState":"Done")"),
-              std::string::npos);
+    EXPECT_NE(
+        plat::sys::fs::read_all_text(harness.persistent_path() / "profile").find(R"("dataProcessingState":"Done")"),
+        std::string::npos);
 }
 
 TEST(ProfileServiceBootstrapper, ACorruptProfileIsSurvivedAndWrittenAgain) {

@@ -22,7 +22,11 @@ TEST(Convert, TextBecomesItsBytesAtTheStart) {
         {"utf-16 surrogate pair", "\xF0\x9F\x98\x80", TextEncoding::Utf16LittleEndian, {0x3D, 0xD8, 0x00, 0xDE}},
         {"malformed becomes U+FFFD", "a\xC3", TextEncoding::Utf16BigEndian, {0, 'a', 0xFF, 0xFD}},
         {"overlong becomes U+FFFD each byte", "\xC0\xAF", TextEncoding::Utf16BigEndian, {0xFF, 0xFD, 0xFF, 0xFD}},
-        {"ascii replaces the rest", "a\xC3\xA9" "b", TextEncoding::Ascii, {'a', '?', 'b'}},
+        {"ascii replaces the rest",
+         "a\xC3\xA9"
+         "b",
+         TextEncoding::Ascii,
+         {'a', '?', 'b'}},
         {"empty", "", TextEncoding::Utf16LittleEndian, {}},
     };
     for (const Case& c : cases) {

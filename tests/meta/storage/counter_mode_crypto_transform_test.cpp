@@ -26,18 +26,23 @@ std::string ToHex(plat::ByteSpan bytes) { return plat::sys::hex_lower(bytes); }
 const plat::Bytes kKey = Hex("2b7e151628aed2a6abf7158809cf4f3c");
 const plat::Bytes kCounter = Hex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
 const std::string kPlain =
-    "6bc1bee22e409f96e93d7e117393172a" "ae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52ef" "f69f2445df4f9b17ad2b417be66c3710";
+    "6bc1bee22e409f96e93d7e117393172a"
+    "ae2d8a571e03ac9c9eb76fac45af8e51"
+    "30c81c46a35ce411e5fbc1191a0a52ef"
+    "f69f2445df4f9b17ad2b417be66c3710";
 const std::string kCipher =
-    "874d6191b620e3261bef6864990db6ce" "9806f66b7970fdff8617187bb9fffdff"
-    "5ae4df3edbd5d35e5b4f09020db03eab" "1e031dda2fbe03d1792170a0f3009cee";
+    "874d6191b620e3261bef6864990db6ce"
+    "9806f66b7970fdff8617187bb9fffdff"
+    "5ae4df3edbd5d35e5b4f09020db03eab"
+    "1e031dda2fbe03d1792170a0f3009cee";
 
 TEST(CounterModeCryptoTransform, MatchesTheNistCounterModeVectors) {
     CounterModeCryptoTransform first(kKey, kCounter);
     EXPECT_EQ(ToHex(first.TransformFinalBlock(plat::Bytes(16, 0))), "ec8cdf7398607cb0f2d21675ea9ea1e4");
 
     // Whole, and in pieces that cross the block edges at every offset: one keystream either way.
-    const std::vector<std::vector<std::size_t>> splits = {{64}, {1, 15, 17, 31}, {7, 7, 7, 7, 7, 7, 7, 7, 8}, {16, 0, 48}};
+    const std::vector<std::vector<std::size_t>> splits = {
+        {64}, {1, 15, 17, 31}, {7, 7, 7, 7, 7, 7, 7, 7, 8}, {16, 0, 48}};
     const plat::Bytes plain = Hex(kPlain);
     for (const auto& split : splits) {
         CounterModeCryptoTransform transform(kKey, kCounter);
@@ -90,7 +95,8 @@ TEST(CounterModeCryptoTransform, CounterCarriesAsOneBigEndianNumber) {
             const plat::Bytes counter = Hex(c.blocks[j]);
             std::array<std::uint8_t, 16> expected{};
             aes.encrypt_block(std::span<const std::uint8_t, 16>(counter.data(), 16), expected);
-            EXPECT_EQ(ToHex(plat::ByteSpan(keystream).subspan(16 * j, 16)), ToHex(expected)) << c.label << ", block " << j;
+            EXPECT_EQ(ToHex(plat::ByteSpan(keystream).subspan(16 * j, 16)), ToHex(expected))
+                << c.label << ", block " << j;
         }
         EXPECT_EQ(ToHex(transform.Counter()), c.next) << c.label;
     }
@@ -101,7 +107,8 @@ TEST(CounterModeCryptoTransform, SeekSkipsExactlyThatManyKeystreamBytes) {
         std::size_t before;  // bytes transformed before the seek
         std::uint64_t distance;
     };
-    const Case cases[] = {{0, 0}, {0, 1}, {0, 15}, {0, 16}, {0, 17}, {5, 11}, {5, 12}, {15, 1}, {3, 16 * 300 + 5}, {16, 48}};
+    const Case cases[] = {{0, 0},  {0, 1},  {0, 15}, {0, 16},           {0, 17},
+                          {5, 11}, {5, 12}, {15, 1}, {3, 16 * 300 + 5}, {16, 48}};
     // The counter is near the top so that long seeks carry too.
     const plat::Bytes counter = Hex("00000000000000000000000000fffff0");
     for (const Case& c : cases) {

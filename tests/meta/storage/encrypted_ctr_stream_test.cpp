@@ -88,7 +88,8 @@ TEST(EncryptedCTRStream, AppendingContinuesTheKeystream) {
         const plat::Bytes both = view.bytes();
         appender->close();
 
-        EXPECT_TRUE(std::equal(stored.begin(), stored.end(), both.begin())) << "the first part is kept, " << firstLength;
+        EXPECT_TRUE(std::equal(stored.begin(), stored.end(), both.begin()))
+            << "the first part is kept, " << firstLength;
         plat::Bytes expected = first;
         expected.insert(expected.end(), second.begin(), second.end());
         EXPECT_EQ(Decrypt(both), expected) << "first part of " << firstLength;

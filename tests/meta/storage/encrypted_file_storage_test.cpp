@@ -32,10 +32,8 @@ TEST_F(EncryptedFileStorageTest, StoresEachValueWith32MoreBytesAndReadsItBack) {
         for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
         for (const bool transactional : {false, true}) {
             auto data = TextStream(text);
-            if (transactional)
-                storage.WriteTransactional("value", data);
-            else
-                storage.Write("value", data);
+            if (transactional) storage.WriteTransactional("value", data);
+            else storage.Write("value", data);
             const std::string label = std::to_string(size) + (transactional ? " bytes, transactional" : " bytes");
 
             EXPECT_EQ(storage.Stat("value").Length, static_cast<std::int64_t>(size + 32)) << label;

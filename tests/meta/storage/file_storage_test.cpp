@@ -151,7 +151,11 @@ TEST_F(FileStorageTest, ClearAndPruneDeleteOnlyFilesDirectlyInTheFolder) {
         {"Clear", [](FileStorage& s) { s.Clear(); }, {"sub"}},
         {"Prune nothing kept", [](FileStorage& s) { s.Prune({}); }, {"sub"}},
         {"Prune keeping profile", [](FileStorage& s) { s.Prune({"profile"}); }, {"profile", "sub"}},
-        {"Prune keeps by exact name", [](FileStorage& s) { s.Prune({"Profile", "a/b"}); }, {"a_b", "sub"}},
+        {"Prune keeps by exact name",
+         [](FileStorage& s) {
+             s.Prune({"Profile", "a/b"});
+         },
+         {"a_b", "sub"}},
     };
     for (const Case& c : cases) {
         Put("profile", "p");
@@ -232,7 +236,8 @@ TEST_F(FileStorageTest, PlainWriteIsRefusedWhileTheFileIsBeingRead) {
 
 TEST_F(FileStorageTest, PreservesThePermissionsOfAReplacedFile) {
     Put("token", "secret");
-    std::filesystem::permissions(folder / "token", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(folder / "token",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     auto data = TextStream("rotated");
     storage.WriteTransactional("token", data);
     EXPECT_EQ(std::filesystem::status(folder / "token").permissions(),
@@ -349,7 +354,8 @@ private:
 TEST_F(FileStorageTest, ClearWaitsForATransactionalWriteInProgress) {
     GatedStream data;
     std::string writeOutcome;
-    std::thread writer([&] { writeOutcome = testing::OutcomeOf([&] { storage.WriteTransactional("profile", data); }); });
+    std::thread writer(
+        [&] { writeOutcome = testing::OutcomeOf([&] { storage.WriteTransactional("profile", data); }); });
     data.WaitUntilReading();
     ASSERT_EQ(Names(folder).size(), 1u) << "the buffer file exists while the data is read";
 

@@ -97,11 +97,11 @@ TEST_F(ShippedBoardTest, EveryCharacterCarriesTheBoardUnderItsFeet) {
         if (data.AnimatorOverrideController()) {
             // Tilly's own idle and run stay; the others take the board's run too.
             const bool tilly = data.name() == "CharacterTilly";
-            EXPECT_EQ(ClipNames(animator),
-                      (std::vector<std::string>{tilly ? "Dasher_MenuIdleTilly" : "Dasher_MenuIdle",
-                                                tilly ? "Dasher_RunTilly" : "Dasher_BoardRun", "Dasher_BoardJump",
-                                                "Dasher_BoardRoll", "Dasher_Stumble", "Dasher_Death",
-                                                "Dasher_BoardRide"}))
+            EXPECT_EQ(
+                ClipNames(animator),
+                (std::vector<std::string>{tilly ? "Dasher_MenuIdleTilly" : "Dasher_MenuIdle",
+                                          tilly ? "Dasher_RunTilly" : "Dasher_BoardRun", "Dasher_BoardJump",
+                                          "Dasher_BoardRoll", "Dasher_Stumble", "Dasher_Death", "Dasher_BoardRide"}))
                 << data.name() << " keeps its own clips and rides with the board's";
             EXPECT_EQ(animator.controller()->name(),
                       data.AnimatorOverrideController()->name() + " + Board_Default_Overrides");

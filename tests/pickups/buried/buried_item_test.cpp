@@ -78,7 +78,8 @@ public:
     }
     std::vector<plat::ecs::Entity> Items() {
         std::vector<plat::ecs::Entity> items;
-        for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<MotionBuriedItemComponent>())) items.push_back(e);
+        for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<MotionBuriedItemComponent>()))
+            items.push_back(e);
         return items;
     }
     int Dug() const { return shared.Events.All<BurriedItemPickedUp>().Count(); }

@@ -57,8 +57,8 @@ protected:
         // the fixed step, the pickup systems, the counting, then the sounds and key credit.
         group = scene.Group({std::make_shared<TriggerDestroySystem>(), std::make_shared<PlayerTriggersStep>(),
                              std::make_shared<CoinsPickupSystem>(), std::make_shared<KeyPickupSystem>(),
-                             std::make_shared<PickUpTrackingSystem>(scene.shared),
-                             std::make_shared<CoinSystem>(audio), std::make_shared<KeySystem>(audio)});
+                             std::make_shared<PickUpTrackingSystem>(scene.shared), std::make_shared<CoinSystem>(audio),
+                             std::make_shared<KeySystem>(audio)});
         group->init();
         statsEntity = scene.world.new_entity();
         scene.world.pool<RunStatsComponent>().add(statsEntity);
@@ -76,8 +76,7 @@ protected:
         box.set_trigger(true);
         object.add_component<CurvePickupData>().IsInCurve = inCurve;
         auto& link = object.add_component<TriggerEntity>();
-        object.add_component<TriggerEntityComponentProvider>().value.TriggerEntity =
-            plat::Handle<TriggerEntity>(&link);
+        object.add_component<TriggerEntityComponentProvider>().value.TriggerEntity = plat::Handle<TriggerEntity>(&link);
         object.add_component<TriggerComponentProvider>().value.PickupObject = plat::Handle<plat::SceneObject>(&object);
         object.add_component<Provider>().value = value;
         if (destroyOnTrigger) object.add_component<DestroyTriggerComponentProvider>();

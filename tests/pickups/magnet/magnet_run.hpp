@@ -81,7 +81,9 @@ public:
     AttachItemEvent LastAttach() const { return shared.Events.Last<AttachItemEvent>().second; }
     PlayerMagnetComponent& Magnet() { return world.pool<PlayerMagnetComponent>().get(player); }
     bool Holding() { return world.pool<PlayerAnimationValuesComponent>().get(player).HoldingItem; }
-    plat::Transform& PlayerTransform() { return *world.pool<PlayerReferencesComponent>().get(player).Transform.try_get(); }
+    plat::Transform& PlayerTransform() {
+        return *world.pool<PlayerReferencesComponent>().get(player).Transform.try_get();
+    }
 
     // A magnet pickup the player touches in the next frame; gone after it.
     void TouchMagnet() {

@@ -2,12 +2,12 @@
 // pickups to the player.
 #include <gtest/gtest.h>
 
+#include "pickups/magnet/magnet_run.hpp"
 #include "pickups/magnet/magnetizable_exntension.hpp"
 #include "pickups/model/perks/magnet_modifier_component.hpp"
 #include "pickups/model/perks/power_up_duration_doubler_component.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "player/model/movement/states/reviving.hpp"
-#include "pickups/magnet/magnet_run.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -74,8 +74,8 @@ TEST(MagnetConfigInit, TheLengthFollowsTheMagnetOnBoardModifierAndThePowerUpDura
         bool doubler;
         float expected;
     };
-    for (const Case c : {Case{false, false, 10.0f}, Case{true, false, 15.0f}, Case{false, true, 20.0f},
-                         Case{true, true, 30.0f}}) {
+    for (const Case c :
+         {Case{false, false, 10.0f}, Case{true, false, 15.0f}, Case{false, true, 20.0f}, Case{true, true, 30.0f}}) {
         MagnetRun run;
         if (c.modifier) run.world.pool<MagnetModifierComponent>().add(run.player).DurationIncrease = 5.0f;
         if (c.doubler) run.world.pool<PowerUpDurationDoublerComponent>().add(run.player);
@@ -214,7 +214,8 @@ TEST(MagnetizableExntension, SetMagnetizedCatchesAtAnyDistanceAndTheResetHookFre
     MagnetizableExntension::SetMagnetized(pull, target, self, 50.0f);
     EXPECT_TRUE(pull.Magnetized);
     EXPECT_FLOAT_EQ(pull.Duration, 2.0f);
-    EXPECT_TRUE(MagnetizableExntension::IsMagnetized(pull, target, self, 0.0f, false)) << "a caught pickup stays caught";
+    EXPECT_TRUE(MagnetizableExntension::IsMagnetized(pull, target, self, 0.0f, false))
+        << "a caught pickup stays caught";
 
     pull.T = 0.5f;
     pull.AutoReset();

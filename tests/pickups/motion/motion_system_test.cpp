@@ -133,9 +133,9 @@ TEST(PickUpTracking, CountsCoinsByAmountAndEverythingElseByPickup) {
     shared.Events.Push(CoinDoublerPickedUp{});
     group.run();
 
-    const std::map<std::string, std::int32_t> expected{{"coin", 15},     {"key", 1},        {"secretStar", 1},
+    const std::map<std::string, std::int32_t> expected{{"coin", 15},      {"key", 1},         {"secretStar", 1},
                                                        {"stompables", 1}, {"boardCharge", 1}, {"magnet", 2},
-                                                       {"coinSack", 1},  {"coinDoubler", 1}};
+                                                       {"coinSack", 1},   {"coinDoubler", 1}};
     EXPECT_EQ(items, expected);
 
     shared.Events.ResetAll();

@@ -144,7 +144,8 @@ TEST_F(BoardPerksTest, DistanceUnderAPowerUpEarnsAnExtraBoardThatRestartsTheCoun
     Frame(0.0f, {25.0f});
     EXPECT_EQ(count(), 300.0f) << "clamped at Units";
     ASSERT_EQ(extraBoards(), 1);
-    for (const AddExtraBoardEvent& e : shared.Events.All<AddExtraBoardEvent>()) EXPECT_TRUE(e.Activate) << "used at once";
+    for (const AddExtraBoardEvent& e : shared.Events.All<AddExtraBoardEvent>())
+        EXPECT_TRUE(e.Activate) << "used at once";
     EXPECT_TRUE(world.pool<PlayerExtraBoardOnExpireComponent>().has(player));
     EXPECT_EQ(TakeTriggers(), std::vector<common::DataTag>{Ids::Ids_BoardChargeWithPowerup});
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "pickups/perks/perks_fixture.hpp"
 #include "pickups/model/boards/player_board_config_component.hpp"
 #include "pickups/model/boards/start_with_board_component.hpp"
 #include "pickups/model/perks/board_charge_for_coins_component.hpp"
@@ -16,6 +15,7 @@
 #include "pickups/model/perks/random_power_up_component.hpp"
 #include "pickups/model/perks/secret_star_doubler_perk_component.hpp"
 #include "pickups/perks/perk_container.hpp"
+#include "pickups/perks/perks_fixture.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/ecs/world.hpp"
 
@@ -68,7 +68,8 @@ TEST(PerkContainer, HoldsOneKindPerPerkIdWithItsTextKeysAndUnlockLevel) {
 }
 
 TEST(PerkContainer, APerkWhoseRecordTheGamedataLacksFailsNamingTheRecord) {
-    const auto perks = Gamedata::GamedataJson::Deserialize<Gamedata::PerksCollection>(R"({"startWithBoard": {"level": 1}})");
+    const auto perks =
+        Gamedata::GamedataJson::Deserialize<Gamedata::PerksCollection>(R"({"startWithBoard": {"level": 1}})");
     EXPECT_EQ(Perk(Ids::Ids_StartWithBoard).UnlockLevel(perks), 1);
     try {
         (void)Perk(Ids::Ids_MagnetOnBoard).UnlockLevel(perks);
@@ -88,8 +89,10 @@ TEST(PerkContainer, UpgradeChangesAreFormattedForDisplay) {
     EXPECT_EQ(Perk(Ids::Ids_BoardChargeWithPowerup).GetUpgradeChange(perks, 1), "300");
     EXPECT_EQ(Perk(Ids::Ids_RandomPowerUp).GetUpgradeChange(perks, 1), "500");
     EXPECT_EQ(Perk(Ids::Ids_StartWithBoard).GetUpgradeChange(perks, 0), std::nullopt);
-    EXPECT_THROW((void)Perk(Ids::Ids_BoardChargeForCoins).GetUpgradeChange(perks, 3), plat::ArgumentOutOfRangeException);
-    EXPECT_THROW((void)Perk(Ids::Ids_BoardChargeForCoins).GetUpgradeChange(perks, -1), plat::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)Perk(Ids::Ids_BoardChargeForCoins).GetUpgradeChange(perks, 3),
+                 plat::ArgumentOutOfRangeException);
+    EXPECT_THROW((void)Perk(Ids::Ids_BoardChargeForCoins).GetUpgradeChange(perks, -1),
+                 plat::ArgumentOutOfRangeException);
 }
 
 class PerkUseTest : public ::testing::Test {

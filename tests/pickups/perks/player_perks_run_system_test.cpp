@@ -115,8 +115,7 @@ TEST_F(PlayerPerksRunSystemTest, AFailingPerkIsLoggedAndTheOthersStillApply) {
     Gamedata::PerksCollection perks = TestPerks();
     perks.BoardChargeForCoin.reset();
     world.pool<GainBoardEnergyPerkComponent>().add(player);  // a second add of this perk fails
-    Start({Ids::Ids_BoardChargeForCoins, 12345, Ids::Ids_GainBoardEnergy, Ids::Ids_SecretStarDoubler}, 3, false,
-          perks);
+    Start({Ids::Ids_BoardChargeForCoins, 12345, Ids::Ids_GainBoardEnergy, Ids::Ids_SecretStarDoubler}, 3, false, perks);
     EXPECT_TRUE(Applied()) << "the player is marked although two perks failed";
     EXPECT_TRUE(Has<SecretStarDoublerPerkComponent>()) << "the perk after the failing ones";
     EXPECT_FALSE(Has<BoardChargeForCoinsComponent>());

@@ -54,7 +54,8 @@ protected:
         return load.is_succeeded();
     }
     int References(std::string_view guidEnd) {
-        return harness.catalog().reference_count(plat::AssetKey("00000000000000000000000000000" + std::string(guidEnd)));
+        return harness.catalog().reference_count(
+            plat::AssetKey("00000000000000000000000000000" + std::string(guidEnd)));
     }
     const plat::Sprite* Icon(common::DataTag tag) {
         const auto found = PerkContainer::PerkIconsMap().find(tag);

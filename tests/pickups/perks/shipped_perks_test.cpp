@@ -41,11 +41,13 @@ struct Overviews final : IPerkOverviewsUI {
 class ShippedPerksTest : public ::testing::Test {
 protected:
     ShippedPerksTest() {
-        for (const char* file : {"configs/perk_references.json", "perks/perk_overviews.json", "sprites/perk_icons.json"}) {
+        for (const char* file :
+             {"configs/perk_references.json", "perks/perk_overviews.json", "sprites/perk_icons.json"}) {
             const fs::path path = kContent / "catalog" / "game" / file;
             EXPECT_TRUE(harness.catalog().add_document(ReadText(path), path.string()).empty()) << file;
         }
-        referencesLoad = harness.catalog().load<PerkReferenceConfig>(plat::AssetKey("95efa07263a24c899f1a7c80cf7b3611"));
+        referencesLoad =
+            harness.catalog().load<PerkReferenceConfig>(plat::AssetKey("95efa07263a24c899f1a7c80cf7b3611"));
         references = referencesLoad.wait_for_completion();
     }
     ~ShippedPerksTest() override {
@@ -113,9 +115,11 @@ TEST_F(ShippedPerksTest, EveryDashersPerksArePreparedAndAppliedAfterTheOverviewA
             ASSERT_TRUE(world.pool<PlayerPerksRunSystem::PerksInitialized>().has(player));
             // Each unlocked perk adds at least one component of its own.
             int unlocked = 0;
-            for (const std::int32_t id : dasher.Perks) unlocked += PerkContainer::TryGetValue(id)->IsUnlocked(perks, level);
+            for (const std::int32_t id : dasher.Perks)
+                unlocked += PerkContainer::TryGetValue(id)->IsUnlocked(perks, level);
             EXPECT_GT(unlocked, 0);
-            EXPECT_GE(world.component_count(player), 2 + unlocked) << "dasher " << dasher.DataTag << " at level " << level;
+            EXPECT_GE(world.component_count(player), 2 + unlocked)
+                << "dasher " << dasher.DataTag << " at level " << level;
             homeToRun.destroy();
             EXPECT_TRUE(PerkContainer::PerkIconsMap().empty());
         }

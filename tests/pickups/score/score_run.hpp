@@ -75,7 +75,9 @@ public:
     void Push(const E& e) {
         shared.Events.Push(e);
     }
-    void Ride() { Push(BoardStateChangeEvent{BoardState::Riding, BoardStateChangeReason::Activated, ChargeState::Draining}); }
+    void Ride() {
+        Push(BoardStateChangeEvent{BoardState::Riding, BoardStateChangeReason::Activated, ChargeState::Draining});
+    }
     void RideEnds(BoardStateChangeReason reason, ChargeState charge = ChargeState::Charging) {
         Push(BoardStateChangeEvent{BoardState::Deactivated, reason, charge});
     }

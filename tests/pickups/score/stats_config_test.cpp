@@ -26,11 +26,14 @@ TEST(StatsConfig, EveryScoreValueMustBeAuthoredFiniteAndNotNegative) {
         {[](StatsConfig& s) { s.ScoreRunMultiplier = StatsConfig::NotAuthored; },
          "ScoreRunMultiplier is not authored: the score has no value of its own for it"},
         {[](StatsConfig& s) { s.ScorePerCoin = -1.0f; }, "ScorePerCoin must be a finite number of 0 or more (is -1)"},
-        {[](StatsConfig& s) { s.ScorePerCoinSack = std::numeric_limits<float>::infinity(); }, "ScorePerCoinSack must be"},
-        {[](StatsConfig& s) { s.ScorePerBoardCharge = StatsConfig::NotAuthored; }, "ScorePerBoardCharge is not authored"},
+        {[](StatsConfig& s) { s.ScorePerCoinSack = std::numeric_limits<float>::infinity(); },
+         "ScorePerCoinSack must be"},
+        {[](StatsConfig& s) { s.ScorePerBoardCharge = StatsConfig::NotAuthored; },
+         "ScorePerBoardCharge is not authored"},
         {[](StatsConfig& s) { s.ScorePerBuriedItem = StatsConfig::NotAuthored; }, "ScorePerBuriedItem is not authored"},
         {[](StatsConfig& s) { s.ScorePerMagnet = -0.5f; }, "ScorePerMagnet must be"},
-        {[](StatsConfig& s) { s.ScorePerCoinDoubler = StatsConfig::NotAuthored; }, "ScorePerCoinDoubler is not authored"},
+        {[](StatsConfig& s) { s.ScorePerCoinDoubler = StatsConfig::NotAuthored; },
+         "ScorePerCoinDoubler is not authored"},
     };
     StatsConfig authored;
     testing::ScoreRun::Author(authored);

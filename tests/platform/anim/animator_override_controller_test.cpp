@@ -26,8 +26,9 @@ struct OverrideTest : ::testing::Test {
     Clip run_girl = clip("run_girl", 0.8f), jump_board = clip("jump_board"), roll_board = clip("roll_board");
     std::shared_ptr<AnimatorController> base = [this] {
         auto c = std::make_shared<AnimatorController>();
-        c->layers = {AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f}, {"Jump", jump, 1.0f}, {"Run again", run, 1.0f}}, ""},
-                     AnimatorLayer{"Upper", 0.0f, {{"Roll", roll, 1.0f}}, ""}};
+        c->layers = {
+            AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f}, {"Jump", jump, 1.0f}, {"Run again", run, 1.0f}}, ""},
+            AnimatorLayer{"Upper", 0.0f, {{"Roll", roll, 1.0f}}, ""}};
         return c;
     }();
 };

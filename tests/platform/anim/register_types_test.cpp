@@ -21,13 +21,16 @@ TEST(AuthoredAnimator, ControllersOverridesAndAnimatorsLoadFromContent) {
     ContentBuilder content(harness.catalog());
     const std::string run = content.asset("AnimationClip", "run", R"({"length": 0.5})");
     const std::string run_girl = content.asset("AnimationClip", "run_girl", R"({"length": 0.8, "loop": true})");
-    const std::string controller = content.asset("AnimatorController", "Runner", R"({
+    const std::string controller = content.asset("AnimatorController", "Runner",
+                                                 R"({
         "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "NormalizedSpeed", "defaultFloat": 1}],
-        "layers": [{"name": "Base Layer", "states": [{"name": "Run", "clip": {"asset": ")" + run + R"("}}]},
+        "layers": [{"name": "Base Layer", "states": [{"name": "Run", "clip": {"asset": ")" +
+                                                     run + R"("}}]},
                    {"name": "HB Layer", "defaultWeight": 0}]})");
     const std::string girl = content.asset("AnimatorOverrideController", "Girl",
                                            R"({"controller": {"asset": ")" + controller + R"("},
-        "overrides": [{"original": {"asset": ")" + run + R"("}, "override": {"asset": ")" + run_girl + R"("}}]})");
+        "overrides": [{"original": {"asset": ")" +
+                                               run + R"("}, "override": {"asset": ")" + run_girl + R"("}}]})");
     const std::string rig = content.template_asset(
         ObjectNode("Rig").component("Animator", R"({"controller": {"asset": ")" + girl + R"("}})"));
 

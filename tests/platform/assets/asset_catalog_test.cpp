@@ -23,7 +23,8 @@ using namespace basic;
 
 std::string where(Engine& e) {
     const auto phase = e.current_phase();
-    return (phase ? std::string(enum_name(*phase)) : std::string("between")) + "@" + std::to_string(e.time().frame_count);
+    return (phase ? std::string(enum_name(*phase)) : std::string("between")) + "@" +
+           std::to_string(e.time().frame_count);
 }
 
 // Runs fn once, in the given phase of the given frame.
@@ -61,7 +62,7 @@ TEST(CatalogLatencyTest, DecidesWhenALoadCompletes) {
         const char* name;
         LoadLatency latency;
         std::optional<std::int64_t> asked_in_frame;  // asked between frames when empty
-        const char* completed_at;                   // empty: only complete_pending completes it
+        const char* completed_at;                    // empty: only complete_pending completes it
     };
     const Case cases[] = {
         {"immediate", LoadLatency::immediate(), {}, "between@0"},
@@ -176,7 +177,8 @@ TEST_F(CatalogTest, TemplateLoadsDetachedAndInstantiatesWithRemappedRefs) {
     EXPECT_EQ(copy.name(), "Sample(Clone)");
     EXPECT_EQ(copy.parent(), &parent);
     SceneObject& copy_pivot = copy.transform().child(0).owner();
-    EXPECT_EQ(copy.get_component<Spinner>()->target.try_get(), &copy_pivot.transform()) << "the ref points into the copy";
+    EXPECT_EQ(copy.get_component<Spinner>()->target.try_get(), &copy_pivot.transform())
+        << "the ref points into the copy";
     EXPECT_EQ(log, (std::vector<std::string>{"Sample(Clone).awake"})) << "the inactive Graphics object is not woken";
     EXPECT_EQ(catalog().reference_count(kSample), 2) << "the load handle and the instance's template";
 
@@ -254,15 +256,16 @@ TEST_F(CatalogTest, LoadsShareOneEntryAndTheLastReleaseUnloadsDependencies) {
 TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     ContentBuilder content(catalog());
     const std::string unknown_type = content.asset("Mystery", "Odd");
-    const std::string bad_dependency =
-        content.asset("GameConfig", "NeedsBroken",
-                      R"({"prefab": {"asset": "5a3e1c0000000000000000000000a001"}, "leaf": {"asset": "5a3e1c0000000000000000000000c0ff"}})");
+    const std::string bad_dependency = content.asset(
+        "GameConfig", "NeedsBroken",
+        R"({"prefab": {"asset": "5a3e1c0000000000000000000000a001"}, "leaf": {"asset": "5a3e1c0000000000000000000000c0ff"}})");
 
     // A file that breaks after it was indexed.
     const auto folder = h.persistent_path() / "late";
     sys::fs::create_directories(folder / "catalog");
     const auto late_file = folder / "catalog" / "late.json";
-    sys::fs::write_all_atomic(late_file, std::string(R"({"guid": "1a7e0000000000000000000000000001", "type": "TextAsset"})"));
+    sys::fs::write_all_atomic(late_file,
+                              std::string(R"({"guid": "1a7e0000000000000000000000000001", "type": "TextAsset"})"));
     ASSERT_TRUE(catalog().mount(folder).empty());
     sys::fs::write_all_atomic(late_file, std::string("{ \"guid\": "));
 
@@ -275,12 +278,16 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     const Case cases[] = {
         {"missing GUID", "0123456789abcdef0123456789abcdef", false, {"No asset", "0123456789abcdef0123456789abcdef"}},
         {"missing address", "no_such_address", false, {"No asset", "'no_such_address'"}},
-        {"malformed data", kBroken, false,
+        {"malformed data",
+         kBroken,
+         false,
          {kBroken, "catalog/config.json", "Broken.level: expected an integer", "unknown field 'colour' of GameConfig"}},
         {"wrong type", kConfig, true, {kConfig, "catalog/config.json", "is a GameConfig, not a TextAsset"}},
         {"unknown type", unknown_type, false, {unknown_type, "(code) Odd", "unknown type 'Mystery'"}},
         {"failed dependency", bad_dependency, false, {bad_dependency, "NeedsBroken.leaf", "failed to load", kBroken}},
-        {"file broken after mounting", "1a7e0000000000000000000000000001", false,
+        {"file broken after mounting",
+         "1a7e0000000000000000000000000001",
+         false,
          {"1a7e0000000000000000000000000001", "catalog/late.json", "invalid JSON"}},
     };
     for (const Case& c : cases) {
@@ -296,7 +303,8 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
         ASSERT_TRUE(handle.failed()) << c.name;
         EXPECT_EQ(handle.object(), nullptr) << c.name;
         for (const std::string& f : c.fragments)
-            EXPECT_NE(handle.error().find(f), std::string::npos) << c.name << ": no '" << f << "' in " << handle.error();
+            EXPECT_NE(handle.error().find(f), std::string::npos)
+                << c.name << ": no '" << f << "' in " << handle.error();
         handle.release();
         EXPECT_EQ(catalog().loaded_count(), 0u) << c.name << ": nothing stays loaded";
     }
@@ -355,7 +363,8 @@ TEST_F(CatalogTest, TemplateInstancesExpandWithOverridesAndRefuseCycles) {
     ASSERT_NE(variant.wait_for_completion(), nullptr) << variant.error();
     const SceneObject& root = *variant.result()->root();
     EXPECT_EQ(root.name(), "Variant");
-    EXPECT_EQ(root.transform().local_position(), Vec3(5, 0, 0)) << "the instance's transform keys replace the template's";
+    EXPECT_EQ(root.transform().local_position(), Vec3(5, 0, 0))
+        << "the instance's transform keys replace the template's";
     EXPECT_EQ(root.transform().local_scale(), Vec3(2, 2, 2)) << "the rest of the template's transform stays";
     EXPECT_EQ(root.get_component<Spinner>()->speed, 45.0f);
     ASSERT_EQ(root.transform().child_count(), 3u);
@@ -370,11 +379,14 @@ TEST_F(CatalogTest, TemplateInstancesExpandWithOverridesAndRefuseCycles) {
 
     ContentBuilder content(catalog());
     const std::string a = ContentBuilder::make_guid(), b = ContentBuilder::make_guid();
-    content.document(R"([
-        {"guid": ")" + a + R"(", "type": "Template", "name": "A", "data": {"root": {"name": "A", "children": [{"template": ")" +
-                     b + R"("}]}}},
-        {"guid": ")" + b + R"(", "type": "Template", "name": "B", "data": {"root": {"name": "B", "children": [{"template": ")" +
-                     a + R"("}]}}}
+    content.document(
+        R"([
+        {"guid": ")" +
+        a + R"(", "type": "Template", "name": "A", "data": {"root": {"name": "A", "children": [{"template": ")" + b +
+        R"("}]}}},
+        {"guid": ")" +
+        b + R"(", "type": "Template", "name": "B", "data": {"root": {"name": "B", "children": [{"template": ")" + a +
+        R"("}]}}}
     ])");
     const std::string x = ContentBuilder::make_guid(), y = ContentBuilder::make_guid();
     content.asset("LeafConfig", "X", R"({"next": {"asset": ")" + y + R"("}})", x);

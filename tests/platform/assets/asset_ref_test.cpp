@@ -98,7 +98,8 @@ TEST_F(AssetRefLoadTest, ReferenceFieldsRejectWhatIsNotAReference) {
          "is a TextAsset, not a Template"},
         {"dangling direct reference", R"({"greeting": {"asset": "5a3e1c000000000000000000deadbeef"}})",
          "dangling reference: no asset with GUID 5a3e1c000000000000000000deadbeef"},
-        {"extra key", R"({"prefab": {"asset": "5a3e1c0000000000000000000000a001", "extra": 1}})", "unknown key 'extra'"},
+        {"extra key", R"({"prefab": {"asset": "5a3e1c0000000000000000000000a001", "extra": 1}})",
+         "unknown key 'extra'"},
         {"sub-asset", R"({"prefab": {"asset": "5a3e1c0000000000000000000000a001", "sub": "x"}})", "sub-assets"},
     };
     for (const Case& c : cases) {

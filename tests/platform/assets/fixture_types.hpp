@@ -45,7 +45,9 @@ class LeafConfig : public Asset {
 public:
     int value = 0;
     LeafConfig* next = nullptr;
-    static void reflect(TypeBuilder<LeafConfig>& t) { t.field("value", &LeafConfig::value).field("next", &LeafConfig::next); }
+    static void reflect(TypeBuilder<LeafConfig>& t) {
+        t.field("value", &LeafConfig::value).field("next", &LeafConfig::next);
+    }
 };
 
 class GameConfig : public Asset {

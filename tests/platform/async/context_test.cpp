@@ -58,10 +58,8 @@ TEST_F(ResumptionTest, CompletionThreadAgainstAwaitingContext) {
         bool resumed_on_main = false;
         auto body = [&, task = source.task()]() -> Task<> {
             int v = 0;
-            if (c.resume_anywhere)
-                v = co_await task.resume_anywhere();
-            else
-                v = co_await task;
+            if (c.resume_anywhere) v = co_await task.resume_anywhere();
+            else v = co_await task;
             EXPECT_EQ(v, 5);
             resumed_thread = std::this_thread::get_id();
             resumed_on_main = MainThread::is_current();
@@ -142,8 +140,9 @@ TEST(DeterministicPool, DrainFromAJobIsRefusedAndShutdownDropsQueuedJobs) {
     auto pool = ThreadPool::deterministic();
     pool->post([&] { pool->drain(); });
     pool->drain();
-    EXPECT_EQ(failures.take(), std::vector<std::string>{
-                                   "plat::InvalidOperationException: A thread pool cannot be drained from one of its own jobs."});
+    EXPECT_EQ(failures.take(),
+              std::vector<std::string>{
+                  "plat::InvalidOperationException: A thread pool cannot be drained from one of its own jobs."});
 
     bool ran = false;
     auto dropped_flag = std::make_shared<int>(0);

@@ -27,7 +27,8 @@ TEST_F(FramesTest, TaskSpanningThreeFramesEndsInTheThirdOnTheMainThread) {
     std::vector<std::string> log;
     std::int64_t current = 0;
     auto step = [&](const char* what) {
-        log.push_back(std::string(what) + "@" + std::to_string(current) + (MainThread::is_current() ? "" : " off main"));
+        log.push_back(std::string(what) + "@" + std::to_string(current) +
+                      (MainThread::is_current() ? "" : " off main"));
     };
     auto body = [&]() -> Task<> {
         step("start");
@@ -60,9 +61,11 @@ TEST_F(FramesTest, WaitsResumeAtTheTickTheyAskFor) {
         {"delay_frames(3)", [](FrameScheduler& f) { return f.delay_frames(3); }, 3},
         {"delay_frames(0)", [](FrameScheduler& f) { return f.delay_frames(0); }, 0},
         // Ticks below are 0.1 s scaled at time scale 0 for the first two, then 1.
-        {"scaled 0.25 s stands still at time scale 0", [](FrameScheduler& f) { return f.delay(0.25, TimeKind::Scaled); }, 5},
+        {"scaled 0.25 s stands still at time scale 0",
+         [](FrameScheduler& f) { return f.delay(0.25, TimeKind::Scaled); }, 5},
         {"unscaled 0.25 s", [](FrameScheduler& f) { return f.delay(0.25, TimeKind::Unscaled); }, 3},
-        {"real 0.3 s (ten 0.1 steps reach whole numbers)", [](FrameScheduler& f) { return f.delay(0.3, TimeKind::Real); }, 3},
+        {"real 0.3 s (ten 0.1 steps reach whole numbers)",
+         [](FrameScheduler& f) { return f.delay(0.3, TimeKind::Real); }, 3},
         {"wait_until, polled once per tick",
          [&](FrameScheduler& f) {
              return f.wait_until([&] {

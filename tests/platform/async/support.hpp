@@ -42,7 +42,9 @@ private:
 // A runtime over a manual clock, with failures captured; any left over fail the test.
 class RuntimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { EXPECT_EQ(failures.take(), std::vector<std::string>{}) << "unexpected unobserved failures"; }
+    void TearDown() override {
+        EXPECT_EQ(failures.take(), std::vector<std::string>{}) << "unexpected unobserved failures";
+    }
 
     ManualClock clock;
     CapturedFailures failures;

@@ -38,6 +38,5 @@ TEST(TimerService, FiresDueTimersInDueThenCreationOrder) {
     EXPECT_EQ(timers.next_due(), std::optional<Duration>(201ms));
 }
 
-
 }  // namespace
 }  // namespace plat::async::testing

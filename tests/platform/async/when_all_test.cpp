@@ -16,18 +16,24 @@ class WhenAllTest : public RuntimeTest {};
 TEST_F(WhenAllTest, WhenAllFailsWithTheFirstFailureInListOrder) {
     struct Case {
         const char* name;
-        std::vector<int> end_order;                  // which source ends when
-        std::vector<std::exception_ptr> outcome;     // per source: null = value, else failure
+        std::vector<int> end_order;               // which source ends when
+        std::vector<std::exception_ptr> outcome;  // per source: null = value, else failure
         std::string expected;
     };
     auto canceled_ex = [] { return std::make_exception_ptr(OperationCanceledException("stopped")); };
     const Case cases[] = {
         {"all succeed", {2, 0, 1}, {nullptr, nullptr, nullptr}, "ok"},
-        {"later-listed fails first", {2, 1, 0}, {nullptr, probe("listed first"), probe("listed last")},
+        {"later-listed fails first",
+         {2, 1, 0},
+         {nullptr, probe("listed first"), probe("listed last")},
          "ProbeError: listed first"},
-        {"fault beats an earlier cancellation", {0, 1, 2}, {canceled_ex(), nullptr, probe("fault")},
+        {"fault beats an earlier cancellation",
+         {0, 1, 2},
+         {canceled_ex(), nullptr, probe("fault")},
          "ProbeError: fault"},
-        {"cancellation when none faulted", {1, 0, 2}, {nullptr, canceled_ex(), nullptr},
+        {"cancellation when none faulted",
+         {1, 0, 2},
+         {nullptr, canceled_ex(), nullptr},
          "plat::OperationCanceledException: stopped"},
     };
     for (const Case& c : cases) {
@@ -38,10 +44,8 @@ TEST_F(WhenAllTest, WhenAllFailsWithTheFirstFailureInListOrder) {
         for (std::size_t k = 0; k < c.end_order.size(); ++k) {
             const int i = c.end_order[k];
             EXPECT_FALSE(all.is_done()) << c.name << ": waits for every task";
-            if (c.outcome[i])
-                sources[i].set_exception(c.outcome[i]);
-            else
-                sources[i].set_result(i * 10);
+            if (c.outcome[i]) sources[i].set_exception(c.outcome[i]);
+            else sources[i].set_result(i * 10);
         }
         EXPECT_EQ(outcome_of(all), c.expected) << c.name;
         if (c.expected == "ok") {
@@ -50,7 +54,6 @@ TEST_F(WhenAllTest, WhenAllFailsWithTheFirstFailureInListOrder) {
     }
     EXPECT_TRUE(when_all(std::vector<Task<>>{}).is_succeeded());
 }
-
 
 TEST_F(WhenAllTest, WhenAllKeepsTheInnermostCauseThroughAwaits) {
     auto leaf = [](int i) -> Task<> {
@@ -74,7 +77,6 @@ TEST_F(WhenAllTest, WhenAllKeepsTheInnermostCauseThroughAwaits) {
     EXPECT_TRUE(t.is_succeeded());
     EXPECT_EQ(caught, "leaf 1") << "leaf 2 failed first in time, leaf 1 is first in the list";
 }
-
 
 TEST_F(WhenAllTest, WhenAnyReturnsTheFirstToEndWithTiesInListOrder) {
     struct Case {
@@ -112,7 +114,6 @@ TEST_F(WhenAllTest, WhenAnyReturnsTheFirstToEndWithTiesInListOrder) {
     }
     EXPECT_THROW((void)when_any(std::vector<Task<>>{}), ArgumentException);
 }
-
 
 }  // namespace
 }  // namespace plat::async::testing

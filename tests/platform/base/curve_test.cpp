@@ -43,10 +43,8 @@ TEST(AnimationCurveTest, EvaluatesKeysExactlyAndHermiteBetween) {
     };
     for (const Case& c : cases) {
         const float v = c.curve.evaluate(c.t);
-        if (c.exact)
-            EXPECT_EQ(v, c.expected) << c.name;
-        else
-            EXPECT_NEAR(v, c.expected, 1e-5f) << c.name;
+        if (c.exact) EXPECT_EQ(v, c.expected) << c.name;
+        else EXPECT_NEAR(v, c.expected, 1e-5f) << c.name;
     }
 }
 

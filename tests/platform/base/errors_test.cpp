@@ -14,7 +14,8 @@ TEST(Errors, NameTheirTypeForMessages) {
         std::string message;
     };
     const Case cases[] = {
-        {std::make_exception_ptr(InvalidOperationException("bad state")), "plat::InvalidOperationException", "bad state"},
+        {std::make_exception_ptr(InvalidOperationException("bad state")), "plat::InvalidOperationException",
+         "bad state"},
         {std::make_exception_ptr(FileNotFoundException("/data/profile")), "plat::FileNotFoundException",
          "Could not find file '/data/profile'."},
         {std::make_exception_ptr(ArgumentNullException("services")), "plat::ArgumentNullException",

@@ -188,11 +188,10 @@ TEST(FormatErrors, MalformedPatternsAndSpecsThrowNamingThePattern) {
     auto one_double = [](const char* p) { (void)plat::format(p, 1.5); };
     auto one_float = [](const char* p) { (void)plat::format(p, 1.5f); };
     const Bad cases[] = {
-        {"{", one_int},          {"{0", one_int},         {"{a}", one_int},       {"x } y", one_int},
-        {"{ 0}", one_int},       {"{1}", one_int},        {"{0,}", one_int},      {"{0,-}", one_int},
-        {"{0,3", one_int},       {"{0:N0", one_int},      {"{0:{}", one_int},     {"{0:D2}", one_double},
-        {"{0:X}", one_float},    {"{0:Z}", one_int},      {"{0:F100}", one_int},  {"{0:K}", one_double},
-        {"{9999999}", one_int},
+        {"{", one_int},        {"{0", one_int},        {"{a}", one_int},     {"x } y", one_int}, {"{ 0}", one_int},
+        {"{1}", one_int},      {"{0,}", one_int},      {"{0,-}", one_int},   {"{0,3", one_int},  {"{0:N0", one_int},
+        {"{0:{}", one_int},    {"{0:D2}", one_double}, {"{0:X}", one_float}, {"{0:Z}", one_int}, {"{0:F100}", one_int},
+        {"{0:K}", one_double}, {"{9999999}", one_int},
     };
     for (const Bad& b : cases) {
         try {
@@ -230,7 +229,8 @@ namespace plat {
 namespace {
 
 enum class Lane { Left, Middle, Right };
-inline constexpr EnumEntry<Lane> kLaneEntries[] = {{Lane::Left, "Left"}, {Lane::Middle, "Middle"}, {Lane::Right, "Right"}};
+inline constexpr EnumEntry<Lane> kLaneEntries[] = {
+    {Lane::Left, "Left"}, {Lane::Middle, "Middle"}, {Lane::Right, "Right"}};
 constexpr std::span<const EnumEntry<Lane>> enum_entries(Lane) { return kLaneEntries; }
 
 TEST(EnumTraits, ListedEnumsPrintAndParseByName) {

@@ -36,8 +36,8 @@ TEST(GlobalRandomTest, RangesKeepTheirBounds) {
         const char* name;
         int a, b;
     };
-    const IntCase int_cases[] = {{"small", 0, 4}, {"negative", -3, -1}, {"one value", 5, 6},
-                                 {"whole int range", INT_MIN, INT_MAX}};
+    const IntCase int_cases[] = {
+        {"small", 0, 4}, {"negative", -3, -1}, {"one value", 5, 6}, {"whole int range", INT_MIN, INT_MAX}};
     for (const IntCase& c : int_cases) {
         std::set<int> seen;
         for (int i = 0; i < 2000; ++i) {

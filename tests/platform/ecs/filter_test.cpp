@@ -88,7 +88,8 @@ TEST(Filter, SwapRemovalDecidesOrderAndFirst) {
         {"last leaves", {{AddA, 0}, {AddA, 1}, {AddA, 2}, {DelA, 2}}, {0, 1}},
         {"leave and rejoin goes to the end", {{AddA, 0}, {AddA, 1}, {AddA, 2}, {DelA, 0}, {AddA, 0}}, {2, 1, 0}},
         {"entity deletion", {{AddA, 0}, {AddA, 1}, {AddA, 2}, {AddA, 3}, {Kill, 1}, {Kill, 0}}, {2, 3}},
-        {"second component leaving", {{AddA, 0}, {AddA, 1}, {AddB, 0}, {AddB, 1}, {AddA, 2}, {AddB, 2}, {DelB, 0}},
+        {"second component leaving",
+         {{AddA, 0}, {AddA, 1}, {AddB, 0}, {AddB, 1}, {AddA, 2}, {AddB, 2}, {DelB, 0}},
          {2, 1}},
         {"everyone leaves", {{AddA, 0}, {AddA, 1}, {DelA, 1}, {DelA, 0}}, {}},
     };
@@ -158,8 +159,8 @@ TEST(Filter, ChangesDuringALoopWaitForItsEnd) {
     for (Entity e : f) {
         seen.push_back(e);
         if (e == 1) {
-            world.del_entity(1);  // the current one
-            world.del_entity(3);  // a later one
+            world.del_entity(1);         // the current one
+            world.del_entity(3);         // a later one
             added = world.new_entity();  // recycles 3 with a new generation
             world.pool<A>().add(added);
             EXPECT_EQ(f.size(), 5) << "the loop's view does not change";

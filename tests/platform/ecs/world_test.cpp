@@ -279,7 +279,11 @@ TEST_F(WorldTest, UnpackOnlyTheSameLiveIncarnation) {
              return PackedEntityWithWorld{&w, 5, 1};
          },
          false},
-        {"negative id", [](World& w) { return PackedEntityWithWorld{&w, -1, 1}; }, false},
+        {"negative id",
+         [](World& w) {
+             return PackedEntityWithWorld{&w, -1, 1};
+         },
+         false},
         {"(0, 0) with entity 0 alive",
          [](World& w) {
              w.new_entity();

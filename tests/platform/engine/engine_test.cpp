@@ -27,7 +27,9 @@ std::string where(Engine& e) {
 // Runs actions at given (phase, frame) points, after the engine's own work of that phase.
 class Probe : public EngineModule {
 public:
-    void at(Phase phase, std::int64_t frame, std::function<void()> fn) { actions_[{phase, frame}].push_back(std::move(fn)); }
+    void at(Phase phase, std::int64_t frame, std::function<void()> fn) {
+        actions_[{phase, frame}].push_back(std::move(fn));
+    }
     void on_phase(Phase phase, Engine& engine) override {
         const auto it = actions_.find({phase, engine.time().frame_count});
         if (it == actions_.end()) return;
@@ -79,11 +81,14 @@ TEST_F(FrameLoopTest, WorkPostedInAPhaseIsSeenWhereTheTableSays) {
         {"post from a posted item", Phase::BeginFrame, 0,
          [&](std::string& seen) { engine.dispatcher().post([&] { post(seen); }); }, "MainThreadPump@2"},
         {"post during late update", Phase::LateUpdate, 1, post, "MainThreadPump@2"},
-        {"next frame awaited in update", Phase::Update, 1, after([] { return async::next_frame(); }), "FrameAwaiters@2"},
+        {"next frame awaited in update", Phase::Update, 1, after([] { return async::next_frame(); }),
+         "FrameAwaiters@2"},
         {"next frame awaited in late update", Phase::LateUpdate, 1, after([] { return async::next_frame(); }),
          "FrameAwaiters@2"},
-        {"two frames awaited in update", Phase::Update, 1, after([] { return async::delay_frames(2); }), "FrameAwaiters@3"},
-        {"50 ms timer before a 100 ms frame", Phase::BeginFrame, 0, after([] { return async::delay(50ms); }), "Timers@1"},
+        {"two frames awaited in update", Phase::Update, 1, after([] { return async::delay_frames(2); }),
+         "FrameAwaiters@3"},
+        {"50 ms timer before a 100 ms frame", Phase::BeginFrame, 0, after([] { return async::delay(50ms); }),
+         "Timers@1"},
         {"50 ms timer started in update", Phase::Update, 1, after([] { return async::delay(50ms); }), "Timers@2"},
         {"pool job started in update", Phase::Update, 1, after([] { return async::run([] {}); }), "MainThreadPump@2"},
         {"component added by a posted item", Phase::Update, 1,
@@ -125,9 +130,9 @@ TEST_F(FrameLoopTest, PhasesRunInOrderAndRenderHandsTheSnapshotOver) {
     EXPECT_EQ(engine.module<Probe>(), nullptr);
 
     engine.step(0.02f);  // exactly one fixed step
-    EXPECT_EQ(recorder.phases,
-              (Log{"BeginFrame", "Input", "Timers", "FixedStep", "Start", "Update", "MainThreadPump", "FrameAwaiters",
-                   "Animation", "LateStart", "LateUpdate", "Camera", "Audio", "Render", "fill_snapshot", "EndOfFrame"}));
+    EXPECT_EQ(recorder.phases, (Log{"BeginFrame", "Input", "Timers", "FixedStep", "Start", "Update", "MainThreadPump",
+                                    "FrameAwaiters", "Animation", "LateStart", "LateUpdate", "Camera", "Audio",
+                                    "Render", "fill_snapshot", "EndOfFrame"}));
     EXPECT_EQ(b.last.frame, 1);
     EXPECT_EQ(b.last.screen_width, 1440);
     EXPECT_EQ(b.last.screen_height, 3200);
@@ -216,10 +221,12 @@ TEST_F(FrameLoopTest, OperatingSystemNoticesArriveInTheNextFrame) {
              app.inject_focus(false);
          },
          {"A.pause(true)"}},
-        {"resume and focus", [&] {
+        {"resume and focus",
+         [&] {
              app.inject_pause(false);
              app.inject_focus(true);
-         }, {"A.pause(false)", "A.focus(true)"}},
+         },
+         {"A.pause(false)", "A.focus(true)"}},
         {"quit", [&] { app.quit(); }, {"A.quit"}},
         {"quit handled once", [] {}, {}},
     };

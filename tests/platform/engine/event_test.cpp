@@ -58,7 +58,8 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheRules) {
                  if (e.listener_count() == 1) e.add_listener(code("added"));
              });
          },
-         {"adder"}, {"adder", "added(2)"}},
+         {"adder"},
+         {"adder", "added(2)"}},
         {"a listener removed during an invoke is not called after",
          [this](EngineEvent<int>& e, Log&) {
              auto victim = std::make_shared<ListenerId>(0);
@@ -68,14 +69,16 @@ TEST_F(EventTest, ChangesDuringAnInvokeFollowTheRules) {
              });
              *victim = e.add_listener(code("victim"));
          },
-         {"remover"}, {"remover"}},
+         {"remover"},
+         {"remover"}},
         {"remove_all_listeners keeps the authored ones",
          [this](EngineEvent<int>& e, Log&) {
              e.add_persistent(Handle<Object>(receiver("R")), "Hit");
              e.add_listener([&e](int) { e.remove_all_listeners(); });
              e.add_listener(code("gone"));
          },
-         {"R.Hit(1)"}, {"R.Hit(2)"}},
+         {"R.Hit(1)"},
+         {"R.Hit(2)"}},
     };
     for (const Case& c : cases) {
         EngineEvent<int> event;

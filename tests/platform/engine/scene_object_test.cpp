@@ -52,8 +52,15 @@ TEST_F(LifecycleTest, InstantiateWakesAndEnablesWhatIsActiveInTheHierarchy) {
         Log on_parent_activated;
     };
     const Case cases[] = {
-        {"active tree at the root", true, true, {"A.awake", "A.enable", "B.awake", "B.enable", "C.awake", "C.enable"}, {}},
-        {"under an inactive parent: nothing until it is active", true, false, {},
+        {"active tree at the root",
+         true,
+         true,
+         {"A.awake", "A.enable", "B.awake", "B.enable", "C.awake", "C.enable"},
+         {}},
+        {"under an inactive parent: nothing until it is active",
+         true,
+         false,
+         {},
          {"A.awake", "A.enable", "B.awake", "B.enable", "C.awake", "C.enable"}},
         {"inactive middle object keeps its subtree asleep", false, true, {"A.awake", "A.enable"}, {}},
     };
@@ -86,22 +93,26 @@ TEST_F(LifecycleTest, ActivationCascadesThroughObjectsWhoseStateChanges) {
     Tracer& rt = *r.get_component<Tracer>();
 
     run_steps(trace, {
-        {"deactivate the top", [&] { p.set_active(false); }, {"P.disable", "Q.disable", "R.disable"}},
-        {"write the same value", [&] { p.set_active(false); }, {}},
-        {"deactivate a child of an inactive parent", [&] { q.set_active(false); }, {}},
-        {"activate the top: the inactive child stays off", [&] { p.set_active(true); }, {"P.enable"}},
-        {"activate the child", [&] { q.set_active(true); }, {"Q.enable", "R.enable"}},
-        {"first activation wakes", [&] { s.set_active(true); }, {"S.awake", "S.enable"}},
-        {"disable a component", [&] { rt.set_enabled(false); }, {"R.disable"}},
-        {"disable it again", [&] { rt.set_enabled(false); }, {}},
-        {"deactivate with a disabled component", [&] { p.set_active(false); }, {"P.disable", "Q.disable", "S.disable"}},
-        {"enable a component of an inactive object", [&] { rt.set_enabled(true); }, {}},
-        {"reactivate", [&] { p.set_active(true); }, {"P.enable", "Q.enable", "R.enable", "S.enable"}},
-        {"reparent under an inactive object", [&] {
-             s.set_active(false);
-             r.transform().set_parent(&s.transform());
-         }, {"S.disable", "R.disable"}},
-    });
+                         {"deactivate the top", [&] { p.set_active(false); }, {"P.disable", "Q.disable", "R.disable"}},
+                         {"write the same value", [&] { p.set_active(false); }, {}},
+                         {"deactivate a child of an inactive parent", [&] { q.set_active(false); }, {}},
+                         {"activate the top: the inactive child stays off", [&] { p.set_active(true); }, {"P.enable"}},
+                         {"activate the child", [&] { q.set_active(true); }, {"Q.enable", "R.enable"}},
+                         {"first activation wakes", [&] { s.set_active(true); }, {"S.awake", "S.enable"}},
+                         {"disable a component", [&] { rt.set_enabled(false); }, {"R.disable"}},
+                         {"disable it again", [&] { rt.set_enabled(false); }, {}},
+                         {"deactivate with a disabled component",
+                          [&] { p.set_active(false); },
+                          {"P.disable", "Q.disable", "S.disable"}},
+                         {"enable a component of an inactive object", [&] { rt.set_enabled(true); }, {}},
+                         {"reactivate", [&] { p.set_active(true); }, {"P.enable", "Q.enable", "R.enable", "S.enable"}},
+                         {"reparent under an inactive object",
+                          [&] {
+                              s.set_active(false);
+                              r.transform().set_parent(&s.transform());
+                          },
+                          {"S.disable", "R.disable"}},
+                     });
     EXPECT_FALSE(r.active_in_hierarchy());
     EXPECT_TRUE(r.active_self());
     EXPECT_FALSE(rt.is_active_and_enabled());
@@ -138,8 +149,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPass) {
 
     engine.step(0.001f);
     EXPECT_EQ(trace.take(), (Log{"A.start", "A.update", "N.awake", "N.enable",  // added during the update pass
-                                 "N.start",                                      // phase 9 of the same frame
-                                 "A.late", "L.awake", "L.enable",                // added during late update
+                                 "N.start",                                     // phase 9 of the same frame
+                                 "A.late", "L.awake", "L.enable",               // added during late update
                                  "N.late"}));
     engine.step(0.001f);
     EXPECT_EQ(trace.take(), (Log{"L.start", "A.update", "N.update", "L.update", "A.late", "N.late", "L.late"}));
@@ -148,7 +159,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPass) {
     n.set_enabled(false);
     n.set_enabled(true);
     engine.step(0.001f);
-    EXPECT_EQ(trace.take(), (Log{"N.disable", "N.enable", "A.update", "N.update", "L.update", "A.late", "N.late", "L.late"}))
+    EXPECT_EQ(trace.take(),
+              (Log{"N.disable", "N.enable", "A.update", "N.update", "L.update", "A.late", "N.late", "L.late"}))
         << "start never runs twice";
 
     SceneObject& d = traced("D");
@@ -157,8 +169,8 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPass) {
     trace.take();
     d.get_component<Tracer>()->set_enabled(true);
     engine.step(0.001f);
-    EXPECT_EQ(trace.take(), (Log{"D.enable", "D.start", "A.update", "N.update", "L.update", "D.update", "A.late", "N.late",
-                                 "L.late", "D.late"}))
+    EXPECT_EQ(trace.take(), (Log{"D.enable", "D.start", "A.update", "N.update", "L.update", "D.update", "A.late",
+                                 "N.late", "L.late", "D.late"}))
         << "a component disabled before its start pass starts once it is enabled";
 }
 
@@ -251,11 +263,21 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
         Vec3 expected_local_scale;  // checked when non-zero
     };
     const Case cases[] = {
-        {"moved and turned parent", {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}}, {{5, 0, 0}, {10, 20, 30}, {1, 1, 1}}, true, {1, 1, 1}},
-        {"non-uniform parent scale", {{0, 1, 0}, {0, 0, 0}, {2, 1, 0.5f}}, {{4, 4, 4}, {0, 0, 0}, {1, 1, 1}}, true,
+        {"moved and turned parent",
+         {{1, 2, 3}, {0, 90, 0}, {1, 1, 1}},
+         {{5, 0, 0}, {10, 20, 30}, {1, 1, 1}},
+         true,
+         {1, 1, 1}},
+        {"non-uniform parent scale",
+         {{0, 1, 0}, {0, 0, 0}, {2, 1, 0.5f}},
+         {{4, 4, 4}, {0, 0, 0}, {1, 1, 1}},
+         true,
          {0.5f, 1, 2}},
-        {"turned, scaled parent and a turned child", {{-3, 0, 2}, {0, 45, 0}, {2, 2, 2}}, {{1, 1, 1}, {30, 0, 0}, {3, 3, 3}},
-         true, {1.5f, 1.5f, 1.5f}},
+        {"turned, scaled parent and a turned child",
+         {{-3, 0, 2}, {0, 45, 0}, {2, 2, 2}},
+         {{1, 1, 1}, {30, 0, 0}, {3, 3, 3}},
+         true,
+         {1.5f, 1.5f, 1.5f}},
         {"keep local", {{1, 2, 3}, {0, 90, 0}, {2, 2, 2}}, {{5, 0, 0}, {10, 20, 30}, {1, 1, 1}}, false, {1, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -279,8 +301,9 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
             expect_near(t.lossy_scale(), c.child_world.scale, 1e-3f, std::string(c.name) + ": lossy scale");
         } else {
             expect_near(t.local_position(), c.child_world.position, 1e-5f, std::string(c.name) + ": local position");
-            expect_near(t.position(), plat::transform_point(parent.transform().local_to_world(), c.child_world.position),
-                        1e-4f, std::string(c.name) + ": moves with the parent");
+            expect_near(t.position(),
+                        plat::transform_point(parent.transform().local_to_world(), c.child_world.position), 1e-4f,
+                        std::string(c.name) + ": moves with the parent");
         }
         expect_near(t.local_scale(), c.expected_local_scale, 1e-4f, std::string(c.name) + ": local scale");
 
@@ -323,7 +346,8 @@ TEST_F(TransformTest, EulerAnglesTurnZThenXThenY) {
     expect_near(child.transform().forward(), {0, -1, 0}, 1e-5f, "child forward");
     expect_near(child.transform().euler_angles(), {90, 90, 0}, 1e-3f, "child euler");
     const Vec3 p(1, 2, 3);
-    expect_near(child.transform().inverse_transform_point(child.transform().transform_point(p)), p, 1e-5f, "round trip");
+    expect_near(child.transform().inverse_transform_point(child.transform().transform_point(p)), p, 1e-5f,
+                "round trip");
     expect_near(child.transform().transform_direction({0, 0, 1}), child.transform().forward(), 1e-6f, "direction");
 }
 

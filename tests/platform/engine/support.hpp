@@ -27,7 +27,9 @@ public:
     std::string tag;
     bool log_frames = true;  // update / late_update / fixed_update
 
-    static void reflect(TypeBuilder<Tracer>& t) { t.field("tag", &Tracer::tag).field("log_frames", &Tracer::log_frames); }
+    static void reflect(TypeBuilder<Tracer>& t) {
+        t.field("tag", &Tracer::tag).field("log_frames", &Tracer::log_frames);
+    }
 
 protected:
     void awake() override { log("awake"); }

@@ -16,7 +16,8 @@
 namespace plat::testing {
 
 enum class Lane { Left, Middle, Right };
-inline constexpr EnumEntry<Lane> kLaneEntries[] = {{Lane::Left, "Left"}, {Lane::Middle, "Middle"}, {Lane::Right, "Right"}};
+inline constexpr EnumEntry<Lane> kLaneEntries[] = {
+    {Lane::Left, "Left"}, {Lane::Middle, "Middle"}, {Lane::Right, "Right"}};
 constexpr std::span<const EnumEntry<Lane>> enum_entries(Lane) { return kLaneEntries; }
 
 namespace {
@@ -151,7 +152,8 @@ public:
 void register_test_types(TypeRegistry& r) {
     r.enumeration<Mood>("Mood", {{Mood::Calm, "Calm"}, {Mood::Angry, "Angry"}});
     r.value_type<Tag>({[](const sys::JsonValue& v) {
-                           if (v.is_string()) return Tag{static_cast<int>(std::stol(v.get<std::string>(), nullptr, 16))};
+                           if (v.is_string())
+                               return Tag{static_cast<int>(std::stol(v.get<std::string>(), nullptr, 16))};
                            if (v.is_number_integer()) return Tag{v.get<int>()};
                            throw FormatException("a tag is an integer or a hex string");
                        },
@@ -290,7 +292,8 @@ TEST_F(TypeRegistryTest, ReportsBadDataWithPathsAndKeepsGoing) {
         load(e, c.json, ctx);
         ASSERT_EQ(ctx.errors().size(), 1u) << c.name;
         EXPECT_EQ(ctx.errors()[0].path, c.path) << c.name;
-        EXPECT_NE(ctx.errors()[0].message.find(c.message), std::string::npos) << c.name << ": " << ctx.errors()[0].message;
+        EXPECT_NE(ctx.errors()[0].message.find(c.message), std::string::npos)
+            << c.name << ": " << ctx.errors()[0].message;
         EXPECT_EQ(e.i, 0) << c.name << ": a bad value leaves the field as it was";
     }
 
@@ -406,7 +409,9 @@ class ScreenBase : public Component {
 public:
     bool shown = false;
     void Show() { shown = true; }
-    static void reflect(TypeBuilder<ScreenBase>& t) { t.field("shown", &ScreenBase::shown).method("Show", &ScreenBase::Show); }
+    static void reflect(TypeBuilder<ScreenBase>& t) {
+        t.field("shown", &ScreenBase::shown).method("Show", &ScreenBase::Show);
+    }
 };
 class ScreenB : public ScreenBase {};
 class ScreenA : public ScreenBase {
@@ -483,7 +488,8 @@ TEST_F(TypeRegistryTest, RegistrationIsCheckedAndRepeatable) {
 
     TypeInfo& info = r.record<WithPointer>("WithPointer");
     TypeBuilder<WithPointer> builder(r, info);
-    EXPECT_THROW(builder.field("raw", &WithPointer::raw), InvalidOperationException) << "an authored field needs a codec";
+    EXPECT_THROW(builder.field("raw", &WithPointer::raw), InvalidOperationException)
+        << "an authored field needs a codec";
     EXPECT_NO_THROW(builder.field("raw", &WithPointer::raw, NotAuthored));
 
     r.record<NeedsUnknown>("NeedsUnknown");

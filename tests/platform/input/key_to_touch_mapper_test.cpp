@@ -29,7 +29,7 @@ TEST_F(MapperTest, DirectionKeysSwipeFromTheCentrePastTheThreshold) {
         KeyCode key;
         Vec2 direction;
     };
-    const Case cases[] = {{KeyCode::UpArrow, {0, 1}},    {KeyCode::W, {0, 1}},         {KeyCode::DownArrow, {0, -1}},
+    const Case cases[] = {{KeyCode::UpArrow, {0, 1}},    {KeyCode::W, {0, 1}},          {KeyCode::DownArrow, {0, -1}},
                           {KeyCode::S, {0, -1}},         {KeyCode::LeftArrow, {-1, 0}}, {KeyCode::A, {-1, 0}},
                           {KeyCode::RightArrow, {1, 0}}, {KeyCode::D, {1, 0}}};
     const Vec2 centre(720, 1600);

@@ -35,22 +35,35 @@ struct Scenario {
 TEST(CharacterControllerScenarios, ContactsKeepTheRulesTheCollisionAnalysisNeeds) {
     const float angle = 20.0f * kDeg2Rad;
     const Scenario scenarios[] = {
-        {"front hit", [](PhysicsScene& s) { s.ground(); s.box("Wall", Vec3(-1, 0, 5), Vec3(1, 2, 8)); },
+        {"front hit",
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Wall", Vec3(-1, 0, 5), Vec3(1, 2, 8));
+         },
          Vec3(0, 0.08f, 0), 0, 18, 0, 60, "Wall", Vec3(0, 0, -1), false,
          [](const Vec3& end) { EXPECT_NEAR(end.z, 5.0f - 0.38f, 1e-3f) << "the runner stops at the face"; }},
         {"side hit while changing lane",
-         [](PhysicsScene& s) { s.ground(); s.box("Train", Vec3(1.5f, 0, -5), Vec3(4.5f, 2.5f, 40)); },
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Train", Vec3(1.5f, 0, -5), Vec3(4.5f, 2.5f, 40));
+         },
          Vec3(0, 0.08f, 0), 12, 18, 0, 40, "Train", Vec3(-1, 0, 0), false,
          [](const Vec3& end) { EXPECT_NEAR(end.x, 1.5f - 0.38f, 1e-3f) << "the lane change is stopped"; }},
         {"low obstacle is stepped onto",
-         [](PhysicsScene& s) { s.ground(); s.box("Kerb", Vec3(-1, 0, 3), Vec3(1, 0.2f, 8)); },
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Kerb", Vec3(-1, 0, 3), Vec3(1, 0.2f, 8));
+         },
          Vec3(0, 0.08f, 0), 0, 18, 0, 40, "Kerb", Vec3(0, 0, 0), true,
          [](const Vec3& end) {
              EXPECT_GT(end.z, 4.0f) << "not stopped by a 0.2 high obstacle";
              EXPECT_NEAR(end.y, 0.28f, 1e-3f) << "standing on it";
          }},
         {"obstacle above the step offset blocks",
-         [](PhysicsScene& s) { s.ground(); s.box("Barrier", Vec3(-1, 0, 3), Vec3(1, 0.5f, 8)); },
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Barrier", Vec3(-1, 0, 3), Vec3(1, 0.5f, 8));
+         },
          Vec3(0, 0.08f, 0), 0, 18, 0, 40, "Barrier", Vec3(0, 0, -1), false,
          [](const Vec3& end) { EXPECT_NEAR(end.z, 3.0f - 0.38f, 1e-3f); }},
         {"ramp",
@@ -76,11 +89,17 @@ TEST(CharacterControllerScenarios, ContactsKeepTheRulesTheCollisionAnalysisNeeds
         {"landing", [](PhysicsScene& s) { s.ground(); }, Vec3(0, 3, 0), 0, 18, 0, 90, "Ground", Vec3(0, 1, 0), true,
          [](const Vec3& end) { EXPECT_NEAR(end.y, 0.08f, 1e-3f) << "resting a skin width above the ground"; }},
         {"landing on an obstacle's top",
-         [](PhysicsScene& s) { s.ground(); s.box("Wagon", Vec3(-1.5f, 0, 2), Vec3(1.5f, 1.5f, 12)); },
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Wagon", Vec3(-1.5f, 0, 2), Vec3(1.5f, 1.5f, 12));
+         },
          Vec3(0, 3, 0), 0, 18, 0, 60, "Wagon", Vec3(0, 1, 0), true,
          [](const Vec3& end) { EXPECT_NEAR(end.y, 1.58f, 1e-3f); }},
         {"wall at the outer lane",
-         [](PhysicsScene& s) { s.ground(); s.box("Wall", Vec3(4.5f, 0, -5), Vec3(5.5f, 3, 60)); },
+         [](PhysicsScene& s) {
+             s.ground();
+             s.box("Wall", Vec3(4.5f, 0, -5), Vec3(5.5f, 3, 60));
+         },
          Vec3(3, 0.08f, 0), 12, 18, 0, 30, "Wall", Vec3(-1, 0, 0), false,
          [](const Vec3& end) { EXPECT_NEAR(end.x, 4.5f - 0.38f, 1e-3f); }},
     };

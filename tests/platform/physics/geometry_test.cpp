@@ -49,7 +49,8 @@ TEST(Geometry, RoundShapesAndTurnedBoxes) {
     EXPECT_NEAR(c.on_surface.y, 1.0f, 1e-5f) << "parallel segments meet at the middle of their overlap";
 
     const Quat q = angle_axis(45.0f, Vec3(0, 1, 0));
-    const WorldShape turned = WorldShape::box(Vec3(0), {rotate(q, kRight), rotate(q, kUp), rotate(q, kForward)}, Vec3(1));
+    const WorldShape turned =
+        WorldShape::box(Vec3(0), {rotate(q, kRight), rotate(q, kUp), rotate(q, kForward)}, Vec3(1));
     EXPECT_TRUE(overlaps(turned, WorldShape::sphere(Vec3(1.3f, 0, 0), 0.1f))) << "the corner reaches x = 1.41";
     EXPECT_FALSE(overlaps(turned, WorldShape::sphere(Vec3(1.3f, 0, 1.3f), 0.1f)));
     EXPECT_TRUE(overlaps(kUnitBox, WorldShape::box(Vec3(2, 0, 0), kUnitBox.axes, Vec3(1)))) << "touching counts";

@@ -64,7 +64,11 @@ TEST_F(QueryTable, MasksAndTriggerHandlingSelectAndCreationOrderSorts) {
     };
     const Case cases[] = {
         {"defaults: all layers, triggers hit", true, kAllLayers, QueryTriggers::UseGlobal, "D", {"A", "B", "C", "D"}},
-        {"default ray layers skip Ignore Raycast", true, kDefaultRaycastLayers, QueryTriggers::UseGlobal, "B",
+        {"default ray layers skip Ignore Raycast",
+         true,
+         kDefaultRaycastLayers,
+         QueryTriggers::UseGlobal,
+         "B",
          {"A", "B", "C"}},
         {"ignore triggers", true, kDefaultRaycastLayers, QueryTriggers::Ignore, "A", {"A", "C"}},
         {"mask without Ground", true, no_ground, QueryTriggers::Ignore, "D", {"A", "D"}},
@@ -208,7 +212,9 @@ TEST_F(PhysicsTest, BadQueryArgumentsAreRejected) {
 class TriggerLog final : public Component, public ITriggerReceiver {
 public:
     std::vector<std::string>* log = nullptr;
-    void on_trigger_enter(Collider& other) override { log->push_back(owner().name() + " enter " + other.owner().name()); }
+    void on_trigger_enter(Collider& other) override {
+        log->push_back(owner().name() + " enter " + other.owner().name());
+    }
     void on_trigger_stay(Collider& other) override { log->push_back(owner().name() + " stay " + other.owner().name()); }
     void on_trigger_exit(Collider& other) override { log->push_back(owner().name() + " exit " + other.owner().name()); }
 };

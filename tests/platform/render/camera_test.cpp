@@ -51,7 +51,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForViewportsAndAspects) {
         float aspect;  // 0: from the screen
         float fov;
     };
-    const Setup setups[] = {{{0, 0, 1, 1}, 0.0f, 60.0f}, {{0.25f, 0.5f, 0.5f, 0.5f}, 0.0f, 35.0f}, {{0, 0, 1, 1}, 2.0f, 90.0f}};
+    const Setup setups[] = {
+        {{0, 0, 1, 1}, 0.0f, 60.0f}, {{0.25f, 0.5f, 0.5f, 0.5f}, 0.0f, 35.0f}, {{0, 0, 1, 1}, 2.0f, 90.0f}};
     const Vec3 points[] = {Vec3(0, 0, 10), Vec3(3, -1, 25), Vec3(-6, 4.5f, 40), Vec3(0.1f, 0.2f, -5)};
     for (const Setup& s : setups) {
         camera.set_viewport(s.viewport);

@@ -64,15 +64,20 @@ TEST(Renderer, AuthoredRenderersCarryTheirBindingAndReachTheSnapshot) {
     ContentBuilder content(harness.catalog());
     const std::string mesh = content.asset("Mesh", "Body", R"({"center": [0, 0.7, 0], "size": [0.6, 1.4, 0.4],
         "subMeshCount": 2, "primitive": "Capsule"})");
-    const std::string skin = content.asset("Material", "Skin", R"({"color": [1, 0.5, 0.25, 1], "floats": {"_Height": 3}})");
+    const std::string skin =
+        content.asset("Material", "Skin", R"({"color": [1, 0.5, 0.25, 1], "floats": {"_Height": 3}})");
     const std::string rig = content.template_asset(
         ObjectNode("Rig")
             .child(ObjectNode("Hips").id(2).child(ObjectNode("Spine").id(3)))
-            .child(ObjectNode("Body").layer("Character").component(
-                "SkinnedMeshRenderer", R"({"sharedMesh": {"asset": ")" + mesh + R"("}, "materials": [{"asset": ")" +
-                                           skin + R"("}], "bones": [{"ref": 3}, {"ref": 2}], "rootBone": {"ref": 2},
+            .child(ObjectNode("Body")
+                       .layer("Character")
+                       .component("SkinnedMeshRenderer",
+                                  R"({"sharedMesh": {"asset": ")" + mesh + R"("}, "materials": [{"asset": ")" + skin +
+                                      R"("}], "bones": [{"ref": 3}, {"ref": 2}], "rootBone": {"ref": 2},
                 "updateWhenOffscreen": true})"))
-            .child(ObjectNode("Camera").position(Vec3(0, 2, -5)).component("Camera", R"({"fieldOfView": 40, "depth": 1})")));
+            .child(ObjectNode("Camera")
+                       .position(Vec3(0, 2, -5))
+                       .component("Camera", R"({"fieldOfView": 40, "depth": 1})")));
     LoadHandle<Template> handle = harness.catalog().load<Template>(AssetKey(rig));
     ASSERT_TRUE(handle.succeeded()) << handle.error();
     SceneObject& copy = handle.result()->instantiate();

@@ -66,9 +66,9 @@ TEST_F(FsTest, FailedWriteNamesPathAndLeavesNothingBehind) {
 
 TEST_F(FsTest, ReadingMissingFileThrowsFileNotFoundWithPath) {
     const auto missing = (dir_ / "absent.bin").string();
-    for (auto read : {+[](const std::string& p) { fs::read_all_bytes(p); },
-                      +[](const std::string& p) { fs::read_all_text(p); },
-                      +[](const std::string& p) { fs::size(p); }}) {
+    for (auto read :
+         {+[](const std::string& p) { fs::read_all_bytes(p); }, +[](const std::string& p) { fs::read_all_text(p); },
+          +[](const std::string& p) { fs::size(p); }}) {
         try {
             read(missing);
             ADD_FAILURE() << "expected FileNotFoundException";

@@ -50,15 +50,15 @@ TEST(JsonReader, MalformedTextAndWrongTokensThrowWithTheirOffset) {
         std::size_t offset;
     };
     const Case cases[] = {
-        {R"({"version": "1.0")", 17},         // truncated
-        {R"({"version" "1.0"})", 11},         // missing colon
-        {R"({"number": "7"})", 11},           // a string where a number belongs
-        {R"({"number": 3000000000})", 11},    // beyond 32 bits
-        {R"({"version": 1})", 12},            // a number where a string belongs
+        {R"({"version": "1.0")", 17},           // truncated
+        {R"({"version" "1.0"})", 11},           // missing colon
+        {R"({"number": "7"})", 11},             // a string where a number belongs
+        {R"({"number": 3000000000})", 11},      // beyond 32 bits
+        {R"({"version": 1})", 12},              // a number where a string belongs
         {R"({"x": [1, 2}, "number": 1})", 11},  // mismatched bracket inside a skipped value
-        {R"({"number": 1} x)", 14},           // trailing text
-        {R"({"number": 01})", 11},            // leading zero
-        {R"({"version": "a)", 14},            // unterminated string
+        {R"({"number": 1} x)", 14},             // trailing text
+        {R"({"number": 01})", 11},              // leading zero
+        {R"({"version": "a)", 14},              // unterminated string
     };
     for (const Case& c : cases) {
         try {

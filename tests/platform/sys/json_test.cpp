@@ -59,9 +59,7 @@ TEST(Json, SyntaxErrorsReportOffset) {
     }
 }
 
-TEST(Json, SyntaxErrorIsAFormatException) {
-    EXPECT_THROW(parse_json("{"), plat::FormatException);
-}
+TEST(Json, SyntaxErrorIsAFormatException) { EXPECT_THROW(parse_json("{"), plat::FormatException); }
 
 // Both readers refuse the same nesting at the same byte: the DOM parser behind content, engine
 // settings and preferences, and the pull reader behind the game's records and settings.
@@ -165,7 +163,9 @@ TEST(Json, ExcerptsAndParseErrorsQuoteOnlyTheStartOfAValue) {
     };
     const Case cases[] = {
         {"small value whole", &small, R"({"a":[1,"x",null]})"},
-        {"long array", &big, R"({"list":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,2)" "\u2026"},
+        {"long array", &big,
+         R"({"list":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,2)"
+         "\u2026"},
         {"long string", &text, "\"" + std::string(59, 'x') + "\u2026"},
         {"deep value made in code", &deep, repeat("[", 60) + "\u2026"},
         {"number", &number, "1.5"},

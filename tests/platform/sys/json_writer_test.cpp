@@ -67,10 +67,8 @@ TEST(JsonWriter, Numbers) {
     const Case cases[] = {
         {"int32 min", [](JsonWriter& w) { w.value(std::numeric_limits<std::int32_t>::min()); }, "-2147483648"},
         {"uint32 max", [](JsonWriter& w) { w.value(std::numeric_limits<std::uint32_t>::max()); }, "4294967295"},
-        {"int64 min", [](JsonWriter& w) { w.value(std::numeric_limits<std::int64_t>::min()); },
-         "-9223372036854775808"},
-        {"int64 max", [](JsonWriter& w) { w.value(std::numeric_limits<std::int64_t>::max()); },
-         "9223372036854775807"},
+        {"int64 min", [](JsonWriter& w) { w.value(std::numeric_limits<std::int64_t>::min()); }, "-9223372036854775808"},
+        {"int64 max", [](JsonWriter& w) { w.value(std::numeric_limits<std::int64_t>::max()); }, "9223372036854775807"},
         {"uint64 max", [](JsonWriter& w) { w.value(std::numeric_limits<std::uint64_t>::max()); },
          "18446744073709551615"},
         {"0.1f", [](JsonWriter& w) { w.value(0.1f); }, "0.1"},
@@ -116,7 +114,8 @@ TEST(JsonWriter, MisuseThrowsAndLeavesOutputIntact) {
         {"second top-level value", [](JsonWriter& w) { w.value(1).value(2); }},
         {"take incomplete", [](JsonWriter& w) { w.begin_array().take(); }},
         {"str before any value", [](JsonWriter& w) { w.str(); }},
-        {"too deep", [](JsonWriter& w) {
+        {"too deep",
+         [](JsonWriter& w) {
              for (std::size_t i = 0; i <= JsonWriter::kMaxDepth; ++i) w.begin_array();
          }},
     };

@@ -85,7 +85,8 @@ TEST(EngineHarnessTest, TheHarnessMountsItsContentAndAppliesTheSettings) {
 
 // Lists what a test cares about in a tree, one line per object.
 void describe(const SceneObject& o, std::vector<std::string>& out, const std::string& indent = {}) {
-    std::string line = indent + o.name() + (o.active_self() ? "" : " (inactive)") + " layer " + std::to_string(o.layer());
+    std::string line =
+        indent + o.name() + (o.active_self() ? "" : " (inactive)") + " layer " + std::to_string(o.layer());
     const Vec3 p = o.transform().local_position();
     line += " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
     for (const Component* c : o.components()) {
@@ -106,13 +107,12 @@ TEST(ContentBuilderTest, ATemplateInCodeMeansWhatTheSameFileMeans) {
     EngineHarness h(o);
     ContentBuilder content(h.catalog());
 
-    const std::string in_code = content.template_asset(
-        ObjectNode("Coin")
-            .id(1)
-            .position({0, 0.5f, 0})
-            .component("Probe", R"({"speed": 2, "target": {"ref": 2}})")
-            .child(ObjectNode("Shine").id(2).active(false).layer("UI")),
-        {}, "coin_code");
+    const std::string in_code = content.template_asset(ObjectNode("Coin")
+                                                           .id(1)
+                                                           .position({0, 0.5f, 0})
+                                                           .component("Probe", R"({"speed": 2, "target": {"ref": 2}})")
+                                                           .child(ObjectNode("Shine").id(2).active(false).layer("UI")),
+                                                       {}, "coin_code");
     const std::string in_file = ContentBuilder::make_guid();
     content.document(R"({"guid": ")" + in_file + R"(", "type": "Template", "name": "Coin", "data": {"root": {
         "id": 1, "name": "Coin", "transform": {"position": [0, 0.5, 0]},

@@ -68,7 +68,9 @@ TEST(PlayerCollisionRules, EachHitMatchesTheRulesOfItsFacingHeightPlaceAndTheLan
          Dir::Right,
          {{Kind::Normal, StumbleSide::Left, StumbleDepth::Front, StumbleHeight::Middle}}},
         {"the right corner while moving left", Hit(Facing::Front, Height::Center, Offset::RightCorner), Dir::Left, {}},
-        {"the right corner while not changing lanes", Hit(Facing::Front, Height::Top, Offset::RightCorner), Dir::None,
+        {"the right corner while not changing lanes",
+         Hit(Facing::Front, Height::Top, Offset::RightCorner),
+         Dir::None,
          {}},
         {"the left corner while moving left",
          Hit(Facing::Front, Height::Top, Offset::LeftCorner),
@@ -86,8 +88,10 @@ TEST(PlayerCollisionRules, EachHitMatchesTheRulesOfItsFacingHeightPlaceAndTheLan
          Hit(Facing::Right, Height::Top, Offset::Middle, Depth::Middle),
          Dir::Right,
          {{Kind::Normal, StumbleSide::Right, StumbleDepth::None, StumbleHeight::Middle}}},
-        {"a side while moving away from it", Hit(Facing::Left, Height::Center, Offset::Middle, Depth::Middle),
-         Dir::Right, {}},
+        {"a side while moving away from it",
+         Hit(Facing::Left, Height::Center, Offset::Middle, Depth::Middle),
+         Dir::Right,
+         {}},
         {"a side while not changing lanes", Hit(Facing::Right, Height::Center), Dir::None, {}},
         {"a back corner while moving into it",
          Hit(Facing::Left, Height::Center, Offset::Middle, Depth::BackCorner),
@@ -313,8 +317,8 @@ protected:
     PlayerCollisionGatherStepTest() {
         scene.Add<PlayerCollisionsComponent>().Setup();
         wall = &scene.Box("Wall", Vec3(-1.5f, 0, 2), Vec3(1.5f, 3, 4));
-        step = scene.Group({std::make_shared<PlayerCollisionGatherStep>(),
-                            std::make_shared<Step>(common::Log::Null(), scene.config)});
+        step = scene.Group(
+            {std::make_shared<PlayerCollisionGatherStep>(), std::make_shared<Step>(common::Log::Null(), scene.config)});
     }
 
     // A contact on the wall's front face, as the controller reports it.
@@ -342,7 +346,8 @@ TEST_F(PlayerCollisionGatherStepTest, TheMovesContactsReplaceTheLastStepsAndLeav
     Contact(Vec3(0, 0.8f, -0.6f));
     Contact(Vec3(-0.5f, 0, -0.5f));
     step->run();
-    EXPECT_EQ(Hits(), (std::vector<std::string>{"Hit Wall All Center Middle Middle", "Hit Wall All Center Middle Middle"}));
+    EXPECT_EQ(Hits(),
+              (std::vector<std::string>{"Hit Wall All Center Middle Middle", "Hit Wall All Center Middle Middle"}));
     EXPECT_TRUE(scene.collider->Hits().empty());
     EXPECT_FALSE(scene.Has<Stumbling>());
     EXPECT_FALSE(scene.Has<tubeway2::Dying>()) << "neither the steep normal nor the -0.5 side is a front or a side";

@@ -118,7 +118,8 @@ TEST_F(CharacterDataConfigExtensionTest, BuildPutsTheMeshesOnTheRigsBonesByName)
     EXPECT_TRUE(renderer->update_when_offscreen);
     EXPECT_EQ(renderer->shared_mesh, asset.SkinnedModelComponent()->MeshEntries()[0].SkinnedMesh()->Mesh);
     ASSERT_EQ(renderer->bones.size(), 2u);
-    EXPECT_EQ(renderer->bones[0].try_get(), &Child(rig, "Armature/Hips/Spine").transform()) << "in the mesh's bone order";
+    EXPECT_EQ(renderer->bones[0].try_get(), &Child(rig, "Armature/Hips/Spine").transform())
+        << "in the mesh's bone order";
     EXPECT_EQ(renderer->bones[1].try_get(), &Child(rig, "Armature/Hips").transform());
     EXPECT_EQ(renderer->shared_materials(), std::vector<std::shared_ptr<plat::Material>>{bodyRun});
     EXPECT_EQ(body.layer(), 0) << "layer index 0 leaves the object's layer";
@@ -177,7 +178,10 @@ TEST_F(CharacterDataConfigExtensionTest, TheMenuBuildTakesMenuMaterialsAndSetsFl
 
     plat::SceneObject& other = harness.engine().create_object("Preview");
     RigComponent& plain = CharacterDataConfigExtension::BuildForMenu(asset, other.transform(), nullptr);
-    EXPECT_FALSE(Child(plain, "Armature/Body").get_component<plat::SkinnedMeshRenderer>()->materials()[0]->has_float("_Outline"));
+    EXPECT_FALSE(Child(plain, "Armature/Body")
+                     .get_component<plat::SkinnedMeshRenderer>()
+                     ->materials()[0]
+                     ->has_float("_Outline"));
 }
 
 struct Fault {
@@ -213,7 +217,8 @@ TEST_P(CharacterDataFaultTest, AFaultInTheAuthoredDataThrowsNamingIt) {
         CharacterDataConfigExtension::Build(asset, parent->transform());
         ADD_FAILURE() << GetParam().what << ": built anyway";
     } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << GetParam().what << ": " << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos)
+            << GetParam().what << ": " << e.what();
     }
 }
 

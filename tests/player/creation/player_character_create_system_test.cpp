@@ -91,11 +91,11 @@ protected:
         for (plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<Player>())) out.push_back(e);
         return out;
     }
-    int PlayerObjects() { return static_cast<int>(harness.engine().find_objects_of_type<plat::CharacterController>().size()); }
-    int Loads() { return world.pool<PlayerCharacterCreateSystem::CharacterLoad>().count(); }
-    PlayerReferencesComponent& References() {
-        return world.pool<PlayerReferencesComponent>().get(Players().at(0));
+    int PlayerObjects() {
+        return static_cast<int>(harness.engine().find_objects_of_type<plat::CharacterController>().size());
     }
+    int Loads() { return world.pool<PlayerCharacterCreateSystem::CharacterLoad>().count(); }
+    PlayerReferencesComponent& References() { return world.pool<PlayerReferencesComponent>().get(Players().at(0)); }
     std::string CharacterName() { return References().RigComponent->owner().name(); }
 
     plat::testing::EngineHarness harness{ShippedContent()};
@@ -114,11 +114,11 @@ TEST_F(PlayerCharacterCreateSystemTest, EnteringHomeMakesOnePlayerWithEverything
     ASSERT_EQ(players.size(), 1u);
     const plat::ecs::Entity p = players[0];
     EXPECT_EQ(Loads(), 0) << "the start-up step took the load";
-    for (bool has : {world.pool<PlayerTriggersComponent>().has(p), world.pool<PlayerAnimationValuesComponent>().has(p),
-                     world.pool<PlayerBoardChargeComponent>().has(p), world.pool<PlayerBoardFeedbackComponent>().has(p),
-                     world.pool<PlayerCollisionsComponent>().has(p),
-                     world.pool<common::event::EventComponent<FxEvent>>().has(p),
-                     world.pool<PlayerMagnetComponent>().has(p)})
+    for (bool has :
+         {world.pool<PlayerTriggersComponent>().has(p), world.pool<PlayerAnimationValuesComponent>().has(p),
+          world.pool<PlayerBoardChargeComponent>().has(p), world.pool<PlayerBoardFeedbackComponent>().has(p),
+          world.pool<PlayerCollisionsComponent>().has(p), world.pool<common::event::EventComponent<FxEvent>>().has(p),
+          world.pool<PlayerMagnetComponent>().has(p)})
         EXPECT_TRUE(has);
 
     const PlayerReferencesComponent& refs = world.pool<PlayerReferencesComponent>().get(p);
@@ -174,10 +174,12 @@ TEST_F(PlayerCharacterCreateSystemTest, TwoCharacterChangesInOneFrameLoadOnceAnd
     EnterHome();
     Frame({kTilly, kMoss});
     EXPECT_EQ(Loads() + static_cast<int>(Players().size()), 2) << "one load for the frame's last change";
-    ASSERT_TRUE(harness.until([&] {
-        Frame();
-        return CharacterName() == "Rig_Moss(Clone)";
-    }, 30));
+    ASSERT_TRUE(harness.until(
+        [&] {
+            Frame();
+            return CharacterName() == "Rig_Moss(Clone)";
+        },
+        30));
     EXPECT_EQ(Players().size(), 1u);
     EXPECT_EQ(PlayerObjects(), 1) << "the old character's object is gone";
     EXPECT_EQ(Loads(), 0);
@@ -187,10 +189,12 @@ TEST_F(PlayerCharacterCreateSystemTest, ChangingToTheCharacterShownRebuildsThePl
     EnterHome();
     const plat::ecs::PackedEntity before = world.pack(Players().at(0));
     Frame({kRook});
-    ASSERT_TRUE(harness.until([&] {
-        Frame();
-        return Loads() == 0;
-    }, 30));
+    ASSERT_TRUE(harness.until(
+        [&] {
+            Frame();
+            return Loads() == 0;
+        },
+        30));
     ASSERT_EQ(Players().size(), 1u);
     EXPECT_NE(world.pack(Players()[0]), before);
     EXPECT_EQ(CharacterName(), "Rig_Rook(Clone)");
@@ -212,10 +216,12 @@ TEST_F(PlayerCharacterCreateSystemTest, ACharacterThatFailsToLoadOrBuildKeepsThe
     const plat::ecs::PackedEntity rook = world.pack(Players().at(0));
     for (const common::DataTag broken : {kTilly, kMoss}) {
         Frame({broken});
-        ASSERT_TRUE(harness.until([&] {
-            Frame();
-            return Loads() == 0;
-        }, 30));
+        ASSERT_TRUE(harness.until(
+            [&] {
+                Frame();
+                return Loads() == 0;
+            },
+            30));
         EXPECT_TRUE(log.contains("Error while loading character"));
         ASSERT_EQ(Players().size(), 1u) << "no half-built player is left";
         plat::ecs::Entity e;
@@ -252,7 +258,8 @@ TEST_F(PlayerCharacterCreateSystemTest, DeletingThePlayerDestroysItsObjectAndRet
     EnterHome();
     PlayerReferencesComponent& refs = References();
     auto itemTemplate = plat::SceneObject::create_detached("Magnet");
-    plat::SceneObject& item = refs.Pool->Spawn(*itemTemplate, refs.RigComponent->GetAttachPoint(DataTags::AttachPoint::Character_Hand_R));
+    plat::SceneObject& item =
+        refs.Pool->Spawn(*itemTemplate, refs.RigComponent->GetAttachPoint(DataTags::AttachPoint::Character_Hand_R));
     refs.AttachedItems->emplace(DataTags::AttachPoint::Character_Hand_R, item);
     refs.AttachedItems->emplace(DataTags::AttachPoint::Character_Back, plat::Handle<plat::SceneObject>());
     const std::shared_ptr<Pool> pool = refs.Pool;
@@ -280,7 +287,8 @@ TEST_F(PlayerCharacterCreateSystemTest, EveryShippedDasherBuildsWithAPlaceForThe
         ASSERT_NE(data, nullptr) << dasher.Name << ": " << load.error();
         std::vector<std::string> problems, warnings;
         data->Check(problems, warnings);
-        EXPECT_TRUE(problems.empty() && warnings.empty()) << dasher.Name << ": " << (problems.empty() ? "" : problems[0]);
+        EXPECT_TRUE(problems.empty() && warnings.empty())
+            << dasher.Name << ": " << (problems.empty() ? "" : problems[0]);
         plat::SceneObject& parent = harness.engine().create_object(dasher.Name);
         const auto built = CharacterDataConfigExtension::Build(*data, parent.transform());
         EXPECT_NE(built.Rig->GetAttachPoint(DataTags::AttachPoint::Character_Board), nullptr) << dasher.Name;
@@ -290,7 +298,8 @@ TEST_F(PlayerCharacterCreateSystemTest, EveryShippedDasherBuildsWithAPlaceForThe
         EXPECT_TRUE(menuIdle) << dasher.Name << "'s animator has the home trigger";
         EXPECT_EQ(roster->GetValidCharacterDataTagOrDefault(dasher.DataTag), dasher.DataTag);
     }
-    EXPECT_EQ(roster->GetValidCharacterDataTagOrDefault(DataTags::Character::Dasher01), kRook) << "unlisted: the default";
+    EXPECT_EQ(roster->GetValidCharacterDataTagOrDefault(DataTags::Character::Dasher01), kRook)
+        << "unlisted: the default";
     EXPECT_EQ(roster->GetCharacterMetaByTag(DataTags::Character::Dasher01), nullptr);
 }
 

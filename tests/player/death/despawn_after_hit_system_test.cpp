@@ -36,8 +36,8 @@ protected:
         speed = &world.pool<Speed>().add(speedEntity);
     }
     // A level object at the root with a box collider child from min to max.
-    CountingLevelData& Obstacle(const std::string& name, const plat::Vec3& min, const plat::Vec3& max,
-                                int layer = 0, bool trigger = false) {
+    CountingLevelData& Obstacle(const std::string& name, const plat::Vec3& min, const plat::Vec3& max, int layer = 0,
+                                bool trigger = false) {
         plat::SceneObject& root = engine.create_object(name);
         auto& data = root.add_component<CountingLevelData>();
         AddBox(root, min, max, layer, trigger);

@@ -98,7 +98,7 @@ TEST(GuardFollowSystemTables, BoardActivationOrLossSwitchesToTheFastStepOut) {
             << static_cast<int>(c.last);
         run.Frame(0.25f);
         EXPECT_EQ(run.Parked(), c.fast) << "board state " << static_cast<int>(c.last)
-                                    << ": the fast step-out is over after StepOutFastTime";
+                                        << ": the fast step-out is over after StepOutFastTime";
     }
 }
 

@@ -49,8 +49,11 @@ public:
         animator = &rig.add_component<plat::Animator>();
         auto controller = std::make_shared<plat::AnimatorController>();
         using Type = plat::AnimatorParameterType;
-        for (auto [name, type] : {std::pair{"Jump", Type::Trigger}, {"VelocityY", Type::Float}, {"VelocityX", Type::Float},
-                                  {"Grounded", Type::Bool}, {"LaneChangeLeft", Type::Trigger},
+        for (auto [name, type] : {std::pair{"Jump", Type::Trigger},
+                                  {"VelocityY", Type::Float},
+                                  {"VelocityX", Type::Float},
+                                  {"Grounded", Type::Bool},
+                                  {"LaneChangeLeft", Type::Trigger},
                                   {"LaneChangeRight", Type::Trigger}})
             controller->parameters.push_back(plat::AnimatorParameter{name, type});
         animator->set_controller(controller);

@@ -152,7 +152,7 @@ TEST_F(PlayerInputSystemTest, ATapAsksForTheBoardEveryFrameOfItsGracePeriod) {
     };
     const Case cases[] = {
         {Gesture::SingleTap, false, 4},  // 0.1 s
-        {Gesture::SingleTap, true, 0},  // began over the UI
+        {Gesture::SingleTap, true, 0},   // began over the UI
         {Gesture::DoubleTap, false, 0},
     };
     for (const Case& c : cases) {

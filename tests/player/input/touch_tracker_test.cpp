@@ -28,9 +28,11 @@ constexpr Gesture N = Gesture::None;
 
 TEST(TouchTracker, ASwipeIsReportedOnceTheFingerHasMovedFarEnoughAndTheRestOfTheTouchIsIgnored) {
     TouchTracker tracker(50.0f, 0.3f);
-    EXPECT_EQ(Track(tracker, {{P::Began, {0, 0}}, {P::Moved, {0, 30}}, {P::Moved, {0, 55}}, {P::Moved, {80, 55}},
-                              {P::Ended, {80, 55}}}),
-              (std::vector<Gesture>{N, N, Gesture::Up, N, N}));
+    EXPECT_EQ(
+        Track(
+            tracker,
+            {{P::Began, {0, 0}}, {P::Moved, {0, 30}}, {P::Moved, {0, 55}}, {P::Moved, {80, 55}}, {P::Ended, {80, 55}}}),
+        (std::vector<Gesture>{N, N, Gesture::Up, N, N}));
 }
 
 TEST(TouchTracker, ATouchThatEndsShortOfASwipeIsATap) {
@@ -45,7 +47,8 @@ TEST(TouchTracker, ATouchThatEndsShortOfASwipeIsATap) {
     EXPECT_FALSE(g.WasOverUI);
 
     EXPECT_EQ(Track(tracker, {{P::Began, {0, 0}}, {P::Canceled, {-60, 0}}}, 5.0f),
-              (std::vector<Gesture>{N, Gesture::Left})) << "a cancelled touch is judged like an ended one";
+              (std::vector<Gesture>{N, Gesture::Left}))
+        << "a cancelled touch is judged like an ended one";
     EXPECT_EQ(Track(tracker, {{P::Ended, {0, 0}}, {P::Moved, {0, 90}}}), (std::vector<Gesture>{N, N}))
         << "nothing without a touch that began";
 }

@@ -48,9 +48,10 @@ TEST(JumpUtils, JumpTimeBranches) {
 }
 
 TEST(JumpUtils, ComputeDurationFallsBackToAWholeJumpAboveTheApex) {
-    EXPECT_NEAR((JumpUtils::JumpCurve{G, 3.0f, -1.0f}.ComputeDuration()), JumpUtils::JumpTime(0.0f, -1.0f, 3.0f, G, -1.0f),
+    EXPECT_NEAR((JumpUtils::JumpCurve{G, 3.0f, -1.0f}.ComputeDuration()),
+                JumpUtils::JumpTime(0.0f, -1.0f, 3.0f, G, -1.0f), 1e-6f);
+    EXPECT_NEAR((JumpUtils::JumpCurve{G, 3.0f, 5.0f}.ComputeDuration()), 2.0f * JumpUtils::JumpApexTime(3.0f, G),
                 1e-6f);
-    EXPECT_NEAR((JumpUtils::JumpCurve{G, 3.0f, 5.0f}.ComputeDuration()), 2.0f * JumpUtils::JumpApexTime(3.0f, G), 1e-6f);
 }
 
 TEST(JumpCurve, GetHeightAtPointIsAClampedParabolaOverTheDistance) {

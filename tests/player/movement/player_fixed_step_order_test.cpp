@@ -25,12 +25,20 @@ namespace {
 // then the collisions those may have changed, and the state timers last. The ordering
 // declarations alone would put the collision gathering right after the triggers; it also runs
 // after the fixed jump so that they give this order.
-const std::vector<std::string> kFixedStepOrder = {
-    "PlayerCommandsStep",           "PlayerVelocityHorizontalStep", "PlayerVelocityForwardStep",
-    "PlayerVelocityVerticalStep",   "PlayerVelocityRewindStep",     "PlayerMoveStep",
-    "PlayerTriggersStep",           "PlayerInteractionStompableStep", "PlayerInteractionRewindStep",
-    "PlayerInteractionTarpsStep",   "PlayerInteractionFixedJumpStep", "PlayerCollisionGatherStep",
-    "PlayerCollisionAnalyzeStep",   "PlayerStateStep"};
+const std::vector<std::string> kFixedStepOrder = {"PlayerCommandsStep",
+                                                  "PlayerVelocityHorizontalStep",
+                                                  "PlayerVelocityForwardStep",
+                                                  "PlayerVelocityVerticalStep",
+                                                  "PlayerVelocityRewindStep",
+                                                  "PlayerMoveStep",
+                                                  "PlayerTriggersStep",
+                                                  "PlayerInteractionStompableStep",
+                                                  "PlayerInteractionRewindStep",
+                                                  "PlayerInteractionTarpsStep",
+                                                  "PlayerInteractionFixedJumpStep",
+                                                  "PlayerCollisionGatherStep",
+                                                  "PlayerCollisionAnalyzeStep",
+                                                  "PlayerStateStep"};
 
 std::vector<std::string> Names(std::span<const std::shared_ptr<plat::ecs::ISystem>> systems) {
     std::vector<std::string> names;
@@ -68,18 +76,36 @@ using Analyze = StandIn<"PlayerCollisionAnalyzeStep">;
 using State = StandIn<"PlayerStateStep">;
 using common::EcsRunAfter;
 using common::EcsRunBefore;
-template <> common::EcsSystemOrdering Triggers::RunOrder() { return {{}, {EcsRunAfter::Of<PlayerMoveStep>(false)}}; }
-template <> common::EcsSystemOrdering Stompable::RunOrder() {
+template <>
+common::EcsSystemOrdering Triggers::RunOrder() {
+    return {{}, {EcsRunAfter::Of<PlayerMoveStep>(false)}};
+}
+template <>
+common::EcsSystemOrdering Stompable::RunOrder() {
     return {{EcsRunBefore::Of<FixedJump>()}, {EcsRunAfter::Of<Triggers>()}};
 }
-template <> common::EcsSystemOrdering InteractionRewind::RunOrder() { return {{}, {EcsRunAfter::Of<Triggers>()}}; }
-template <> common::EcsSystemOrdering Tarps::RunOrder() { return {{}, {EcsRunAfter::Of<Triggers>()}}; }
-template <> common::EcsSystemOrdering FixedJump::RunOrder() { return {{}, {EcsRunAfter::Of<Triggers>()}}; }
-template <> common::EcsSystemOrdering Gather::RunOrder() {
+template <>
+common::EcsSystemOrdering InteractionRewind::RunOrder() {
+    return {{}, {EcsRunAfter::Of<Triggers>()}};
+}
+template <>
+common::EcsSystemOrdering Tarps::RunOrder() {
+    return {{}, {EcsRunAfter::Of<Triggers>()}};
+}
+template <>
+common::EcsSystemOrdering FixedJump::RunOrder() {
+    return {{}, {EcsRunAfter::Of<Triggers>()}};
+}
+template <>
+common::EcsSystemOrdering Gather::RunOrder() {
     return {{}, {EcsRunAfter::Of<PlayerMoveStep>(), EcsRunAfter::Of<FixedJump>()}};
 }
-template <> common::EcsSystemOrdering Analyze::RunOrder() { return {{}, {EcsRunAfter::Of<Gather>()}}; }
-template <> common::EcsSystemOrdering State::RunOrder() {
+template <>
+common::EcsSystemOrdering Analyze::RunOrder() {
+    return {{}, {EcsRunAfter::Of<Gather>()}};
+}
+template <>
+common::EcsSystemOrdering State::RunOrder() {
     return {{}, {EcsRunAfter::Of<Analyze>(), EcsRunAfter::Of<Triggers>(), EcsRunAfter::Of<Tarps>()}};
 }
 

@@ -32,7 +32,8 @@ protected:
         shared.Events.ResetAll();
         group->run();
         std::vector<plat::Vec3> offsets;
-        for (const PositionChangedEvent& e : shared.Events.All<PositionChangedEvent>()) offsets.push_back(e.PositionOffset);
+        for (const PositionChangedEvent& e : shared.Events.All<PositionChangedEvent>())
+            offsets.push_back(e.PositionOffset);
         return offsets;
     }
 

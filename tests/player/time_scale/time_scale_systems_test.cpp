@@ -115,11 +115,13 @@ TEST_F(TutorialSlowMotionTest, WithAResetGestureTheLastScaleHoldsUntilTheGesture
 
 TEST_F(TutorialSlowMotionTest, OtherGesturesAreBlockedUntilTheTaughtOne) {
     Trigger(true, true);
-    for (Gesture g : {Gesture::None, Gesture::Down, Gesture::Left, Gesture::Right, Gesture::SingleTap, Gesture::DoubleTap})
+    for (Gesture g :
+         {Gesture::None, Gesture::Down, Gesture::Left, Gesture::Right, Gesture::SingleTap, Gesture::DoubleTap})
         EXPECT_EQ(BlockedUntil(g), std::numeric_limits<float>::max()) << static_cast<int>(g);
     EXPECT_EQ(BlockedUntil(Gesture::Up), 0.0f) << "the taught gesture stays free";
     Frame(3.0f, Gesture::Up);
-    for (Gesture g : {Gesture::None, Gesture::Down, Gesture::Left, Gesture::Right, Gesture::SingleTap, Gesture::DoubleTap})
+    for (Gesture g :
+         {Gesture::None, Gesture::Down, Gesture::Left, Gesture::Right, Gesture::SingleTap, Gesture::DoubleTap})
         EXPECT_EQ(BlockedUntil(g), 0.0f) << static_cast<int>(g);
 }
 

@@ -53,9 +53,7 @@ protected:
     }
     static void Move(const Trigger& t, const Vec3& to) { t.box->transform().set_position(to); }
 
-    TriggerState StateOf(Entity e) {
-        return Triggers().Entities.Get(scene.world.pack(e));
-    }
+    TriggerState StateOf(Entity e) { return Triggers().Entities.Get(scene.world.pack(e)); }
     bool Listed(Entity e) { return Triggers().Entities.Has(scene.world.pack(e)); }
     bool Triggered(Entity e) { return scene.world.pool<TriggeredComponent>().has(e); }
     PlayerTriggersComponent& Triggers() { return scene.Get<PlayerTriggersComponent>(); }
@@ -154,10 +152,8 @@ TEST_F(PlayerTriggersStepTest, DeadUnlinkedAndSolidCollidersAreIgnored) {
     scene.Box("Unlinked", Vec3(-0.5f, 0.5f, -0.5f), Vec3(0.5f, 1.5f, 0.5f)).set_trigger(true);
     const Entity solid = scene.world.new_entity();
     scene.world.pool<TriggerEntityComponent>().add(solid);
-    scene.Box("Solid", Vec3(-0.5f, 0.5f, -0.5f), Vec3(0.5f, 1.5f, 0.5f))
-        .owner()
-        .add_component<TriggerEntity>()
-        .Entity = scene.world.pack(solid);
+    scene.Box("Solid", Vec3(-0.5f, 0.5f, -0.5f), Vec3(0.5f, 1.5f, 0.5f)).owner().add_component<TriggerEntity>().Entity =
+        scene.world.pack(solid);
     group->run();
     EXPECT_TRUE(Triggers().Entities.Empty());
     EXPECT_FALSE(Triggered(solid));

@@ -131,9 +131,12 @@ TEST(ThemeConfigContentCheck, NamesWrongTemplatesAndRepeatedTags) {
             if (line.find(fragment) != std::string::npos) return true;
         return false;
     };
-    EXPECT_TRUE(mentions("the template 'NotADistrict' has no EnvironmentDistrict on its root")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(mentions("$: the theme RepeatedTags lists the tag DataTag(5) twice")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(mentions("$: the theme RepeatedTags names no template for the tag DataTag(5)")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions("the template 'NotADistrict' has no EnvironmentDistrict on its root"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions("$: the theme RepeatedTags lists the tag DataTag(5) twice"))
+        << ::testing::PrintToString(lines);
+    EXPECT_TRUE(mentions("$: the theme RepeatedTags names no template for the tag DataTag(5)"))
+        << ::testing::PrintToString(lines);
 }
 
 }  // namespace

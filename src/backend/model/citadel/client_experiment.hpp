@@ -39,7 +39,8 @@ namespace zarn::common {
 template <>
 struct JsonRecord<citadel::ClientExperiment> {
     using E = citadel::ClientExperiment;
-    static constexpr auto Fields = std::tuple{JsonMember("experiment", &E::Experiment), JsonMember("variant", &E::Variant)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("experiment", &E::Experiment), JsonMember("variant", &E::Variant)};
 };
 
 }  // namespace zarn::common

@@ -53,10 +53,12 @@ struct JsonRecord<citadel::GamedataManifestObject> {
 template <>
 struct JsonRecord<citadel::GamedataManifest> {
     using M = citadel::GamedataManifest;
-    static constexpr auto Fields =
-        std::tuple{JsonMember("game", &M::Game),         JsonMember("spec", &M::Spec),
-                   JsonMember("version", &M::Version),   JsonMember("variant", &M::_variant),
-                   JsonMember("experiment", &M::_experiment), JsonMember("objects", &M::Objects)};
+    static constexpr auto Fields = std::tuple{JsonMember("game", &M::Game),
+                                              JsonMember("spec", &M::Spec),
+                                              JsonMember("version", &M::Version),
+                                              JsonMember("variant", &M::_variant),
+                                              JsonMember("experiment", &M::_experiment),
+                                              JsonMember("objects", &M::Objects)};
 };
 
 }  // namespace zarn::common

@@ -16,7 +16,11 @@ struct GamedataObjectIdentifier {
 
     GamedataObjectIdentifier() = default;
     GamedataObjectIdentifier(std::string game, std::string set, std::string name, std::string file, std::string hash)
-        : Game(std::move(game)), Set(std::move(set)), Name(std::move(name)), File(std::move(file)), Hash(std::move(hash)) {}
+        : Game(std::move(game)),
+          Set(std::move(set)),
+          Name(std::move(name)),
+          File(std::move(file)),
+          Hash(std::move(hash)) {}
     GamedataObjectIdentifier(const GamedataIdentifier& set, std::string name, std::string file, std::string hash)
         : GamedataObjectIdentifier(set.Game, set.Key, std::move(name), std::move(file), std::move(hash)) {}
 

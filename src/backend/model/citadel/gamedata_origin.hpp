@@ -21,6 +21,8 @@ inline constexpr plat::EnumEntry<GamedataOrigin> kGamedataOriginEntries[] = {
     {GamedataOrigin::Override, "Override"},
     {GamedataOrigin::Forced, "Forced"},
 };
-constexpr std::span<const plat::EnumEntry<GamedataOrigin>> enum_entries(GamedataOrigin) { return kGamedataOriginEntries; }
+constexpr std::span<const plat::EnumEntry<GamedataOrigin>> enum_entries(GamedataOrigin) {
+    return kGamedataOriginEntries;
+}
 
 }  // namespace zarn::citadel

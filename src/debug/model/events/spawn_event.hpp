@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/math_types.hpp"
 #include "core/tags/data_tag.hpp"
+#include "platform/base/math_types.hpp"
 
 namespace zarn::tubeway2 {
 

@@ -1,8 +1,8 @@
 #include "level/model/affectors/condition_based_affector.hpp"
 
 #include "level/model/affectors/affector_entities.hpp"
-#include "level/model/generation_requirements.hpp"
 #include "level/model/affectors/condition_based_component.hpp"
+#include "level/model/generation_requirements.hpp"
 #include "level/model/level_generation_data.hpp"
 #include "platform/ecs/world.hpp"
 #include "platform/engine/type_registry.hpp"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "level/model/affectors/affector_entities.hpp"
-#include "level/model/generation_requirements.hpp"
 #include "level/model/affectors/relative_graphics_collider_position_child_data.hpp"
 #include "level/model/affectors/relative_graphics_collider_position_component.hpp"
+#include "level/model/generation_requirements.hpp"
 #include "level/model/level_generation_data.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/ecs/world.hpp"
@@ -19,7 +19,9 @@ void RelativeGraphicsColliderPositionAffector::Spawn(const plat::Vec3&, const Le
     Show();
     _graphicsChildren.clear();
     const plat::SceneObject* root = _prefabRoot.try_get();
-    if (!root) throw plat::InvalidOperationException("The relative graphics affector " + owner().name() + " has no _prefabRoot");
+    if (!root)
+        throw plat::InvalidOperationException("The relative graphics affector " + owner().name() +
+                                              " has no _prefabRoot");
     const std::vector<RelativeGraphicsColliderPositionChildData*> children =
         root->get_components_in_children<RelativeGraphicsColliderPositionChildData>(false);
     for (const RelativeGraphicsColliderPositionChildData* child : children) {
@@ -68,11 +70,12 @@ void RelativeGraphicsColliderPositionAffector::AdjustColliders() {
         float adjustedZ = half;
         if (k > 0) {
             const RelativeGraphicsChildData& previous = _graphicsChildren[k - 1];
-            adjustedZ = (previous.InitialLocalPosition.z + previous.AdjustedPosition.z - current.InitialLocalPosition.z) +
-                        ((current.InitialLocalPosition.z - previous.InitialLocalPosition.z) -
-                         (half + 0.25f * previous.InitialColliderScale.z)) /
-                            s +
-                        half;
+            adjustedZ =
+                (previous.InitialLocalPosition.z + previous.AdjustedPosition.z - current.InitialLocalPosition.z) +
+                ((current.InitialLocalPosition.z - previous.InitialLocalPosition.z) -
+                 (half + 0.25f * previous.InitialColliderScale.z)) /
+                    s +
+                half;
         }
         plat::Transform& collider = current.Collider->transform();
         collider.set_local_scale({current.InitialColliderScale.x, current.InitialColliderScale.y, scaleZ / s});

@@ -34,13 +34,14 @@ public:
         plat::Vec3 AdjustedPosition{0.0f};
     };
 
-    RelativeGraphicsColliderPositionTransformType _transformType = RelativeGraphicsColliderPositionTransformType::Player;
+    RelativeGraphicsColliderPositionTransformType _transformType =
+        RelativeGraphicsColliderPositionTransformType::Player;
     Axis _axis = Axis::Z;
     float _speed = 1.0f;
     plat::Handle<plat::SceneObject> _prefabRoot;
     std::vector<RelativeGraphicsChildData> _graphicsChildren;
-    using PieceEntities =
-        std::vector<std::pair<plat::Handle<RelativeGraphicsColliderPositionChildData>, plat::ecs::PackedEntityWithWorld>>;
+    using PieceEntities = std::vector<
+        std::pair<plat::Handle<RelativeGraphicsColliderPositionChildData>, plat::ecs::PackedEntityWithWorld>>;
     // Each piece's entity, in spawn order, so that entities always go in the same order.
     PieceEntities _packedEntities;
 

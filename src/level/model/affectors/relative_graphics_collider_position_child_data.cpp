@@ -17,7 +17,8 @@ void RelativeGraphicsColliderPositionChildData::start() {
 }
 
 void RelativeGraphicsColliderPositionChildData::on_destroy() {
-    if (EntityDestroyedEventListener* listener = _listener.try_get()) listener->OnDestroyed.remove_listener(_listenerId);
+    if (EntityDestroyedEventListener* listener = _listener.try_get())
+        listener->OnDestroyed.remove_listener(_listenerId);
     _listener.reset();
     EntityDestroyed.remove_all_listeners();
     AffectorCancelled.remove_all_listeners();
@@ -32,7 +33,8 @@ void RelativeGraphicsColliderPositionChildData::CheckContent(const plat::Object&
     if (!child->_collider) problems.push_back("no _collider: the collider to shorten is not named");
 }
 
-void RelativeGraphicsColliderPositionChildData::reflect(plat::TypeBuilder<RelativeGraphicsColliderPositionChildData>& t) {
+void RelativeGraphicsColliderPositionChildData::reflect(
+    plat::TypeBuilder<RelativeGraphicsColliderPositionChildData>& t) {
     t.field("_transform", &RelativeGraphicsColliderPositionChildData::_transform)
         .field("_collider", &RelativeGraphicsColliderPositionChildData::_collider);
 }

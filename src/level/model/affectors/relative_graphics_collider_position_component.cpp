@@ -6,11 +6,13 @@
 
 namespace zarn::tubeway2 {
 
-void RelativeGraphicsColliderPositionComponent::Setup(
-    RelativeGraphicsColliderPositionTransformType transformType, tubeway2::Axis axis,
-    plat::Handle<plat::Transform> transform, plat::Handle<plat::Collider> collider, float speed,
-    float initialWorldPositionZ, const plat::Vec3& initialLocalPosition, const plat::Vec3& initialColliderScale,
-    const plat::Vec3& initialColliderLocalPosition) {
+void RelativeGraphicsColliderPositionComponent::Setup(RelativeGraphicsColliderPositionTransformType transformType,
+                                                      tubeway2::Axis axis, plat::Handle<plat::Transform> transform,
+                                                      plat::Handle<plat::Collider> collider, float speed,
+                                                      float initialWorldPositionZ,
+                                                      const plat::Vec3& initialLocalPosition,
+                                                      const plat::Vec3& initialColliderScale,
+                                                      const plat::Vec3& initialColliderLocalPosition) {
     TransformType = transformType;
     Axis = axis;
     Transform = std::move(transform);

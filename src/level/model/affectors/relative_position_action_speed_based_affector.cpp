@@ -1,9 +1,9 @@
 #include "level/model/affectors/relative_position_action_speed_based_affector.hpp"
 
 #include "level/model/affectors/affector_entities.hpp"
-#include "level/model/generation_requirements.hpp"
 #include "level/model/affectors/relative_position_action_speed_based_component.hpp"
 #include "level/model/affectors/relative_position_action_speed_based_component_provider.hpp"
+#include "level/model/generation_requirements.hpp"
 #include "platform/ecs/world.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -36,7 +36,8 @@ void RelativePositionActionSpeedBasedComponentProvider::Convert(plat::ecs::Entit
     MonoProvider::Convert(entity, world, spawnPool);
 }
 
-void RelativePositionActionSpeedBasedComponent::reflect(plat::TypeBuilder<RelativePositionActionSpeedBasedComponent>& t) {
+void RelativePositionActionSpeedBasedComponent::reflect(
+    plat::TypeBuilder<RelativePositionActionSpeedBasedComponent>& t) {
     t.field("MinSpeedRelativePosition", &RelativePositionActionSpeedBasedComponent::MinSpeedRelativePosition)
         .field("MaxSpeedRelativePosition", &RelativePositionActionSpeedBasedComponent::MaxSpeedRelativePosition)
         .field("OnPositionReached", &RelativePositionActionSpeedBasedComponent::OnPositionReached)

@@ -11,9 +11,7 @@ float ChunkEnvironmentMarker::BeginZ() const {
     return std::floor(transform().position().z / Levels::ChunkUnitLength) * Levels::ChunkUnitLength;
 }
 
-float ChunkEnvironmentMarker::EndZ() const {
-    return BeginZ() + static_cast<float>(_length) * Levels::ChunkUnitLength;
-}
+float ChunkEnvironmentMarker::EndZ() const { return BeginZ() + static_cast<float>(_length) * Levels::ChunkUnitLength; }
 
 void ChunkEnvironmentMarker::reflect(plat::TypeBuilder<ChunkEnvironmentMarker>& t) {
     t.field("_length", &ChunkEnvironmentMarker::_length);

@@ -13,8 +13,9 @@ std::vector<ChunkEnvironmentSegment> ChunkEnvironmentSegment::MakeFromLevelChunk
     const std::int32_t total = Levels::FlooredUnitLengthOf(chunk);
     std::vector<ChunkEnvironmentMarker*> markers =
         chunk.owner().get_components_in_children<ChunkEnvironmentMarker>(true);
-    std::stable_sort(markers.begin(), markers.end(),
-                     [](const ChunkEnvironmentMarker* a, const ChunkEnvironmentMarker* b) { return a->BeginZ() < b->BeginZ(); });
+    std::stable_sort(
+        markers.begin(), markers.end(),
+        [](const ChunkEnvironmentMarker* a, const ChunkEnvironmentMarker* b) { return a->BeginZ() < b->BeginZ(); });
 
     std::vector<ChunkEnvironmentSegment> segments;
     std::int32_t cursor = 0;

@@ -6,7 +6,8 @@
 namespace zarn::tubeway2 {
 
 void LevelChunkDataWeighted::reflect(plat::TypeBuilder<LevelChunkDataWeighted>& t) {
-    t.field("_weight", &LevelChunkDataWeighted::_weight).field("_levelChunkData", &LevelChunkDataWeighted::_levelChunkData);
+    t.field("_weight", &LevelChunkDataWeighted::_weight)
+        .field("_levelChunkData", &LevelChunkDataWeighted::_levelChunkData);
 }
 
 }  // namespace zarn::tubeway2

@@ -17,7 +17,9 @@ void LevelSchedulerConfig::CheckContent(const plat::Object& instance, std::vecto
 }
 
 void LevelSchedulerConfig::RepeatedTags::reflect(plat::TypeBuilder<RepeatedTags>& t) {
-    t.field("Tag", &RepeatedTags::Tag).field("StartCount", &RepeatedTags::StartCount).field("EndCount", &RepeatedTags::EndCount);
+    t.field("Tag", &RepeatedTags::Tag)
+        .field("StartCount", &RepeatedTags::StartCount)
+        .field("EndCount", &RepeatedTags::EndCount);
 }
 
 void LevelSchedulerConfig::reflect(plat::TypeBuilder<LevelSchedulerConfig>& t) {

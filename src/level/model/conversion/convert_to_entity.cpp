@@ -16,7 +16,8 @@ plat::ecs::Entity ConvertToEntity::Convert(plat::ecs::World& world, const std::s
         plat::Component* component = ConvertToEntityComps[i].try_get();
         auto* converter = dynamic_cast<IConvertToEntity*>(component);
         if (!converter)
-            throw plat::InvalidOperationException("ConvertToEntity on " + owner().name() + ": entry " + std::to_string(i) +
+            throw plat::InvalidOperationException("ConvertToEntity on " + owner().name() + ": entry " +
+                                                  std::to_string(i) +
                                                   (component ? " is not a converter" : " is missing"));
         converters.push_back(converter);
     }

@@ -15,7 +15,9 @@ struct EnvironmentChunk {
     float ChunkWorldLength() const { return static_cast<float>(ChunkUnits) * Levels::ChunkUnitLength; }
     bool HasChunkData() const { return static_cast<bool>(ChunkData); }
 
-    static EnvironmentChunk For(EnvironmentChunkData& chunk) { return {chunk._length, plat::Handle<EnvironmentChunkData>(chunk)}; }
+    static EnvironmentChunk For(EnvironmentChunkData& chunk) {
+        return {chunk._length, plat::Handle<EnvironmentChunkData>(chunk)};
+    }
     static EnvironmentChunk Empty(std::int32_t units) { return {units, {}}; }
 };
 

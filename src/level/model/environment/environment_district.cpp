@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/log/logs.hpp"
+#include "level/model/generation_requirements.hpp"
 #include "level/model/level_generation_component.hpp"
 #include "level/model/weighted/weighted_entry.hpp"
-#include "level/model/generation_requirements.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -32,9 +32,9 @@ plat::Handle<EnvironmentSubDistrict> EnvironmentDistrict::PickSubDistrict(
     auto [sub, candidates] = GetSubDistrict(level, shared);
     for (std::int32_t repicks = 0; sub && sub == previous && candidates >= 2; ++repicks) {
         if (repicks == MaxSubDistrictRepicks) {
-            common::Logs::LevelGeneration().Warning(plat::format(
-                "District {0} gave sub-district {1} again after {2} re-picks; it is used twice in a row",
-                owner().name(), sub->owner().name(), MaxSubDistrictRepicks));
+            common::Logs::LevelGeneration().Warning(
+                plat::format("District {0} gave sub-district {1} again after {2} re-picks; it is used twice in a row",
+                             owner().name(), sub->owner().name(), MaxSubDistrictRepicks));
             break;
         }
         std::tie(sub, candidates) = GetSubDistrict(level, shared);

@@ -31,7 +31,7 @@ public:
     // another could come, at most MaxSubDistrictRepicks times (then the repeat stands, with a
     // warning, since the others may weigh nothing). None when no sub-district passes.
     plat::Handle<EnvironmentSubDistrict> PickSubDistrict(LevelGenerationComponent& level, const SharedData& shared,
-                                                          const plat::Handle<EnvironmentSubDistrict>& previous);
+                                                         const plat::Handle<EnvironmentSubDistrict>& previous);
     // One record per distinct piece of every sub-district, in sub-district order.
     std::vector<EnvironmentChunkPrePoolable> GetPrepoolChunks() const;
 

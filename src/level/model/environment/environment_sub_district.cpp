@@ -6,8 +6,8 @@
 #include "level/model/chunks/chunk_environment_segment.hpp"
 #include "level/model/chunks/level_chunk_data.hpp"
 #include "level/model/environment/environment_chunk_selector.hpp"
-#include "level/model/level_generation_component.hpp"
 #include "level/model/generation_requirements.hpp"
+#include "level/model/level_generation_component.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -31,7 +31,9 @@ plat::Handle<EnvironmentSubDistrict> EnvironmentSubDistrict::Data() const {
 
 void EnvironmentSubDistrict::GetChunks(LevelGenerationComponent& level, std::vector<EnvironmentChunk>& chunks) {
     std::shared_ptr<EnvironmentChunkSelector>& selector = level.LevelGenerationDBs.EnvironmentChunksDB[_id];
-    if (!selector) selector = EnvironmentChunkSelector::CreateFromWeightedChunkData(_chunks, GenerationRandomizerFor(level, *this));
+    if (!selector)
+        selector =
+            EnvironmentChunkSelector::CreateFromWeightedChunkData(_chunks, GenerationRandomizerFor(level, *this));
     selector->Reset();
 
     const LevelChunkData* levelChunk = level.LastSpawned.try_get();

@@ -18,7 +18,8 @@ class EnvironmentChunkData;
 class EnvironmentChunkPrePoolable final : public IPrePoolable<plat::Handle<EnvironmentChunkData>> {
 public:
     EnvironmentChunkPrePoolable() = default;
-    explicit EnvironmentChunkPrePoolable(plat::Handle<EnvironmentChunkData> chunk) : _levelChunkData(std::move(chunk)) {}
+    explicit EnvironmentChunkPrePoolable(plat::Handle<EnvironmentChunkData> chunk)
+        : _levelChunkData(std::move(chunk)) {}
 
     plat::Handle<EnvironmentChunkData> _levelChunkData;
     std::int32_t _prePoolAmount = 1;

@@ -22,12 +22,14 @@ void LevelScheduler::UpdateSections(LevelGenerationComponent& level, SharedData&
 BaseSectionOf<LevelChunkData>* LevelScheduler::GetSection(LevelGenerationComponent& level, SharedData& shared) {
     auto& candidates = level.LevelGenerationDBs.SectionDB[_id];
     if (!candidates)
-        candidates = std::make_unique<WeightedLoopedList<plat::Handle<BaseSection>>>(level.Randomizer, CandidateCapacity);
+        candidates =
+            std::make_unique<WeightedLoopedList<plat::Handle<BaseSection>>>(level.Randomizer, CandidateCapacity);
     candidates->Clear();
     for (const auto& handle : _sections) {
         BaseSectionOf<LevelChunkData>& section = handle.get();
         if (section.Evaluate(level, shared))
-            candidates->Add(std::make_shared<WeightedEntry<plat::Handle<BaseSection>>>(section.Weight(), section.Data()));
+            candidates->Add(
+                std::make_shared<WeightedEntry<plat::Handle<BaseSection>>>(section.Weight(), section.Data()));
     }
     return dynamic_cast<BaseSectionOf<LevelChunkData>*>(candidates->Next().try_get());
 }

@@ -44,7 +44,9 @@ const tubeway2::SkinnedModelComponent* CharacterDataConfig::SkinnedModelComponen
 void CharacterDataConfig::Check(std::vector<std::string>& problems, std::vector<std::string>& warnings) const {
     const tubeway2::RigComponent* rig = RigComponent();
     if (!_rigComponent) warnings.push_back("no rig: the character cannot be built");
-    else if (!rig) problems.push_back(plat::format("the rig template '{0}' has no RigComponent at its root", _rigComponent->name()));
+    else if (!rig)
+        problems.push_back(
+            plat::format("the rig template '{0}' has no RigComponent at its root", _rigComponent->name()));
 
     // Bones are matched by name, so the rig's names must be unique and cover every mesh's bones.
     std::set<std::string, std::less<>> bones;

@@ -1,7 +1,7 @@
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
 
-#include "platform/base/errors.hpp"
 #include "platform/assets/asset_ref.hpp"
+#include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace zarn::tubeway2 {

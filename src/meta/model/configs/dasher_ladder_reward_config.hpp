@@ -20,7 +20,8 @@ public:
         // The reward currency the entry describes: for a dasher's tokens, that dasher's token
         // currency.
         common::DataTag DataTag() const {
-            return characterDataTag == 0 ? currencyDataTag : common::DataTag::Composite(currencyDataTag, characterDataTag);
+            return characterDataTag == 0 ? currencyDataTag
+                                         : common::DataTag::Composite(currencyDataTag, characterDataTag);
         }
 
         static void reflect(plat::TypeBuilder<Reward>& t);

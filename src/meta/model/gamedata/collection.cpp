@@ -18,7 +18,8 @@ using Utility::Currencies;
 // refused at load rather than failing when a player claims it.
 void CheckNamesKnownCurrencies(const Collection& collection) {
     for (const Dasher& dasher : collection.Dashers.Dashers) {
-        const common::DataTag token = common::DataTag::Composite(common::DataTags::Currencies::DasherToken, dasher.DataTag);
+        const common::DataTag token =
+            common::DataTag::Composite(common::DataTags::Currencies::DasherToken, dasher.DataTag);
         if (dasher.Available && !Currencies::CurrencyExists(token))
             throw GamedataParseException("Dasher " + std::to_string(dasher.DataTag) +
                                          " is available but has no token currency");

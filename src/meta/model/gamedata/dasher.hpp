@@ -18,7 +18,7 @@ struct DasherUpgradeCondition {
 struct DasherUpgradeStep {
     std::int32_t Level = 0;
     std::int32_t CoinCost = 0;
-    std::int32_t TokenCost = 0;  // in the dasher's own token currency
+    std::int32_t TokenCost = 0;   // in the dasher's own token currency
     std::int32_t Multiplier = 0;  // additive score multiplier of a run at this level
 };
 
@@ -44,26 +44,25 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::DasherUpgradeCondition> {
     using C = tubeway2::Gamedata::DasherUpgradeCondition;
-    static constexpr auto Fields = std::tuple{JsonMember("highscore", &C::Highscore), JsonMember("dasherTag", &C::DasherTag)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("highscore", &C::Highscore), JsonMember("dasherTag", &C::DasherTag)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::DasherUpgradeStep> {
     using S = tubeway2::Gamedata::DasherUpgradeStep;
-    static constexpr auto Fields = std::tuple{JsonMember("level", &S::Level), JsonMember("coinCost", &S::CoinCost),
-                                              JsonMember("tokenCost", &S::TokenCost),
-                                              JsonMember("multiplier", &S::Multiplier)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("level", &S::Level), JsonMember("coinCost", &S::CoinCost),
+                   JsonMember("tokenCost", &S::TokenCost), JsonMember("multiplier", &S::Multiplier)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::Dasher> {
     using D = tubeway2::Gamedata::Dasher;
-    static constexpr auto Fields = std::tuple{JsonMember("dataTag", &D::DataTag),
-                                              JsonMember("unlocked", &D::Unlocked),
-                                              JsonMember("available", &D::Available),
-                                              JsonMember("upgradeCondition", &D::DasherUpgradeCondition),
-                                              JsonMember("perks", &D::Perks),
-                                              JsonMember("dasherUpgradeSteps", &D::DasherUpgradeSteps)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("dataTag", &D::DataTag),     JsonMember("unlocked", &D::Unlocked),
+                   JsonMember("available", &D::Available), JsonMember("upgradeCondition", &D::DasherUpgradeCondition),
+                   JsonMember("perks", &D::Perks),         JsonMember("dasherUpgradeSteps", &D::DasherUpgradeSteps)};
 };
 
 template <>

@@ -15,7 +15,8 @@ struct Details {
     citadel::GamedataOrigin Origin = citadel::GamedataOrigin::Static;
 
     Details() = default;
-    Details(std::string version, std::string key, citadel::ClientExperiment experiment = citadel::ClientExperiment::Default(),
+    Details(std::string version, std::string key,
+            citadel::ClientExperiment experiment = citadel::ClientExperiment::Default(),
             citadel::GamedataOrigin origin = citadel::GamedataOrigin::Static)
         : Version(std::move(version)), Key(std::move(key)), Experiment(std::move(experiment)), Origin(origin) {}
 

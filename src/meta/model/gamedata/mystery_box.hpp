@@ -30,10 +30,9 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::WeightedReward> {
     using W = tubeway2::Gamedata::WeightedReward;
-    static constexpr auto Fields = std::tuple{JsonMember("rewardType", &W::RewardType),
-                                              JsonMember("amountMin", &W::AmountMin),
-                                              JsonMember("amountMax", &W::AmountMax),
-                                              JsonMember("probability", &W::Probability)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("rewardType", &W::RewardType), JsonMember("amountMin", &W::AmountMin),
+                   JsonMember("amountMax", &W::AmountMax), JsonMember("probability", &W::Probability)};
 };
 
 template <>

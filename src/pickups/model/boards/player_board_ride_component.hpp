@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/engine/object.hpp"
 #include "pickups/model/boards/board_state.hpp"
+#include "platform/engine/object.hpp"
 
 namespace plat {
 class SceneObject;

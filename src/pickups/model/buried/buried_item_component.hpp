@@ -18,8 +18,8 @@ struct BuriedItemComponent {
     float MinSpawnDistance = 0.0f;  // forward, world units
     float MaxSpawnDistance = 0.0f;
     float MaxSpawnHeight = 0.0f;
-    float SpawnInDuration = 0.0f;  // seconds
-    float MagnetizeSpeed = 0.0f;   // world units per second
+    float SpawnInDuration = 0.0f;              // seconds
+    float MagnetizeSpeed = 0.0f;               // world units per second
     plat::Handle<plat::SceneObject> Graphics;  // the mound, hidden once dug
     tubeway2::BuriedPatch BuriedPatch;
 

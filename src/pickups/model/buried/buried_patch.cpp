@@ -11,12 +11,14 @@ void BuriedElement::reflect(plat::TypeBuilder<BuriedElement>& t) {
 }
 
 void WeightedBurriedPatch::reflect(plat::TypeBuilder<WeightedBurriedPatch>& t) {
-    t.field("_weightedElements", &WeightedBurriedPatch::_weightedElements).field("_weight", &WeightedBurriedPatch::_weight);
+    t.field("_weightedElements", &WeightedBurriedPatch::_weightedElements)
+        .field("_weight", &WeightedBurriedPatch::_weight);
 }
 
 BuriedPatch::List& BuriedPatch::WeightedList() {
     if (!_weightedList) {
-        auto list = std::make_shared<List>(std::make_shared<GlobalRandomizer>(), static_cast<std::int32_t>(_elements.size()));
+        auto list =
+            std::make_shared<List>(std::make_shared<GlobalRandomizer>(), static_cast<std::int32_t>(_elements.size()));
         for (const WeightedBurriedPatch& choice : _elements)
             list->Add(std::make_shared<WeightedEntry<std::vector<BuriedElement>>>(choice.Weight(), choice.Data()));
         _weightedList = std::move(list);
@@ -25,7 +27,8 @@ BuriedPatch::List& BuriedPatch::WeightedList() {
 }
 
 void BuriedPatch::reflect(plat::TypeBuilder<BuriedPatch>& t) {
-    t.field("_elements", &BuriedPatch::_elements).field("_weightedList", &BuriedPatch::_weightedList, plat::NotAuthored);
+    t.field("_elements", &BuriedPatch::_elements)
+        .field("_weightedList", &BuriedPatch::_weightedList, plat::NotAuthored);
 }
 
 }  // namespace zarn::tubeway2

@@ -21,7 +21,8 @@ std::vector<std::string> PerkReferenceConfig::Problems() const {
             problems.push_back(plat::format("the overview of perk {0} names no asset", entry.DataTag));
         for (std::size_t j = 0; j < i; ++j)
             if (PerkOverviews[j].DataTag == entry.DataTag)
-                problems.push_back(plat::format("perk {0} has two overviews; only the first is ever loaded", entry.DataTag));
+                problems.push_back(
+                    plat::format("perk {0} has two overviews; only the first is ever loaded", entry.DataTag));
     }
     return problems;
 }

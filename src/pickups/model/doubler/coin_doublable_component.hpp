@@ -3,10 +3,10 @@
 #include <string>
 
 #include "level/model/conversion/mono_provider.hpp"
-#include "presentation/model/animation/animation_events_receiver.hpp"
 #include "platform/base/math_types.hpp"
 #include "platform/engine/event.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "presentation/model/animation/animation_events_receiver.hpp"
 
 namespace plat {
 class Animator;

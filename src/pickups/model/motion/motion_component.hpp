@@ -8,8 +8,8 @@ namespace zarn::tubeway2 {
 
 // A timed motion: OnUpdate gets the progress from 0 to 1 over Duration.
 struct MotionComponent {
-    float Duration = 0.0f;  // seconds
-    float T = 0.0f;         // elapsed, seconds
+    float Duration = 0.0f;                // seconds
+    float T = 0.0f;                       // elapsed, seconds
     std::function<void(float)> OnUpdate;  // may be empty
     MotionState State = MotionState::None;
 

@@ -13,8 +13,7 @@ void MultiplierComponentProvider::Convert(plat::ecs::Entity entity, plat::ecs::W
     multiplier.Multiplier = 1;
     CoinDoublableComponent* doublable = world.pool<CoinDoublableComponent>().try_get(entity);
     if (!doublable) return;
-    if (common::EcsWorldExtensions::FirstEntityWithComponent<PlayerCoinDoublerComponent>(world) < 0)
-        return;
+    if (common::EcsWorldExtensions::FirstEntityWithComponent<PlayerCoinDoublerComponent>(world) < 0) return;
     doublable->Show(true);
     multiplier.Multiplier = 2;
 }

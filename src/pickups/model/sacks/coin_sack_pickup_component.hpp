@@ -16,7 +16,7 @@ namespace zarn::tubeway2 {
 // A coin sack: touched, it bursts into Count coins that fly out and home in on the player.
 struct CoinSackPickupComponent {
     std::int32_t Count = 0;
-    std::int32_t CoinWorth = 0;  // per released coin, before its multiplier
+    std::int32_t CoinWorth = 0;               // per released coin, before its multiplier
     plat::Template* ExplosionCoin = nullptr;  // the flying coin; converts into an entity
     float ExplosionDistance = 0.0f;           // sack to burst point, world units
     float ExplosionDuration = 0.0f;           // base flight time and the curve's span, seconds

@@ -46,7 +46,8 @@ HitData CharacterCollision::AnalyzeHit(const CharacterControllerCollider& collid
     const plat::Vec3& normal = hit.normal;
     if (normal.z < -0.5f && AngleToUp(normal) > _frontCornerTolerance) {
         result.Facing = Facing::Front;
-        const plat::Bounds player = hit.controller ? hit.controller->bounds() : plat::Bounds(position, plat::Vec3(0.0f));
+        const plat::Bounds player =
+            hit.controller ? hit.controller->bounds() : plat::Bounds(position, plat::Vec3(0.0f));
         result.FrontalImpactOffset = GetFrontalImpactOffset(player, obstacle);
     } else if (normal.x < -0.5f || normal.x > 0.5f) {
         const float direction = normal.x < -0.5f ? 1.0f : -1.0f;
@@ -86,8 +87,8 @@ CharacterCollision::SideImpactDepth CharacterCollision::GetSideImpactDepth(plat:
                                                                            const plat::Vec3& contactPoint,
                                                                            float direction) {
     // A short obstacle's back zone starts at its middle.
-    const float tolerance = obstacleBounds.extents.z > _stumbleCornerTolerance ? _stumbleCornerTolerance
-                                                                               : obstacleBounds.extents.z;
+    const float tolerance =
+        obstacleBounds.extents.z > _stumbleCornerTolerance ? _stumbleCornerTolerance : obstacleBounds.extents.z;
     if (characterPosition.z > obstacleBounds.max().z - tolerance) {
         // At the far end: more obstacle straight ahead across the line keeps it a middle hit.
         const plat::Vec3 side = plat::kRight * direction;

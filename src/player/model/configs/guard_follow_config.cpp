@@ -9,7 +9,8 @@ std::vector<std::string> GuardFollowConfig::Problems() const {
     std::vector<std::string> problems;
     auto positive = [&problems](float value, std::string_view field) {
         if (!(value > 0.0f))
-            problems.push_back(plat::format("{0} must be above 0 (is {1}): the guard's steps divide by it", field, value));
+            problems.push_back(
+                plat::format("{0} must be above 0 (is {1}): the guard's steps divide by it", field, value));
     };
     positive(StepInTime, "StepInTime");
     positive(StepOutTime, "StepOutTime");

@@ -73,7 +73,9 @@ std::vector<std::string> PlayerMovementConfig::Problems() const {
     return problems;
 }
 
-void PlayerMovementConfig::ThrowIfInvalid() const { common::ThrowIfProblems("PlayerMovementConfig", *this, Problems()); }
+void PlayerMovementConfig::ThrowIfInvalid() const {
+    common::ThrowIfProblems("PlayerMovementConfig", *this, Problems());
+}
 
 void PlayerMovementConfig::CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
                                         std::vector<std::string>& warnings) {
@@ -81,8 +83,8 @@ void PlayerMovementConfig::CheckContent(const plat::Object& instance, std::vecto
     if (!config) return;
     for (std::string& problem : config->Problems()) problems.push_back(std::move(problem));
     if (!(config->_diveVelocity < 0.0f))
-        warnings.push_back(plat::format("DiveVelocity is {0}: a dive moves down only with a negative one",
-                                        config->_diveVelocity));
+        warnings.push_back(
+            plat::format("DiveVelocity is {0}: a dive moves down only with a negative one", config->_diveVelocity));
 }
 
 void PlayerMovementConfig::reflect(plat::TypeBuilder<PlayerMovementConfig>& t) {

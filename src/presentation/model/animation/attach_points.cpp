@@ -35,7 +35,8 @@ plat::Transform* RigComponent::GetAttachPoint(common::DataTag tag) const {
 }
 
 void RigComponent::reflect(plat::TypeBuilder<RigComponent>& t) {
-    t.field("_animator", &RigComponent::_animator).field("_attachPointsComponent", &RigComponent::_attachPointsComponent);
+    t.field("_animator", &RigComponent::_animator)
+        .field("_attachPointsComponent", &RigComponent::_attachPointsComponent);
 }
 
 }  // namespace zarn::tubeway2

@@ -22,7 +22,7 @@ public:
         plat::Handle<SkinnedRendererComponent> _skinnedMesh;
         std::vector<std::shared_ptr<plat::Material>> _materials;      // in runs
         std::vector<std::shared_ptr<plat::Material>> _materialsMenu;  // menu previews; empty: _materials
-        std::string _name;                                          // of the created renderer object
+        std::string _name;                                            // of the created renderer object
         bool _animatorIsParent = true;  // under the animator's object (and rebind it), else the rig's root
         SingleLayer _layer;             // 0 leaves the renderer object's layer as it is
 

@@ -12,7 +12,7 @@ struct AudioEvent {
     AudioEventReference Reference;
     common::DataTag EmitterType;
     common::DataTag StopEvent;  // stop rule of the sound; 0: none
-    bool IsGrounded = false;     // the player was on the ground (coin pitch rule)
+    bool IsGrounded = false;    // the player was on the ground (coin pitch rule)
     std::vector<common::DataTag> Parameters;
     bool IsStop = false;
 };

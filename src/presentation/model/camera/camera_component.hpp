@@ -20,7 +20,7 @@ namespace zarn::tubeway2 {
 struct CameraComponent {
     plat::Handle<plat::Camera> Camera;
     plat::Handle<plat::CameraData> CameraData;  // its render type and camera stack
-    std::int32_t Priority = 0;                 // stacking order, lowest first
+    std::int32_t Priority = 0;                  // stacking order, lowest first
     common::DataTag Tag{};
 
     static void reflect(plat::TypeBuilder<CameraComponent>& t);

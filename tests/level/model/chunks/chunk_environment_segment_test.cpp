@@ -6,8 +6,8 @@
 
 #include "level/model/chunks/chunk_environment_marker.hpp"
 #include "level/model/chunks/chunk_environment_segment.hpp"
-#include "platform/base/format.hpp"
 #include "level/model/support/chunk_template.hpp"
+#include "platform/base/format.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -30,11 +30,27 @@ struct MarkerCase {
 TEST(ChunkEnvironmentSegment, MarkersGiveNoEnvironmentStretchesBetweenDefaultOnes) {
     const MarkerCase cases[] = {
         {"no markers", 5, {}, {{Flags::Default, 0, 5}}},
-        {"two markers", 6, {{30, 1}, {60, 2}}, {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 4}, {Flags::Default, 4, 6}}},
-        {"overlapping markers merge", 6, {{30, 2}, {60, 2}}, {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 4}, {Flags::Default, 4, 6}}},
+        {"two markers",
+         6,
+         {{30, 1}, {60, 2}},
+         {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 4}, {Flags::Default, 4, 6}}},
+        {"overlapping markers merge",
+         6,
+         {{30, 2}, {60, 2}},
+         {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 4}, {Flags::Default, 4, 6}}},
         {"a marker at the start", 4, {{0, 1}}, {{Flags::NoEnvironment, 0, 1}, {Flags::Default, 1, 4}}},
-        {"a marker inside a unit floors to it", 4, {{75, 1}}, {{Flags::Default, 0, 2}, {Flags::NoEnvironment, 2, 3}, {Flags::Default, 3, 4}}},
-        {"listed out of order", 6, {{120, 1}, {30, 1}}, {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 2}, {Flags::Default, 2, 4}, {Flags::NoEnvironment, 4, 5}, {Flags::Default, 5, 6}}},
+        {"a marker inside a unit floors to it",
+         4,
+         {{75, 1}},
+         {{Flags::Default, 0, 2}, {Flags::NoEnvironment, 2, 3}, {Flags::Default, 3, 4}}},
+        {"listed out of order",
+         6,
+         {{120, 1}, {30, 1}},
+         {{Flags::Default, 0, 1},
+          {Flags::NoEnvironment, 1, 2},
+          {Flags::Default, 2, 4},
+          {Flags::NoEnvironment, 4, 5},
+          {Flags::Default, 5, 6}}},
         {"a marker to the end", 3, {{60, 1}}, {{Flags::Default, 0, 2}, {Flags::NoEnvironment, 2, 3}}},
     };
     for (const MarkerCase& c : cases) {

@@ -22,7 +22,11 @@ TEST(Levels, UnitConversionsMultiplyByTheInverseAndFloorPartialUnits) {
         float distance;
         int units;
     };
-    const Case cases[] = {{90.0f, 3}, {89.9f, 2}, {30.0f, 1}, {0.0f, 0}, {-1.0f, -1},
+    const Case cases[] = {{90.0f, 3},
+                          {89.9f, 2},
+                          {30.0f, 1},
+                          {0.0f, 0},
+                          {-1.0f, -1},
                           {std::numeric_limits<float>::quiet_NaN(), 0},
                           {std::numeric_limits<float>::infinity(), std::numeric_limits<int>::max()}};
     for (const Case& c : cases) EXPECT_EQ(Levels::FlooredUnitLengthOf(c.distance), c.units) << c.distance;

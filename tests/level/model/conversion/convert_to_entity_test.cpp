@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "../level_model_harness.hpp"
 #include "level/model/conversion/mono_provider.hpp"
 #include "level/model/pool/pool.hpp"
-#include "../level_model_harness.hpp"
 #include "platform/ecs/world.hpp"
 
 namespace zarn::tubeway2::testing {

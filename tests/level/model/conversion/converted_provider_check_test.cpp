@@ -23,9 +23,10 @@ constexpr const char* kPickups = R"([
 ])";
 
 TEST(ConvertedProviderCheck, FlagsAPickupThatCannotBecomeAnEntity) {
-    EXPECT_EQ(ContentCheckLines("pickups.json", kPickups), (std::vector<std::string>{
-                         "catalog/pickups.json: Loose/Body.TriggerComponentProvider: No ConvertToEntity on \"Body\" or "
-                         "above lists this provider: the object never becomes an entity"}));
+    EXPECT_EQ(ContentCheckLines("pickups.json", kPickups),
+              (std::vector<std::string>{
+                  "catalog/pickups.json: Loose/Body.TriggerComponentProvider: No ConvertToEntity on \"Body\" or "
+                  "above lists this provider: the object never becomes an entity"}));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "level/model/environment/scenery_fixture.hpp"
 #include "level/model/environment/environment_chunk_selector.hpp"
+#include "level/model/environment/scenery_fixture.hpp"
 #include "support/counting_randomizer.hpp"
 
 namespace zarn::tubeway2::testing {

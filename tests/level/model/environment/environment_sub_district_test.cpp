@@ -26,7 +26,8 @@ TEST_F(SceneryTest, SegmentsLayPiecesWhereSceneryMayStandAndGapsWhereNot) {
     EXPECT_EQ(Describe(Fill()), "Short:1 Short:1 _:3 ") << "a 2-unit stretch takes one-unit pieces only";
 
     // Only exactly NoEnvironment leaves a gap; with further bits the stretch is filled.
-    levelChunk.data._environmentSegments = {{Flags::NoEnvironment | Flags::Transition, 0, 1}, {Flags::NoEnvironment, 1, 5}};
+    levelChunk.data._environmentSegments = {{Flags::NoEnvironment | Flags::Transition, 0, 1},
+                                            {Flags::NoEnvironment, 1, 5}};
     EXPECT_EQ(Describe(Fill()), "Short:1 _:4 ");
 }
 
@@ -43,10 +44,11 @@ TEST_F(SceneryTest, AStartPieceThatDoesNotFitIsLeftOutWithAWarning) {
     levelChunk.data._environmentSegments = {{Flags::Default, 0, 1}, {Flags::NoEnvironment, 1, 5}};
 
     EXPECT_EQ(Describe(Fill()), "Short:1 _:4 ");
-    EXPECT_TRUE(log.contains("Unable to insert environment start chunk into first segment:\n"
-                             " * segment: [0..1] Default\n"
-                             " * level_chunk: Level\n"
-                             " * environment_chunk: Gate [2]"));
+    EXPECT_TRUE(
+        log.contains("Unable to insert environment start chunk into first segment:\n"
+                     " * segment: [0..1] Default\n"
+                     " * level_chunk: Level\n"
+                     " * environment_chunk: Gate [2]"));
 }
 
 TEST_F(SceneryTest, AStretchThatNoPieceFitsStaysOneGapSoLaterSceneryKeepsItsPlace) {

@@ -9,9 +9,9 @@
 
 #include "level/model/environment/environment_sub_district.hpp"
 #include "level/model/level_generation_component.hpp"
-#include "platform/testing/log_capture.hpp"
 #include "level/model/support/chunk_template.hpp"
 #include "level/support/draw_count.hpp"
+#include "platform/testing/log_capture.hpp"
 
 namespace zarn::tubeway2::testing {
 

@@ -135,9 +135,7 @@ TEST_F(PoolTest, AnInstanceDestroyedByOthersIsNotHandedOutAgain) {
     EXPECT_TRUE(fresh.active_self());
 }
 
-TEST_F(PoolTest, SpawnCanAskForAComponentOfTheInstance) {
-    EXPECT_NE(pool.Spawn<plat::Transform>(*coin), nullptr);
-}
+TEST_F(PoolTest, SpawnCanAskForAComponentOfTheInstance) { EXPECT_NE(pool.Spawn<plat::Transform>(*coin), nullptr); }
 
 TEST_F(PoolTest, RemovingAPoolComponentOrDeletingItsEntityReturnsTheObject) {
     auto shared = std::make_shared<Pool>(engine());

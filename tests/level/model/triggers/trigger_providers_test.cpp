@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "../level_model_harness.hpp"
 #include "level/model/conversion/convert_to_entity.hpp"
 #include "level/model/pool/pool.hpp"
 #include "level/model/triggers/entity_destroyed_event_listener.hpp"
 #include "level/model/triggers/trigger_component_provider.hpp"
 #include "level/model/triggers/trigger_entity_component_provider.hpp"
-#include "../level_model_harness.hpp"
 #include "platform/ecs/world.hpp"
 
 namespace zarn::tubeway2::testing {

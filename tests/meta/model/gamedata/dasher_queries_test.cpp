@@ -96,8 +96,9 @@ TEST_F(CanUpgradeTest, AffordableAtExactCostNotOneShortNorAtTheLastLevel) {
     DasherUpgradeStep step;
     EXPECT_FALSE(DasherUpgradeHelper::CanUpgrade(rook, *profile, step)) << "nothing in the wallet";
     EXPECT_EQ(step.Level, 2);
-    EXPECT_TRUE(PlayerProfileHelper::GetOrAddCurrency(*profile, Utility::Currencies::GetDasherTokenCurrencyOrDefault(kRook))
-                    .Count == 0)
+    EXPECT_TRUE(
+        PlayerProfileHelper::GetOrAddCurrency(*profile, Utility::Currencies::GetDasherTokenCurrencyOrDefault(kRook))
+            .Count == 0)
         << "the token entry was added empty";
 
     Give(100, 4);

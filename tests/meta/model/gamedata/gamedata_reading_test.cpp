@@ -135,8 +135,8 @@ TEST(GamedataReading, BadJsonBecomesAParseErrorWithTheParsersMessage) {
 }
 
 TEST(GamedataReading, AMissingObjectFailsAfterTheEarlierOnesAndEveryObjectIsDisposed) {
-    Set set = MakeSet({{"dashers", R"({"dashers": [{"dataTag": 1}]})"}, {"countries", "{}"}, {"perks", "{}"},
-                       {"mysteryBox", "{}"}});
+    Set set = MakeSet(
+        {{"dashers", R"({"dashers": [{"dataTag": 1}]})"}, {"countries", "{}"}, {"perks", "{}"}, {"mysteryBox", "{}"}});
     try {
         (void)Collection::FromGamedataObjects(std::move(set.objects));
         ADD_FAILURE() << "no error";
@@ -145,21 +145,26 @@ TEST(GamedataReading, AMissingObjectFailsAfterTheEarlierOnesAndEveryObjectIsDisp
     }
     EXPECT_EQ(*set.released, set.count);
 
-    Set bad = MakeSet({{"dashers", "{}"}, {"countries", "{}"}, {"perks", "{"}, {"ladders", "{}"}, {"mysteryBox", "{}"}});
+    Set bad =
+        MakeSet({{"dashers", "{}"}, {"countries", "{}"}, {"perks", "{"}, {"ladders", "{}"}, {"mysteryBox", "{}"}});
     EXPECT_THROW((void)Collection::FromGamedataObjects(std::move(bad.objects)), GamedataParseException);
     EXPECT_EQ(*bad.released, bad.count);
 }
 
 TEST(GamedataReading, ATooDeepObjectIsAParseErrorNamingTheObjectAndItsFile) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
-    Set set = MakeSet({{"dashers", "{}"}, {"countries", "{}"}, {"perks", R"({"extra":)" + deep + "}"}, {"ladders", "{}"},
+    Set set = MakeSet({{"dashers", "{}"},
+                       {"countries", "{}"},
+                       {"perks", R"({"extra":)" + deep + "}"},
+                       {"ladders", "{}"},
                        {"mysteryBox", "{}"}});
     try {
         (void)Collection::FromGamedataObjects(std::move(set.objects));
         ADD_FAILURE() << "no error";
     } catch (const GamedataParseException& e) {
-        EXPECT_STREQ(e.what(), "Gamedata object perks (perks.json): Invalid JSON at byte 264: arrays and objects "
-                               "nested deeper than 256 levels");
+        EXPECT_STREQ(e.what(),
+                     "Gamedata object perks (perks.json): Invalid JSON at byte 264: arrays and objects "
+                     "nested deeper than 256 levels");
         EXPECT_TRUE(e.inner()) << "the parser's error is kept";
     }
     EXPECT_EQ(*set.released, set.count);
@@ -172,8 +177,9 @@ TEST(GamedataReading, ContentNamingUnknownCurrenciesOrDashersIsRefused) {
     const std::string unlock = std::to_string(DataTags::Currencies::DasherUnlock._id);
     const std::string dashers = R"({"dashers": [{"dataTag": )" + rook + R"(, "available": true}]})";
     auto ladder = [&](const std::string& rewardType, const std::string& value) {
-        return R"({"ladderCollection": [{"dataTag": )" + rook + R"(, "dasherLadderSteps": [{"score": 10, "reward": {"rewardType": )" +
-               rewardType + R"(, "value": )" + value + "}}]}]}";
+        return R"({"ladderCollection": [{"dataTag": )" + rook +
+               R"(, "dasherLadderSteps": [{"score": 10, "reward": {"rewardType": )" + rewardType + R"(, "value": )" +
+               value + "}}]}]}";
     };
     struct Case {
         const char* name;
@@ -191,7 +197,10 @@ TEST(GamedataReading, ContentNamingUnknownCurrenciesOrDashersIsRefused) {
         {"unavailable dasher without tokens", R"({"dashers": [{"dataTag": 99}]})", "{}", "{}", nullptr},
     };
     for (const Case& c : cases) {
-        Set set = MakeSet({{"dashers", c.dashers}, {"countries", "{}"}, {"perks", "{}"}, {"ladders", c.ladders},
+        Set set = MakeSet({{"dashers", c.dashers},
+                           {"countries", "{}"},
+                           {"perks", "{}"},
+                           {"ladders", c.ladders},
                            {"mysteryBox", c.box}});
         try {
             (void)Collection::FromGamedataObjects(std::move(set.objects));

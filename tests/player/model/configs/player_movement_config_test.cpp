@@ -17,7 +17,9 @@ namespace zarn::tubeway2 {
 namespace {
 
 // The actual speed is the clamped unmapped speed.
-void MakeLinear(PlayerMovementConfig& config) { config._speedCurve = plat::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f); }
+void MakeLinear(PlayerMovementConfig& config) {
+    config._speedCurve = plat::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f);
+}
 
 TEST(PlayerMovementConfig, TheRemapClampsToTheOverriddenRangeAndShapesByTheCurve) {
     PlayerMovementConfig config;

@@ -55,7 +55,8 @@ TEST(Gestures, TextForms) {
     EXPECT_EQ(GracefulGesture(Gesture::Up, 0.1f, false).ToString(), "GracefulGesture(Up, 0.1 seconds)");
     GestureEvent swipe(TouchGesture{Gesture::Left, true, {0.0f, 0.0f}, {-60.5f, 2.25f}});
     EXPECT_EQ(swipe.ToString(), "GestureEvent(Left, True, (0.00, 0.00), (-60.50, 2.25))");
-    EXPECT_EQ(GestureEvent(Gesture::SingleTap).ToString(), "GestureEvent(SingleTap, False, (0.00, 0.00), (0.00, 0.00))");
+    EXPECT_EQ(GestureEvent(Gesture::SingleTap).ToString(),
+              "GestureEvent(SingleTap, False, (0.00, 0.00), (0.00, 0.00))");
 }
 
 TEST(Gestures, BlockedGesturesAreMadeOnFirstUseAndUnblockedWithZero) {

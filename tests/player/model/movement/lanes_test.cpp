@@ -17,7 +17,7 @@ TEST(Lanes, FromPositionPutsLaneBordersHalfAWidthFromTheCentres) {
         float x;
         std::int32_t lane;
     };
-    const Case cases[] = {{-1.5f, 0},  {-1.51f, -1}, {1.49f, 0},  {1.5f, 1},  {3.0f, 1},
+    const Case cases[] = {{-1.5f, 0},  {-1.51f, -1}, {1.49f, 0},   {1.5f, 1}, {3.0f, 1},
                           {-1.6f, -1}, {4.5f, 2},    {-4.51f, -2}, {0.0f, 0}, {-3.0f, -1}};
     for (const Case& c : cases) EXPECT_EQ(Lanes::FromPosition(c.x), c.lane) << "x = " << c.x;
     EXPECT_EQ(Lanes::FromPosition(plat::Vec3(3.0f, 7.0f, -9.0f)), 1) << "only x counts";
@@ -56,7 +56,8 @@ TEST(PlayerLaneComponent, MovesStartFromTheCurrentLane) {
     EXPECT_EQ(lane.Distance, 1.0f) << "the given record is left as it was";
 
     EXPECT_EQ(PlayerLaneComponent::MoveLeftFrom(lane).Target, -1);
-    const PlayerLaneComponent wall = PlayerLaneComponent::MoveDirectionFrom(PlayerLaneComponent::Unmoving(1), Direction::Right);
+    const PlayerLaneComponent wall =
+        PlayerLaneComponent::MoveDirectionFrom(PlayerLaneComponent::Unmoving(1), Direction::Right);
     EXPECT_EQ(wall.Target, 2) << "a move towards the wall is representable";
 
     const PlayerLaneComponent forced = PlayerLaneComponent::ForcedMoveTo(right, -1);
@@ -68,7 +69,8 @@ TEST(PlayerLaneComponent, MovesStartFromTheCurrentLane) {
 }
 
 TEST(PlayerLaneComponent, MoveOppositeTurnsBackOrStops) {
-    const PlayerLaneComponent back = PlayerLaneComponent::MoveOpposite(PlayerLaneComponent::MoveRightFrom(PlayerLaneComponent::Unmoving(0)));
+    const PlayerLaneComponent back =
+        PlayerLaneComponent::MoveOpposite(PlayerLaneComponent::MoveRightFrom(PlayerLaneComponent::Unmoving(0)));
     EXPECT_TRUE(back.IsMoving);
     EXPECT_EQ(back.Current, 0);
     EXPECT_EQ(back.Target, 0);

@@ -37,9 +37,7 @@ protected:
     T& Add() {
         return world.pool<T>().add(player);
     }
-    void Airborne(float seconds) {
-        Get<Character>() = Character{{}, {}, false, 0.0f, seconds};
-    }
+    void Airborne(float seconds) { Get<Character>() = Character{{}, {}, false, 0.0f, seconds}; }
 
     plat::ecs::World world;
     MovementHelper movement;
@@ -70,7 +68,8 @@ TEST_F(MovementHelperTest, StatesThatRuleOutEachRequest) {
         {"curving", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Curving>().add(e); }, true, false, true},
         {"diving", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Diving>().add(e); }, false, true, true},
         {"dying", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Dying>().add(e); }, false, false, false},
-        {"rewinding", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Rewinding>().add(e); }, false, false, false},
+        {"rewinding", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Rewinding>().add(e); }, false, false,
+         false},
         {"reviving", [](plat::ecs::World& w, plat::ecs::Entity e) { w.pool<Reviving>().add(e); }, false, false, true},
     };
     for (const Case& c : cases) {

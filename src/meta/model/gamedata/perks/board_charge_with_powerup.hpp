@@ -30,15 +30,14 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::BoardChargeWithPowerupUpgrade> {
     using U = tubeway2::Gamedata::BoardChargeWithPowerupUpgrade;
-    static constexpr auto Fields = std::tuple{
-            JsonEcho("UnlockLevel", &U::Level),
-            JsonMember("unitsRequired", &U::Units),
-            JsonMember("level", &U::Level)};
+    static constexpr auto Fields = std::tuple{JsonEcho("UnlockLevel", &U::Level),
+                                              JsonMember("unitsRequired", &U::Units), JsonMember("level", &U::Level)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::BoardChargeWithPowerup> {
-    static constexpr auto Fields = std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::BoardChargeWithPowerup::Upgrades)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::BoardChargeWithPowerup::Upgrades)};
 };
 
 }  // namespace zarn::common

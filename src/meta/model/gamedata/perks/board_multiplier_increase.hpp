@@ -30,15 +30,14 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::BoardMultiplierIncreaseUpgrade> {
     using U = tubeway2::Gamedata::BoardMultiplierIncreaseUpgrade;
-    static constexpr auto Fields = std::tuple{
-            JsonEcho("UnlockLevel", &U::Level),
-            JsonMember("increase", &U::Increase),
-            JsonMember("level", &U::Level)};
+    static constexpr auto Fields = std::tuple{JsonEcho("UnlockLevel", &U::Level), JsonMember("increase", &U::Increase),
+                                              JsonMember("level", &U::Level)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::BoardMultiplierIncrease> {
-    static constexpr auto Fields = std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::BoardMultiplierIncrease::Upgrades)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::BoardMultiplierIncrease::Upgrades)};
 };
 
 }  // namespace zarn::common

@@ -31,11 +31,9 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::GainBoardEnergyUpgrade> {
     using U = tubeway2::Gamedata::GainBoardEnergyUpgrade;
-    static constexpr auto Fields = std::tuple{
-            JsonEcho("UnlockLevel", &U::Level),
-            JsonMember("level", &U::Level),
-            JsonMember("energyOverTime", &U::EnergyOverTime),
-            JsonMember("interval", &U::Interval)};
+    static constexpr auto Fields =
+        std::tuple{JsonEcho("UnlockLevel", &U::Level), JsonMember("level", &U::Level),
+                   JsonMember("energyOverTime", &U::EnergyOverTime), JsonMember("interval", &U::Interval)};
 };
 
 template <>

@@ -31,16 +31,15 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::PerkBoardChargeForCoinUpgrade> {
     using U = tubeway2::Gamedata::PerkBoardChargeForCoinUpgrade;
-    static constexpr auto Fields = std::tuple{
-            JsonEcho("UnlockLevel", &U::Level),
-            JsonMember("coinsRequired", &U::CoinsRequired),
-            JsonMember("boardCharge", &U::BoardCharge),
-            JsonMember("level", &U::Level)};
+    static constexpr auto Fields =
+        std::tuple{JsonEcho("UnlockLevel", &U::Level), JsonMember("coinsRequired", &U::CoinsRequired),
+                   JsonMember("boardCharge", &U::BoardCharge), JsonMember("level", &U::Level)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::PerkBoardChargeForCoin> {
-    static constexpr auto Fields = std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::PerkBoardChargeForCoin::Upgrades)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("upgrades", &tubeway2::Gamedata::PerkBoardChargeForCoin::Upgrades)};
 };
 
 }  // namespace zarn::common

@@ -30,10 +30,9 @@ namespace zarn::common {
 template <>
 struct JsonRecord<tubeway2::Gamedata::PerkMagnetOnBoardUpgrade> {
     using U = tubeway2::Gamedata::PerkMagnetOnBoardUpgrade;
-    static constexpr auto Fields = std::tuple{
-            JsonEcho("UnlockLevel", &U::Level),
-            JsonMember("durationIncrease", &U::DurationIncrease),
-            JsonMember("level", &U::Level)};
+    static constexpr auto Fields =
+        std::tuple{JsonEcho("UnlockLevel", &U::Level), JsonMember("durationIncrease", &U::DurationIncrease),
+                   JsonMember("level", &U::Level)};
 };
 
 template <>

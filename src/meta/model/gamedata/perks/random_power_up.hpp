@@ -44,13 +44,15 @@ struct JsonRecord<tubeway2::Gamedata::RandomPowerUpUpgrade> {
 template <>
 struct JsonRecord<tubeway2::Gamedata::RandomPowerUp::PowerUp> {
     using P = tubeway2::Gamedata::RandomPowerUp::PowerUp;
-    static constexpr auto Fields = std::tuple{JsonMember("dataTag", &P::PowerUpDataTag), JsonMember("weight", &P::Weight)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("dataTag", &P::PowerUpDataTag), JsonMember("weight", &P::Weight)};
 };
 
 template <>
 struct JsonRecord<tubeway2::Gamedata::RandomPowerUp> {
     using R = tubeway2::Gamedata::RandomPowerUp;
-    static constexpr auto Fields = std::tuple{JsonMember("upgrades", &R::Upgrades), JsonMember("powerUps", &R::PowerUps)};
+    static constexpr auto Fields =
+        std::tuple{JsonMember("upgrades", &R::Upgrades), JsonMember("powerUps", &R::PowerUps)};
 };
 
 }  // namespace zarn::common
