@@ -3,7 +3,12 @@
 namespace plat {
 
 const Culture& Culture::invariant() {
-    static const Culture culture{"", "ivl", "Invariant Language (Invariant Country)"};
+    static const Culture culture = [] {
+        Culture c;
+        c.iso3 = "ivl";
+        c.display_name = "Invariant Language (Invariant Country)";
+        return c;
+    }();
     return culture;
 }
 

@@ -130,13 +130,21 @@ void append_exponent(std::string& out, int value, char exp_char, int min_digits,
     out.append(buf, res.ptr);
 }
 
+// Whether a group separator follows an integer digit that has `after` integer digits to its right.
+bool ends_group(int after, const Culture& c) {
+    if (after <= 0 || c.group_size <= 0) return false;
+    if (after == c.group_size) return true;
+    if (after < c.group_size || c.secondary_group_size <= 0) return false;
+    return (after - c.group_size) % c.secondary_group_size == 0;
+}
+
 void append_fixed(std::string& out, const Number& n, int decimals, bool grouped, const Culture& c) {
     const char* dig = n.digits;
     int dig_pos = n.scale;
     if (dig_pos > 0) {
         for (int k = dig_pos; k > 0; --k) {
             out += *dig != '\0' ? *dig++ : '0';
-            if (grouped && k > 1 && (k - 1) % 3 == 0) out += c.group_separator;
+            if (grouped && ends_group(k - 1, c)) out += c.group_separator;
         }
     } else {
         out += '0';
@@ -353,7 +361,7 @@ void append_custom(std::string& out, Number n, std::string_view f, const Culture
     const int int_digits = std::max(first_digit, dig_pos + std::min(adjust, 0));
     const bool grouped = thousand_seps && !c.group_separator.empty();
     auto separate_after = [&](int pos) {
-        if (grouped && pos > 1 && (pos - 1) % 3 == 0 && pos - 1 < int_digits) out += c.group_separator;
+        if (grouped && pos - 1 < int_digits && ends_group(pos - 1, c)) out += c.group_separator;
     };
 
     // An explicit negative section carries its own sign.
