@@ -319,26 +319,36 @@ struct AssetCatalog::Impl {
         scene.set_settings(std::move(settings));
     }
 
+    // A text's "file" is beside its envelope (or below it); a "packageFile" is a file of the
+    // application package (<content>/package), so one file can serve the catalog and the package.
     void build_text(TextAsset& text, const sys::JsonValue& data, detail::AssetLoadContext& ctx, const Entry& e) {
-        const auto file = data.is_object() ? data.find("file") : data.end();
-        if (!data.is_object() || file == data.end()) {
+        const bool in_folder = data.is_object() && data.contains("file");
+        const bool in_package = data.is_object() && data.contains("packageFile");
+        if (!in_folder && !in_package) {
             registry().load_object(text, data, ctx);
             return;
         }
+        const std::string key = in_folder ? "file" : "packageFile";
+        const sys::JsonValue& file = data.at(key);
         sys::JsonValue rest = data;
         rest.erase("file");
+        rest.erase("packageFile");
         {
-            auto scope = ctx.field("file");
-            if (data.contains("text")) {
-                ctx.error("a TextAsset has a \"text\" or a \"file\", not both");
-            } else if (!file->is_string()) {
-                ctx.error("expected a path relative to the asset's file, got " + detail::json_kind(*file));
+            auto scope = ctx.field(key);
+            if (in_folder && in_package) {
+                ctx.error("a TextAsset has a \"file\" or a \"packageFile\", not both");
+            } else if (data.contains("text")) {
+                ctx.error("a TextAsset has a \"text\" or a \"" + key + "\", not both");
+            } else if (!file.is_string()) {
+                ctx.error("expected a path relative to the asset's " + std::string(in_folder ? "file" : "package") +
+                          ", got " + detail::json_kind(file));
             } else if (e.path.empty()) {
                 ctx.error("content held in memory cannot name a file");
             } else {
                 std::string error;
-                const fs::path target =
-                    detail::resolve_inside(e.root, e.path.parent_path(), file->get<std::string>(), error);
+                const fs::path root = in_folder ? e.root : e.root / "package";
+                const fs::path target = detail::resolve_inside(root, in_folder ? e.path.parent_path() : root,
+                                                               file.get<std::string>(), error);
                 if (target.empty()) {
                     ctx.error(error);
                 } else {

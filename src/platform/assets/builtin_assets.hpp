@@ -45,7 +45,8 @@ private:
     std::unordered_map<std::int64_t, Object*> locals_;
 };
 
-// Text ("type": "TextAsset"): `text` inline, or `file` relative to the envelope's folder.
+// Text ("type": "TextAsset"): `text` inline, `file` relative to the envelope's folder, or
+// `packageFile` relative to the content's package folder.
 class TextAsset final : public Asset {
 public:
     std::string text;

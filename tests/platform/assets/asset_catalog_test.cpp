@@ -321,6 +321,53 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     broken.release();
 }
 
+TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
+    LoadHandle<TextAsset> farewell = catalog().load<TextAsset>("farewell");
+    ASSERT_NE(farewell.wait_for_completion(), nullptr) << farewell.error();
+    EXPECT_EQ(farewell.result()->text, "Goodbye from the package.\n");
+    farewell.release();
+
+    const auto folder = h.persistent_path() / "texts";
+    sys::fs::create_directories(folder / "catalog");
+    sys::fs::create_directories(folder / "package" / "sub");
+    sys::fs::write_all_atomic(folder / "package" / "sub" / "a.json", std::string("{\"k\": \"v\"}"));
+    sys::fs::write_all_atomic(folder / "secret.txt", std::string("outside the package"));
+    struct Case {
+        const char* guid;
+        const char* data;
+        const char* text;  // null: the load fails with `error`
+        const char* error;
+    };
+    const Case cases[] = {
+        {"7e470000000000000000000000000001", R"({"packageFile": "sub/a.json"})", "{\"k\": \"v\"}", nullptr},
+        {"7e470000000000000000000000000002", R"({"packageFile": "../secret.txt"})", nullptr, "may not use '..'"},
+        {"7e470000000000000000000000000003", R"({"packageFile": "/etc/hostname"})", nullptr, "must be relative"},
+        {"7e470000000000000000000000000004", R"({"packageFile": "sub/none.json"})", nullptr, "cannot read"},
+        {"7e470000000000000000000000000005", R"({"packageFile": "sub/a.json", "file": "x.txt"})", nullptr, "not both"},
+        {"7e470000000000000000000000000006", R"({"packageFile": "sub/a.json", "text": "x"})", nullptr, "not both"},
+        {"7e470000000000000000000000000007", R"({"packageFile": 5})", nullptr, "expected a path"},
+    };
+    std::string envelopes = "[";
+    for (const Case& c : cases) {
+        if (envelopes.size() > 1) envelopes += ",";
+        envelopes += std::string(R"({"type": "TextAsset", "guid": ")") + c.guid + R"(", "data": )" + c.data + "}";
+    }
+    sys::fs::write_all_atomic(folder / "catalog" / "texts.json", envelopes + "]");
+    ASSERT_TRUE(catalog().mount(folder).empty());
+    for (const Case& c : cases) {
+        LoadHandle<TextAsset> handle = catalog().load<TextAsset>(c.guid);
+        handle.wait_for_completion();
+        if (c.text) {
+            ASSERT_TRUE(handle.succeeded()) << c.data << ": " << handle.error();
+            EXPECT_EQ(handle.result()->text, c.text);
+        } else {
+            ASSERT_TRUE(handle.failed()) << c.data;
+            EXPECT_NE(handle.error().find(c.error), std::string::npos) << c.data << ": " << handle.error();
+        }
+        handle.release();
+    }
+}
+
 TEST_F(CatalogTest, WaitForCompletionAndAwaitingFinishLoads) {
     catalog().set_latency(LoadLatency::manual());
     LoadHandle<GameConfig> config = catalog().load<GameConfig>(kConfig);
