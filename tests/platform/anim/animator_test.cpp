@@ -33,8 +33,8 @@ std::shared_ptr<AnimatorController> runner_controller() {
         {"StumbleSide", AnimatorParameterType::Int, 0.0f, -1, false},
     };
     AnimatorLayer base{
-        "Base Layer", 0.0f, {{"Idle", clip("idle", 2.0f), 1.0f}, {"Run", clip("run", 0.5f), 2.0f}}, "Run"};
-    AnimatorLayer board{"HB Layer", 0.0f, {{"Board", clip("board", 1.0f, false), 1.0f}}, ""};
+        "Base Layer", 0.0f, {{"Idle", clip("idle", 2.0f), 1.0f, {}}, {"Run", clip("run", 0.5f), 2.0f, {}}}, "Run", {}};
+    AnimatorLayer board{"HB Layer", 0.0f, {{"Board", clip("board", 1.0f, false), 1.0f, {}}}, "", {}};
     c->layers = {base, board};
     return c;
 }
