@@ -5,6 +5,7 @@
 #include "platform/anim/animator_controller.hpp"
 #include "platform/anim/animator_override_controller.hpp"
 #include "platform/anim/legacy_animation.hpp"
+#include "platform/anim/state_behaviour.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace plat {
@@ -29,6 +30,7 @@ void register_anim_types(TypeRegistry& registry) {
     registry.record<AnimatorParameter>("AnimatorParameter");
     registry.record<AnimatorCondition>("AnimatorCondition");
     registry.record<AnimatorTransition>("AnimatorTransition");
+    registry.record<StateBehaviour>("StateBehaviour");
     registry.record<AnimatorState>("AnimatorState");
     registry.record<AnimatorLayer>("AnimatorLayer");
     registry.record<AnimationClipPair>("AnimationClipPair");
