@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clips.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
@@ -18,14 +19,6 @@
 
 namespace plat::testing {
 namespace {
-
-std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop = true) {
-    auto c = std::make_shared<AnimationClip>();
-    c->set_name(name);
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
 
 AnimatorState state(const char* name, std::shared_ptr<AnimationClip> c) { return {name, std::move(c), 1.0f, {}}; }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clips.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animation_module.hpp"
 #include "platform/anim/animator_controller.hpp"
@@ -13,14 +14,6 @@
 
 namespace plat::testing {
 namespace {
-
-std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop = true) {
-    auto c = std::make_shared<AnimationClip>();
-    c->set_name(name);
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
 
 // A base layer running or idling and a board layer, off by default.
 std::shared_ptr<AnimatorController> runner_controller() {

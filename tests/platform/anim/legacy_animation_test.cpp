@@ -4,19 +4,12 @@
 
 #include <memory>
 
+#include "clips.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace plat::testing {
 namespace {
-
-std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop) {
-    auto c = std::make_shared<AnimationClip>();
-    c->set_name(name);
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
 
 TEST(LegacyAnimation, PlayRunsTheDefaultClipsStateForwardOrBackFromWhereItWasSetUntilItsEnd) {
     Engine engine;

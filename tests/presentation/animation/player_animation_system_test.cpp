@@ -1,4 +1,5 @@
 #include "presentation/animation/player_animation_system.hpp"
+#include "presentation/animation/player_animator_trigger_once_system.hpp"
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,29 @@ TEST(PlayerAnimationSystem, ANullEffectPushesNothing) {
     s.group.destroy();
     EXPECT_TRUE(s.TakeEffects().empty());
     EXPECT_TRUE(s.Bool("EndRun"));
+}
+
+TEST(PlayerAnimatorTriggerOnceSystem, SetsItsTriggerOnEveryPlayersAnimatorWhenItsGroupStarts) {
+    plat::Engine engine;
+    plat::ecs::World world;
+    SharedData shared;
+    std::vector<plat::Animator*> animators;
+    for (int i = 0; i < 2; ++i) {
+        plat::Animator& a = engine.create_object("Rig").add_component<plat::Animator>();
+        a.set_controller(PlayerController());
+        world.pool<PlayerReferencesComponent>().add(world.new_entity()).Animator = a;
+        animators.push_back(&a);
+    }
+    world.pool<PlayerReferencesComponent>().add(world.new_entity());  // no animator
+    plat::ecs::Systems group(world, &shared);
+    group.add(std::make_shared<PlayerAnimatorTriggerOnceSystem>("Run"));
+    group.inject();
+    EXPECT_FALSE(animators[0]->get_bool(plat::animator_id("Run")));
+    group.init();
+    for (plat::Animator* a : animators) EXPECT_TRUE(a->get_bool(plat::animator_id("Run")));
+    for (plat::Animator* a : animators) a->reset_trigger("Run");
+    group.run();
+    EXPECT_FALSE(animators[1]->get_bool(plat::animator_id("Run"))) << "once, at the start";
 }
 
 }  // namespace

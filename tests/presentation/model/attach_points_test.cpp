@@ -6,6 +6,7 @@
 #include "platform/engine/type_registry.hpp"
 #include "player/model/interactions/player_on_tarp_interaction_component.hpp"
 #include "presentation/model/animation/animated_trigger_once_component.hpp"
+#include "presentation/model/animation/animation_events_receiver.hpp"
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
 #include "presentation/model/register_types.hpp"
@@ -144,6 +145,16 @@ TEST(BouncyTarpAnimationEventListener, AFootstepWithTheTarpOrThePlayerGoneDoesNo
         s.Footstep();
         EXPECT_FALSE(s.world.pool<AnimatedTriggerOnceComponent>().has(s.tarp)) << "no player";
     }
+}
+
+TEST(AnimationEventsReceiver, AnAnimationsOnAnimationRaisesWhatTheOwnerSet) {
+    FootstepScene s;
+    AnimationEventsReceiver& receiver = s.engine.create_object("Wipe").add_component<AnimationEventsReceiver>();
+    ASSERT_TRUE(plat::call_method(receiver, "OnAnimation")) << "nothing set: nothing happens";
+    int heard = 0;
+    receiver.OnAnimationReceiver.add_listener([&] { ++heard; });
+    ASSERT_TRUE(plat::call_method(receiver, "OnAnimation"));
+    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

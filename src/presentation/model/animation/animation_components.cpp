@@ -32,8 +32,7 @@ void BouncyTarpAnimationEventListener::reflect(plat::TypeBuilder<BouncyTarpAnima
 void AnimationEventsReceiver::OnAnimation() { OnAnimationReceiver.invoke(); }
 
 void AnimationEventsReceiver::reflect(plat::TypeBuilder<AnimationEventsReceiver>& t) {
-    t.field("OnAnimationReceiver", &AnimationEventsReceiver::OnAnimationReceiver)
-        .method("OnAnimation", &AnimationEventsReceiver::OnAnimation);
+    t.method("OnAnimation", &AnimationEventsReceiver::OnAnimation);
 }
 
 void DataTagAnimator::reflect(plat::TypeBuilder<DataTagAnimator>& t) {
