@@ -9,6 +9,7 @@
 
 #include "bootstrap/model/shared_data.hpp"
 #include "core/log/log.hpp"
+#include "core/log/logs.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
@@ -170,6 +171,22 @@ TEST(PhasedRotatorSystem, SpinsInPhaseWithTheCapturedSpawnDepthAndTheOtherWayWhe
         EXPECT_NEAR(std::abs(glm::dot(turning[i]->local_rotation(), expected)), 1.0f, 1e-5f)
             << rotators[i].what << " (the depth is taken once)";
     }
+}
+
+TEST(PhasedRotatorSystem, ARotatorWithoutARootToMeasureIsReportedOnceAndTurnsAtDepthZero) {
+    plat::testing::LogCapture log;
+    Scene s(std::make_shared<PhasedRotatorSystem>(common::Logs::Game()));
+    plat::SceneObject& blades = s.engine.create_object("Blades");
+    const plat::ecs::Entity e = s.world.new_entity();
+    s.world.pool<PhasedRotatorComponent>().add(e) =
+        PhasedRotatorComponent{90.0f, 10.0f, {}, blades.transform(), -1.0f, 1.0f};
+    s.shared.Time.Total = 1.0f;
+    s.group.run();
+    s.group.run();
+    EXPECT_EQ(log.count(plat::LogSeverity::Error), 1u);
+    EXPECT_TRUE(log.contains("has no root to take its depth from"));
+    EXPECT_NEAR(std::abs(glm::dot(blades.transform().local_rotation(), plat::quat_from_euler(plat::Vec3(0, 90, 0)))),
+                1.0f, 1e-5f);
 }
 
 TEST(PlayAnimationClip, PlaysTheDefaultClipAtItsSpeedAndReversedOnACoinTossOfTheSharedRandom) {

@@ -32,7 +32,7 @@ void AttachPointsComponent::start() {
     for (const AttachPoint& point : _attachPoints) {
         if (!point.AnchorToLane) continue;
         plat::Transform* anchored = point.Transform.try_get();
-        if (!anchored) continue;
+        if (!anchored || anchored == &top) continue;
         anchored->set_parent(&top, false);
         anchored->set_local_position(point.Offset);
         anchored->set_local_rotation(plat::quat_from_euler(point.Rotation));
