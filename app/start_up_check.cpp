@@ -7,6 +7,7 @@
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/model/game_references.hpp"
+#include "meta/model/configs/characters_data_config.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/base/console.hpp"
 #include "platform/engine/engine.hpp"
@@ -73,6 +74,18 @@ private:
         const tubeway2::GameReferences& r = config.result()->References;
         CheckList(r.LevelSchedulerConfigs, references, name + "LevelSchedulerConfigs");
         CheckList(r.ThemeConfigs, references, name + "ThemeConfigs");
+        if (r.CharactersDataConfig) CheckRoster(*r.CharactersDataConfig, references, name + "CharactersDataConfig");
+    }
+
+    // Every character's animator plays one base controller, so that a system that looks a layer
+    // up once (the board layer) finds it at the same index for every character.
+    void CheckRoster(const tubeway2::CharactersDataConfig& roster, const std::string& file, const std::string& where) {
+        std::vector<std::pair<const tubeway2::CharacterMetaInfo*, const tubeway2::CharacterDataConfig*>> characters;
+        for (const tubeway2::CharacterMetaInfo& entry : roster.CharactersDataConfigs)
+            if (entry.Config.runtime_key_is_valid())
+                characters.emplace_back(&entry, Load<tubeway2::CharacterDataConfig>(entry.Config.key()).result());
+        for (std::string& problem : tubeway2::CharactersDataConfig::ControllerProblems(characters))
+            Report(file, where, std::move(problem));
     }
 
     // The game plays the first entry (another one only when debugging picks it), so every entry

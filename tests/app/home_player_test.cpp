@@ -35,7 +35,8 @@ TEST(HomePlayer, HomeMakesOnePlayerAndCleanupDeletesIt) {
     const plat::ecs::Entity player = world.filter(plat::ecs::Mask().inc<Player>()).first();
     const PlayerReferencesComponent& refs = world.pool<PlayerReferencesComponent>().get(player);
     EXPECT_EQ(refs.SceneObject->name(), "Player");
-    EXPECT_TRUE(refs.Animator->get_bool(plat::animator_id("MenuIdle")));
+    EXPECT_TRUE(refs.Animator->current_state(0).is_name("MenuIdle")) << "the character idles at home";
+    EXPECT_FALSE(refs.Animator->get_bool(plat::animator_id("MenuIdle"))) << "its trigger was taken";
     const plat::ecs::PackedEntity first = world.pack(player);
     const plat::Handle<plat::SceneObject> firstObject = refs.SceneObject;
 

@@ -3,12 +3,15 @@
 // record and the stored profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/game_systems_builder.hpp"
@@ -22,6 +25,8 @@
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
 #include "pickups/model/events/show_perk_trigger_on_ui_event.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/base/hash.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
@@ -29,7 +34,9 @@
 #include "platform/package/package_files.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
+#include "player/model/events/gesture_event.hpp"
 #include "player/model/guard/guard_references_component.hpp"
 #include "player/model/movement/lanes.hpp"
 #include "player/model/movement/player.hpp"
@@ -117,6 +124,10 @@ public:
     int Revives = 0;
     int BoardRides = 0;
     int PerkTriggers = 0;
+    // The gestures of the run by frame; the frames a death began and its animator's "EndRun" turned on.
+    std::vector<std::pair<std::int64_t, Gesture>> Gestures;
+    std::optional<std::int64_t> FirstDeathFrame;
+    std::optional<std::int64_t> EndRunFrame;
     // Distance from the guard to the dead player, first and closest.
     std::optional<float> GuardGapAtDeath;
     float GuardGapClosest = 1e9f;
@@ -134,11 +145,23 @@ protected:
             BoardRides += e.State == BoardState::Riding;
         for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>())
             ++PerkTriggers;
+        const std::int64_t frame = engine()->time().frame_count;
+        for (const GestureEvent& e : events.All<GestureEvent>()) Gestures.emplace_back(frame, e.Gesture);
         WatchGuard();
+        WatchAnimator(frame);
     }
 
 private:
     plat::Vec3 _guardAtDeath{0.0f};
+
+    void WatchAnimator(std::int64_t frame) {
+        const plat::ecs::Entity player =
+            World->filter(plat::ecs::Mask().inc<Player>().inc<PlayerReferencesComponent>()).first();
+        if (player == plat::ecs::kNoEntity) return;
+        if (!FirstDeathFrame && World->pool<Dying>().has(player)) FirstDeathFrame = frame;
+        plat::Animator* animator = World->pool<PlayerReferencesComponent>().get(player).Animator.try_get();
+        if (animator && !EndRunFrame && animator->get_bool(plat::animator_id("EndRun"))) EndRunFrame = frame;
+    }
 
     void WatchGuard() {
         const plat::ecs::Entity player = World->filter(plat::ecs::Mask().inc<Player>().inc<Dying>()).first();
@@ -182,15 +205,21 @@ protected:
         options.screen_height = 1600;
         return options;
     }
-    // Starts the game and plays its first run to the end; false when it did not end in time.
-    bool PlayOneRun(const std::string& storedProfile = {}) {
+    // Starts the game up to its first run; false when it did not get there in time.
+    bool StartRun(const std::string& storedProfile = {}) {
         Boot(storedProfile);
         if (!harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600)) return false;
         GameSystems& systems = *entry->Systems();
         log = &harness.engine().create_object("EventLog").add_component<EventLog>();
         log->Shared = &systems.Shared();
         log->World = &systems.World();
-        if (!harness.until([&] { return systems.States().Current() == GameState::Run; }, 600)) return false;
+        return harness.until([&] { return systems.States().Current() == GameState::Run; }, 600);
+    }
+    // Starts the game and plays its first run to the end; false when it did not end in time.
+    bool PlayOneRun(const std::string& storedProfile = {}) { return StartRun(storedProfile) && PlayToTheEnd(); }
+    // The autopilot plays the run on to its end.
+    bool PlayToTheEnd() {
+        GameSystems& systems = *entry->Systems();
         Autopilot autopilot(harness.engine(), systems.World());
         // At most ten minutes of running.
         const bool ended = harness.until(
@@ -201,6 +230,14 @@ protected:
             60 * 600);
         harness.frames(120);  // the guard's catch plays on
         return ended;
+    }
+
+    plat::Animator* PlayerAnimator() {
+        plat::ecs::World& world = entry->Systems()->World();
+        const plat::ecs::Entity player =
+            world.filter(plat::ecs::Mask().inc<Player>().inc<PlayerReferencesComponent>()).first();
+        return player == plat::ecs::kNoEntity ? nullptr
+                                              : world.pool<PlayerReferencesComponent>().get(player).Animator.try_get();
     }
 
     plat::testing::EngineHarness harness{Options()};
@@ -248,6 +285,46 @@ TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheD
     ASSERT_TRUE(log->GuardGapAtDeath.has_value()) << "a guard chased the player";
     EXPECT_TRUE(log->GuardMovedAfterDeath) << "the guard's catch moves it after the death";
     EXPECT_LT(log->GuardGapClosest, 2.0f) << "up to the dead player";
+}
+
+TEST_F(ShippedGame, ThePlayersAnimatorTakesTheTriggersOfTheScriptedGesturesAndEndsTheRunOnTheDeath) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    plat::Animator* animator = PlayerAnimator();
+    ASSERT_NE(animator, nullptr);
+    animator->set_trace_enabled(true);
+    plat::InputInjector input(harness.engine());
+    const plat::Vec2 centre(450.0f, 800.0f);
+    const struct {
+        plat::Vec2 direction;
+        int framesAfter;
+    } script[] = {
+        {{0.0f, 1.0f}, 14},   // jump
+        {{0.0f, -1.0f}, 40},  // dive in the air: a stomp
+        {{-1.0f, 0.0f}, 30},  // to the left lane
+        {{1.0f, 0.0f}, 30},   // back to the middle
+    };
+    harness.frames(20);
+    for (const auto& gesture : script) {
+        input.swipe(centre, gesture.direction, 400.0f);
+        harness.frames(gesture.framesAfter);
+    }
+    ASSERT_TRUE(PlayToTheEnd()) << "the run did not end";
+
+    // Each scripted gesture's trigger, in the frame the gesture was recognised.
+    const std::pair<Gesture, const char*> expected[] = {{Gesture::Up, "Jump"},
+                                                        {Gesture::Down, "Stomp"},
+                                                        {Gesture::Left, "LaneChangeLeft"},
+                                                        {Gesture::Right, "LaneChangeRight"}};
+    ASSERT_GE(log->Gestures.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const auto& [frame, gesture] = log->Gestures[i];
+        EXPECT_EQ(gesture, expected[i].first) << "gesture " << i;
+        const plat::AnimatorTraceEntry trigger{frame, plat::AnimatorTraceEntry::Kind::Trigger, expected[i].second};
+        EXPECT_NE(std::find(animator->trace().begin(), animator->trace().end(), trigger), animator->trace().end())
+            << expected[i].second << " at frame " << frame;
+    }
+    ASSERT_TRUE(log->FirstDeathFrame.has_value()) << "the run ends in a death";
+    EXPECT_EQ(log->EndRunFrame, log->FirstDeathFrame) << "\"EndRun\" turns true on the death";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "presentation/model/animation/animation_utilities.hpp"
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/events/camera_shake_event.hpp"
 
@@ -75,7 +76,8 @@ void PlayerBoardRideSystem::AttachBoard(plat::ecs::Entity e) {
     // so the merge changes this player only. A character without one has nothing to merge into.
     plat::Animator* animator = _references->get(e).Animator.try_get();
     auto* target = animator ? dynamic_cast<plat::AnimatorOverrideController*>(animator->controller().get()) : nullptr;
-    if (target && _overrideController) target->merge_overrides(*_overrideController);
+    if (target && _overrideController)
+        AnimationUtilities::MergeAnimatorOverrideControllers(*_overrideController, *target);
 }
 
 void PlayerBoardRideSystem::run(plat::ecs::Systems&) {

@@ -7,6 +7,7 @@
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animation_module.hpp"
 #include "platform/anim/animator_controller.hpp"
+#include "platform/anim/state_behaviour.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/base/console.hpp"
 #include "platform/base/enum_traits.hpp"
@@ -20,6 +21,8 @@ namespace plat {
 bool AnimatorStateInfo::is_name(std::string_view name) const {
     return name_hash != 0 && animator_id(name) == name_hash;
 }
+
+Animator::Animator() = default;
 
 Animator::~Animator() {
     if (module_) module_->remove(*this);
@@ -51,12 +54,23 @@ void Animator::set_speed(float speed) {
 // Binding
 
 const AnimatorController* Animator::bound_root() {
-    const AnimatorController* root = controller_ ? controller_->root() : nullptr;
-    if (!bound_once_ || root != bound_) rebind();
+    // An evaluation keeps playing what it started with; a change is picked up after it.
+    if (!bound_once_) {
+        rebind();
+    } else if (!evaluating_) {
+        const AnimatorController* root = controller_ ? controller_->root() : nullptr;
+        if (controller_ != bound_controller_ || root != bound_) rebind();
+    }
     return bound_;
 }
 
 void Animator::rebind() {
+    if (evaluating_) {
+        rebind_pending_ = true;
+        return;
+    }
+    rebind_pending_ = false;
+    bound_controller_ = controller_;
     bound_ = controller_ ? controller_->root() : nullptr;
     bound_once_ = true;
     values_.clear();
@@ -71,9 +85,34 @@ void Animator::rebind() {
         v.b = p.type == AnimatorParameterType::Bool && p.default_bool;
         values_.push_back(v);
     }
-    for (std::size_t i = 0; i < bound_->layers.size(); ++i) {
-        const AnimatorLayer& l = bound_->layers[i];
-        layers_.push_back(Layer{i == 0 ? 1.0f : l.default_weight, l.default_state_index(), 0.0f});
+    layers_.resize(bound_->layers.size());
+    for (std::size_t i = 0; i < layers_.size(); ++i) bind_layer(i);
+}
+
+void Animator::bind_layer(std::size_t index) {
+    const AnimatorLayer& authored = bound_->layers[index];
+    Layer& layer = layers_[index];
+    layer.weight = index == 0 ? 1.0f : authored.default_weight;
+    layer.state = authored.default_state_index();
+    layer.states.resize(authored.states.size());
+    for (std::size_t s = 0; s < authored.states.size(); ++s)
+        for (const auto& behaviour : authored.states[s].behaviours.items)
+            if (behaviour) layer.states[s].behaviours.push_back(behaviour->clone());
+    for (const AnimatorTransition& t : authored.transitions) {
+        Transition resolved;
+        resolved.to = authored.state_index(t.to);
+        resolved.to_self = t.can_transition_to_self;
+        resolved.has_exit_time = t.has_exit_time;
+        resolved.exit_time = t.exit_time;
+        for (const AnimatorCondition& c : t.conditions)
+            resolved.conditions.push_back(Condition{bound_->parameter_index(c.parameter), c.mode, c.threshold});
+        // A transition into a state the layer lacks is never taken (the content check names it).
+        if (resolved.to < 0) continue;
+        if (t.from_any_state) {
+            layer.any_state.push_back(std::move(resolved));
+        } else if (const int from = authored.state_index(t.from); from >= 0) {
+            layer.states[static_cast<std::size_t>(from)].transitions.push_back(std::move(resolved));
+        }
     }
 }
 
@@ -84,6 +123,12 @@ void Animator::warn_once(int id, const std::string& text) {
     if (std::find(warned_.begin(), warned_.end(), id) != warned_.end()) return;
     warned_.push_back(id);
     ConsoleSink::instance().write(LogSeverity::Warning, "Animator", text);
+}
+
+void Animator::record(AnimatorTraceEntry::Kind kind, std::string_view name) {
+    if (!trace_enabled_) return;
+    const Engine* e = engine();
+    trace_.push_back(AnimatorTraceEntry{e ? e->time().frame_count : 0, kind, std::string(name)});
 }
 
 Animator::Value* Animator::find(int id, AnimatorParameterType type, std::string_view name) {
@@ -115,7 +160,10 @@ void Animator::set_bool(int id, bool value) {
     if (Value* v = find(id, AnimatorParameterType::Bool, {})) v->b = value;
 }
 void Animator::set_trigger(int id) {
-    if (Value* v = find(id, AnimatorParameterType::Trigger, {})) v->b = true;
+    if (Value* v = find(id, AnimatorParameterType::Trigger, {})) {
+        v->b = true;
+        if (trace_enabled_) record(AnimatorTraceEntry::Kind::Trigger, bound_->parameters[v - values_.data()].name);
+    }
 }
 void Animator::reset_trigger(int id) {
     if (Value* v = find(id, AnimatorParameterType::Trigger, {})) v->b = false;
@@ -143,7 +191,10 @@ void Animator::set_bool(std::string_view name, bool value) {
     if (Value* v = find(animator_id(name), AnimatorParameterType::Bool, name)) v->b = value;
 }
 void Animator::set_trigger(std::string_view name) {
-    if (Value* v = find(animator_id(name), AnimatorParameterType::Trigger, name)) v->b = true;
+    if (Value* v = find(animator_id(name), AnimatorParameterType::Trigger, name)) {
+        v->b = true;
+        record(AnimatorTraceEntry::Kind::Trigger, name);
+    }
 }
 void Animator::reset_trigger(std::string_view name) {
     if (Value* v = find(animator_id(name), AnimatorParameterType::Trigger, name)) v->b = false;
@@ -189,17 +240,20 @@ void Animator::set_layer_weight(int layer, float weight) {
     layers_[static_cast<std::size_t>(layer)].weight = weight;
 }
 
-AnimatorStateInfo Animator::current_state(int layer) {
-    const AnimatorController* root = bound_root();
+std::shared_ptr<AnimationClip> Animator::clip_of(std::size_t layer, int state) const {
+    const AnimatorLayer& authored = bound_->layers[layer];
+    if (state < 0 || state >= static_cast<int>(authored.states.size())) return nullptr;
+    return bound_controller_->effective_clip(authored.states[static_cast<std::size_t>(state)].clip);
+}
+
+AnimatorStateInfo Animator::state_info(std::size_t layer, const AnimationClip* clip) const {
     AnimatorStateInfo info;
-    if (!root || layer < 0 || layer >= static_cast<int>(layers_.size())) return info;
-    const Layer& l = layers_[static_cast<std::size_t>(layer)];
-    const AnimatorLayer& authored = root->layers[static_cast<std::size_t>(layer)];
+    const Layer& l = layers_[layer];
+    const AnimatorLayer& authored = bound_->layers[layer];
     if (l.state < 0 || l.state >= static_cast<int>(authored.states.size())) return info;
     const AnimatorState& state = authored.states[static_cast<std::size_t>(l.state)];
     info.name_hash = animator_id(state.name);
     info.speed = state.speed;
-    const std::shared_ptr<AnimationClip> clip = controller_->effective_clip(state.clip);
     if (clip) {
         info.length = clip->length;
         info.loop = clip->loop;
@@ -209,21 +263,46 @@ AnimatorStateInfo Animator::current_state(int layer) {
     return info;
 }
 
+AnimatorStateInfo Animator::current_state(int layer) {
+    const AnimatorController* root = bound_root();
+    if (!root || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
+    const auto index = static_cast<std::size_t>(layer);
+    const std::shared_ptr<AnimationClip> clip = clip_of(index, layers_[index].state);
+    return state_info(index, clip.get());
+}
+
 std::vector<std::shared_ptr<AnimationClip>> Animator::clips() const {
     return controller_ ? controller_->animation_clips() : std::vector<std::shared_ptr<AnimationClip>>{};
 }
 
-void Animator::update(float dt) {
-    if (!std::isfinite(dt) || dt < 0.0f)
-        throw ArgumentOutOfRangeException("dt", "An animator is advanced by a finite time >= 0.");
+bool Animator::play(std::string_view state, int layer, float normalized_time) {
     const AnimatorController* root = bound_root();
-    if (!root) return;
-    for (std::size_t i = 0; i < layers_.size(); ++i) {
-        Layer& l = layers_[i];
-        const AnimatorLayer& authored = root->layers[i];
-        if (l.state < 0 || l.state >= static_cast<int>(authored.states.size())) continue;
-        l.time += dt * speed_ * authored.states[static_cast<std::size_t>(l.state)].speed;
+    if (root) {
+        const std::size_t first = layer < 0 ? 0 : static_cast<std::size_t>(layer);
+        const std::size_t last = layer < 0 ? layers_.size() : std::min(layers_.size(), first + 1);
+        for (std::size_t i = first; i < last; ++i) {
+            const int index = root->layers[i].state_index(state);
+            if (index < 0) continue;
+            const std::shared_ptr<AnimationClip> clip = clip_of(i, index);
+            switch_state(i, index, clip ? normalized_time * clip->length : 0.0f);
+            return true;
+        }
     }
+    warn_once(animator_id(std::string("play:") + std::string(state)),
+              "Animator '" + owner().name() + "' has no state '" + std::string(state) + "'" +
+                  (layer < 0 ? std::string() : " in layer " + std::to_string(layer)) + " to play.");
+    return false;
+}
+
+std::vector<std::string> Animator::content_problems() const {
+    std::vector<std::string> out;
+    const AnimatorController* root = controller_ ? controller_->root() : nullptr;
+    if (!root) return out;
+    for (const AnimatorLayer& layer : root->layers)
+        for (const AnimatorState& state : layer.states)
+            for (const auto& behaviour : state.behaviours.items)
+                if (behaviour) behaviour->check_animator(*this, out);
+    return out;
 }
 
 void Animator::reflect(TypeBuilder<Animator>& t) {

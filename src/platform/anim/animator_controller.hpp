@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/anim/animator_layer.hpp"
@@ -9,8 +10,7 @@
 
 namespace plat {
 
-// An authored state machine: parameters and layers of states. Transitions are not simulated:
-// a layer stays in its state until the animator is rebound.
+// An authored state machine: parameters, and layers of states with the transitions between them.
 class AnimatorController final : public RuntimeAnimatorController {
 public:
     std::vector<AnimatorParameter> parameters;
@@ -22,6 +22,12 @@ public:
     }
     // Every clip its states play, each once, layers and states in order.
     std::vector<std::shared_ptr<AnimationClip>> original_clips() const;
+    // -1 when there is no such parameter.
+    int parameter_index(std::string_view name) const noexcept;
+
+    // What makes a transition unusable: a state or parameter it names that the controller lacks,
+    // a condition that cannot test its parameter's kind.
+    std::vector<std::string> problems() const;
 
     static void reflect(TypeBuilder<AnimatorController>& t);
 };

@@ -451,6 +451,20 @@ struct FieldCodec<EngineEvent<A...>> {
     }
 };
 
+// The argument of an operation called by name: a bool, a number, a string, {"ref": id},
+// {"asset": guid} or null (none).
+template <>
+struct FieldCodec<MethodArg> {
+    static void load(MethodArg& out, const sys::JsonValue& v, LoadContext& ctx) {
+        out = detail::method_arg_from_json(v, ctx);
+    }
+    static void clone(MethodArg& out, const MethodArg& in, CloneContext& ctx) {
+        out = in;
+        if (in.kind() == MethodArg::Kind::Object)
+            if (Object* o = in.as_object()) out = MethodArg(ctx.remap(o));
+    }
+};
+
 // Any other class type: a registered record or value type, looked up when loading.
 template <class M>
     requires std::is_class_v<M>

@@ -123,9 +123,14 @@ Component& SceneObject::attach_component(std::unique_ptr<Component> component) {
 
 std::vector<Component*> SceneObject::components() const {
     std::vector<Component*> out;
+    components(out);
+    return out;
+}
+
+void SceneObject::components(std::vector<Component*>& out) const {
+    out.clear();
     out.reserve(components_.size());
     for (const auto& c : components_) out.push_back(c.get());
-    return out;
 }
 
 void SceneObject::destroy() {

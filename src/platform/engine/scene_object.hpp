@@ -234,6 +234,8 @@ public:
     template <class T>
     std::vector<T*> get_components_in_children(bool include_inactive = false) const;
     std::vector<Component*> components() const;
+    // The same into out (emptied first), which keeps its storage: for callers on every frame.
+    void components(std::vector<Component*>& out) const;
     std::size_t component_count() const noexcept { return components_.size(); }
 
     // Deferred to the end of the frame; takes the subtree along. A detached child is removed at

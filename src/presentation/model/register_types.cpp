@@ -1,14 +1,19 @@
 #include "presentation/model/register_types.hpp"
 
+#include "level/model/conversion/converted_provider_check.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/sys/json.hpp"
 #include "presentation/model/animation/animation_events_receiver.hpp"
+#include "presentation/model/animation/animator_component_provider.hpp"
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
 #include "presentation/model/animation/data_tag_animator.hpp"
+#include "presentation/model/animation/phased_rotator_component_provider.hpp"
+#include "presentation/model/animation/phased_rotator_object.hpp"
 #include "presentation/model/animation/rig_component.hpp"
 #include "presentation/model/animation/skinned_model_component.hpp"
+#include "presentation/model/animation/tagged_animator.hpp"
 #include "presentation/model/audio/audio_event_reference.hpp"
 #include "presentation/model/camera/camera_component.hpp"
 #include "presentation/model/configs/audio_config.hpp"
@@ -43,6 +48,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<FxEventObject>("FxEventObject");
     registry.asset<CameraReferenceConfig>("CameraReferenceConfig");
     registry.asset<PlayerAnimationConfig>("PlayerAnimationConfig");
+    registry.record<TaggedVfxThemeConfigReference>("TaggedVfxThemeConfigReference");
     registry.asset<FxConfig>("FxConfig");
     registry.asset<TimelineConfig>("TimelineConfig");
     registry.asset<AudioConfig>("AudioConfig");
@@ -61,6 +67,13 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<VfxEventListener>("VfxEventListener");
     registry.component<VfxHandler>("VfxHandler");
     registry.component<AnimationEventsReceiver>("AnimationEventsReceiver");
+    registry.record<TaggedAnimator>("TaggedAnimator");
+    registry.record<AnimatorComponent>("AnimatorComponent");
+    registry.component<AnimatorComponentProvider>("AnimatorComponentProvider").content_rule = &CheckProviderIsConverted;
+    registry.record<PhasedRotatorComponent>("PhasedRotatorComponent");
+    registry.component<PhasedRotatorComponentProvider>("PhasedRotatorComponentProvider").content_rule =
+        &CheckProviderIsConverted;
+    registry.component<PhasedRotatorObject>("PhasedRotatorObject");
     registry.record<TriggeredPlayerVFXComponent>("TriggeredPlayerVFXComponent");
     registry.component<TriggeredPlayerVFXComponentProvider>("TriggeredPlayerVFXComponentProvider");
     registry.asset<VfxThemeConfig>("VfxThemeConfig");

@@ -200,7 +200,7 @@ private:
     common::EcsSystemsBuilder Groups() { return common::EcsSystemsBuilder(common::Log::Null(), world, &shared); }
 
     void MakeControllers() {
-        base->layers = {plat::AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f}, {"Jump", jump, 1.0f}}, ""}};
+        base->layers = {plat::AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f, {}}, {"Jump", jump, 1.0f, {}}}, "", {}}};
         characterOverrides = std::make_shared<plat::AnimatorOverrideController>(base);
         characterOverrides->set_name("Character");
         characterOverrides->apply_overrides({{run, runCharacter}});

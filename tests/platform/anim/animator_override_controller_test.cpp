@@ -27,8 +27,9 @@ struct OverrideTest : ::testing::Test {
     std::shared_ptr<AnimatorController> base = [this] {
         auto c = std::make_shared<AnimatorController>();
         c->layers = {
-            AnimatorLayer{"Base", 1.0f, {{"Run", run, 1.0f}, {"Jump", jump, 1.0f}, {"Run again", run, 1.0f}}, ""},
-            AnimatorLayer{"Upper", 0.0f, {{"Roll", roll, 1.0f}}, ""}};
+            AnimatorLayer{
+                "Base", 1.0f, {{"Run", run, 1.0f, {}}, {"Jump", jump, 1.0f, {}}, {"Run again", run, 1.0f, {}}}, "", {}},
+            AnimatorLayer{"Upper", 0.0f, {{"Roll", roll, 1.0f, {}}}, "", {}}};
         return c;
     }();
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "clips.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animation_module.hpp"
 #include "platform/anim/animator_controller.hpp"
@@ -13,14 +14,6 @@
 
 namespace plat::testing {
 namespace {
-
-std::shared_ptr<AnimationClip> clip(const char* name, float length, bool loop = true) {
-    auto c = std::make_shared<AnimationClip>();
-    c->set_name(name);
-    c->length = length;
-    c->loop = loop;
-    return c;
-}
 
 // A base layer running or idling and a board layer, off by default.
 std::shared_ptr<AnimatorController> runner_controller() {
@@ -33,8 +26,8 @@ std::shared_ptr<AnimatorController> runner_controller() {
         {"StumbleSide", AnimatorParameterType::Int, 0.0f, -1, false},
     };
     AnimatorLayer base{
-        "Base Layer", 0.0f, {{"Idle", clip("idle", 2.0f), 1.0f}, {"Run", clip("run", 0.5f), 2.0f}}, "Run"};
-    AnimatorLayer board{"HB Layer", 0.0f, {{"Board", clip("board", 1.0f, false), 1.0f}}, ""};
+        "Base Layer", 0.0f, {{"Idle", clip("idle", 2.0f), 1.0f, {}}, {"Run", clip("run", 0.5f), 2.0f, {}}}, "Run", {}};
+    AnimatorLayer board{"HB Layer", 0.0f, {{"Board", clip("board", 1.0f, false), 1.0f, {}}}, "", {}};
     c->layers = {base, board};
     return c;
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/anim/animator.hpp"
+#include "platform/anim/animator_controller.hpp"
 #include "platform/anim/animator_override_controller.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/base/format.hpp"
@@ -41,6 +43,13 @@ const tubeway2::SkinnedModelComponent* CharacterDataConfig::SkinnedModelComponen
     return RootComponent<tubeway2::SkinnedModelComponent>(_skinnedModel);
 }
 
+const plat::AnimatorController* CharacterDataConfig::PlayedController() const {
+    if (_animatorOverrideController) return _animatorOverrideController->root();
+    const tubeway2::RigComponent* rig = RigComponent();
+    const plat::Animator* animator = rig ? rig->Animator() : nullptr;
+    return animator && animator->controller() ? animator->controller()->root() : nullptr;
+}
+
 void CharacterDataConfig::Check(std::vector<std::string>& problems, std::vector<std::string>& warnings) const {
     const tubeway2::RigComponent* rig = RigComponent();
     if (!_rigComponent) warnings.push_back("no rig: the character cannot be built");
@@ -52,6 +61,15 @@ void CharacterDataConfig::Check(std::vector<std::string>& problems, std::vector<
     std::set<std::string, std::less<>> bones;
     if (rig) {
         if (!rig->Animator()) problems.push_back("the rig names no animator");
+        // The character's animator plays the override; its layers are the rig's controller's.
+        const plat::Animator* animator = rig->Animator();
+        const plat::AnimatorController* own =
+            animator && animator->controller() ? animator->controller()->root() : nullptr;
+        if (_animatorOverrideController && own && _animatorOverrideController->root() != own)
+            problems.push_back(
+                plat::format("the animator override controller '{0}' is not an override of '{1}', the "
+                             "controller of the rig's animator",
+                             _animatorOverrideController->name(), own->name()));
         rig->owner().for_each_in_subtree([&](plat::SceneObject& o) {
             if (!bones.insert(o.name()).second)
                 problems.push_back(plat::format("the rig has two bones named '{0}'", o.name()));

@@ -10,6 +10,7 @@
 #include "player/model/configs/character_controller_config.hpp"
 
 namespace plat {
+class AnimatorController;
 class AnimatorOverrideController;
 class Template;
 }  // namespace plat
@@ -32,6 +33,9 @@ public:
     const std::shared_ptr<plat::AnimatorOverrideController>& AnimatorOverrideController() const {
         return _animatorOverrideController;
     }
+    // The controller whose state machine the character's animator plays: the override's base, else
+    // the rig animator's own; null without either.
+    const plat::AnimatorController* PlayedController() const;
     const tubeway2::CharacterControllerConfig& CharacterControllerConfig() const { return _characterControllerConfig; }
     const std::string& Layer() const { return _layer; }
     bool AddCharacterContollerCollider() const { return _addCharacterContollerCollider; }

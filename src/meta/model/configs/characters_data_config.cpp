@@ -1,5 +1,6 @@
 #include "meta/model/configs/characters_data_config.hpp"
 
+#include "platform/anim/animator_controller.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -43,6 +44,27 @@ std::vector<std::string> CharactersDataConfig::Problems() const {
     }
     if (!GetCharacterMetaByTag(DefaultCharacter))
         problems.push_back(plat::format("the default character {0} is not in the roster", DefaultCharacter));
+    return problems;
+}
+
+std::vector<std::string> CharactersDataConfig::ControllerProblems(
+    const std::vector<std::pair<const CharacterMetaInfo*, const CharacterDataConfig*>>& characters) {
+    std::vector<std::string> problems;
+    const CharacterMetaInfo* first = nullptr;
+    const plat::AnimatorController* base = nullptr;
+    for (const auto& [entry, data] : characters) {
+        if (!data) continue;
+        const plat::AnimatorController* played = data->PlayedController();
+        if (!first) {
+            first = entry;
+            base = played;
+        } else if (played != base) {
+            problems.push_back(plat::format(
+                "character '{0}' plays the controller '{1}', character '{2}' plays '{3}': every character's animator "
+                "must play an override of one base, so that their layers are the same",
+                entry->Name, played ? played->name() : "none", first->Name, base ? base->name() : "none"));
+        }
+    }
     return problems;
 }
 

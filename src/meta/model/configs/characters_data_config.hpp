@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/tags/data_tag.hpp"
@@ -33,6 +34,10 @@ public:
 
     // What makes the roster unusable; empty when it is fine.
     std::vector<std::string> Problems() const;
+    // Characters whose animators play another base controller than the first one's (an
+    // override of it, or it): their layers could differ. Entries without data are skipped.
+    static std::vector<std::string> ControllerProblems(
+        const std::vector<std::pair<const CharacterMetaInfo*, const CharacterDataConfig*>>& characters);
     static void CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
                              std::vector<std::string>& warnings);
 

@@ -10,12 +10,15 @@ class TypeBuilder;
 
 namespace zarn::tubeway2 {
 
-// On an animated object: raises OnAnimationReceiver when the object's animation emits an event.
+// On an animated object: raises OnAnimationReceiver when the object's animation calls
+// OnAnimation.
 class AnimationEventsReceiver final : public plat::Component {
 public:
     plat::EngineEvent<> OnAnimationReceiver;
 
-    static void reflect(plat::TypeBuilder<AnimationEventsReceiver>&) {}
+    void OnAnimation();
+
+    static void reflect(plat::TypeBuilder<AnimationEventsReceiver>& t);
 };
 
 }  // namespace zarn::tubeway2

@@ -2,7 +2,9 @@
 #include "presentation/model/animation/attach_points_component.hpp"
 #include "presentation/model/animation/rig_component.hpp"
 
+#include "platform/base/math.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "player/model/movement/lanes.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -23,6 +25,44 @@ plat::Transform* AttachPointsComponent::GetAttachPoint(common::DataTag tag) cons
     for (const AttachPoint& point : _attachPoints)
         if (point.ReferenceTag == tag) return point.Transform.try_get();
     return nullptr;
+}
+
+void AttachPointsComponent::start() {
+    plat::Transform& top = transform().root();
+    for (const AttachPoint& point : _attachPoints) {
+        if (!point.AnchorToLane) continue;
+        plat::Transform* anchored = point.Transform.try_get();
+        if (!anchored || anchored == &top) continue;
+        anchored->set_parent(&top, false);
+        anchored->set_local_position(point.Offset);
+        anchored->set_local_rotation(plat::quat_from_euler(point.Rotation));
+    }
+}
+
+void AttachPointsComponent::update() {
+    for (const AttachPoint& point : _attachPoints) {
+        plat::Transform* t = point.Transform.try_get();
+        if (!t) continue;
+        if (point.AnchorToLane) {
+            const plat::Transform* parent = t->parent();
+            const float y = point.FollowY && parent ? parent->position().y : 0.0f;
+            t->set_position(plat::Vec3(Lanes::Center(point.LaneAnchor), y, t->position().z));
+            if (point.LockRotation) t->set_rotation(plat::quat_from_euler(point.Rotation));
+        }
+        const plat::Transform* locked = point.LockX ? point.LockedTransform.try_get() : nullptr;
+        if (locked) {
+            plat::Vec3 p = t->position();
+            p.x = locked->position().x;
+            t->set_position(p);
+            t->set_local_position(plat::Vec3(t->local_position().x, 0.0f, 0.0f));
+        }
+    }
+}
+
+void AttachPointsComponent::on_destroy() {
+    for (const AttachPoint& point : _attachPoints)
+        if (plat::Transform* t = point.AnchorToLane ? point.Transform.try_get() : nullptr)
+            if (!t->owner().is_destroy_pending()) t->owner().destroy();
 }
 
 void AttachPointsComponent::reflect(plat::TypeBuilder<AttachPointsComponent>& t) {

@@ -1,0 +1,25 @@
+#include "presentation/register_types.hpp"
+
+#include "platform/anim/state_behaviour.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "presentation/animation/disable_layer_behaviour.hpp"
+#include "presentation/animation/disable_state_machine_behaviour.hpp"
+#include "presentation/animation/just_disable_this.hpp"
+#include "presentation/animation/play_animation_clip.hpp"
+#include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
+#include "presentation/animation/random_state_machine_behaviour.hpp"
+#include "presentation/animation/smooth_layer_weight_setter.hpp"
+
+namespace zarn::tubeway2::presentation {
+
+void register_types(plat::TypeRegistry& registry) {
+    registry.component<SmoothLayerWeightSetter>("SmoothLayerWeightSetter");
+    registry.component<JustDisableThis>("JustDisableThis");
+    registry.component<PlayAnimationClip>("PlayAnimationClip").content_rule = &PlayAnimationClip::CheckContent;
+    registry.polymorphic<plat::StateBehaviour, RandomStateMachineBehaviour>("RandomStateMachineBehaviour");
+    registry.polymorphic<plat::StateBehaviour, RandomFixedStateMachineBehaviour>("RandomFixedStateMachineBehaviour");
+    registry.polymorphic<plat::StateBehaviour, DisableLayerBehaviour>("DisableLayerBehaviour");
+    registry.polymorphic<plat::StateBehaviour, DisableStateMachineBehaviour>("DisableStateMachineBehaviour");
+}
+
+}  // namespace zarn::tubeway2::presentation
