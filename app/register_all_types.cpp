@@ -22,6 +22,7 @@
 #include "platform/render/register_types.hpp"
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
+#include "presentation/themes/register_theme_types.hpp"
 #include "ui/model/register_types.hpp"
 
 namespace zarn {
@@ -93,6 +94,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::meta_model::register_types(registry);
     tubeway2::ui_model::register_types(registry);
     tubeway2::presentation_model::register_types(registry);
+    tubeway2::presentation::register_theme_types(registry);
     tubeway2::debug_model::register_types(registry);
     tubeway2::bootstrap_model::register_types(registry);
     tubeway2::bootstrap::register_types(registry);

@@ -10,7 +10,6 @@
 #include "bootstrap/framework/game_loop_wiring.hpp"
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
-#include "bootstrap/initial_theme_stand_in_system.hpp"
 #include "bootstrap/perk_overviews_stand_in_system.hpp"
 #include "bootstrap/player_animation_values_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
@@ -24,6 +23,7 @@
 #include "pickups/pickups_wiring.hpp"
 #include "platform/base/errors.hpp"
 #include "player/player_wiring.hpp"
+#include "presentation/presentation_wiring.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -65,8 +65,6 @@ void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acc
                                                                        acceptsRevive, kEndRunTiming));
     wiring.StandIn(L, "5", "CameraManagerSystem", EcsSystemType::All,
                    std::make_shared<SceneCamerasStandInSystem>(context.Log));
-    wiring.StandIn(N, "3", "ThemeSystem", EcsSystemType::Init | EcsSystemType::Load,
-                   std::make_shared<InitialThemeStandInSystem>(context.Theme));
     // The start-run timeline's signal moves on to the run.
     wiring.StandIn(HR, "8", "TimelineSystem", EcsSystemType::All,
                    std::make_shared<ChangeStateOnRunSystem>(GameState::Run));
@@ -116,6 +114,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WirePlayer(wiring, context);
     WirePickups(wiring, context, perkOverviews);
     WireMeta(wiring, context);
+    WirePresentation(wiring, context);
     WireStandIns(wiring, context, StandInAcceptsRevive, perkOverviews);
 
     // 4. The group sets, early and late first, then the states'.
