@@ -10,7 +10,6 @@
 #include "bootstrap/framework/game_loop_wiring.hpp"
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
-#include "bootstrap/initial_theme_stand_in_system.hpp"
 #include "bootstrap/perk_overviews_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
 #include "bootstrap/scene_cameras_stand_in_system.hpp"
@@ -65,8 +64,6 @@ void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acc
                                                                        acceptsRevive, kEndRunTiming));
     wiring.StandIn(L, "5", "CameraManagerSystem", EcsSystemType::All,
                    std::make_shared<SceneCamerasStandInSystem>(context.Log));
-    wiring.StandIn(N, "3", "ThemeSystem", EcsSystemType::Init | EcsSystemType::Load,
-                   std::make_shared<InitialThemeStandInSystem>(context.Theme));
     // The start-run timeline's signal moves on to the run.
     wiring.StandIn(HR, "8", "TimelineSystem", EcsSystemType::All,
                    std::make_shared<ChangeStateOnRunSystem>(GameState::Run));

@@ -9,6 +9,9 @@
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
 #include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/themes/global_shader_config_trigger.hpp"
+#include "presentation/model/themes/theme_config_trigger.hpp"
+#include "presentation/shaders/set_shader_float_preview.hpp"
 
 namespace zarn::tubeway2::presentation {
 
@@ -20,6 +23,12 @@ void register_types(plat::TypeRegistry& registry) {
     registry.polymorphic<plat::StateBehaviour, RandomFixedStateMachineBehaviour>("RandomFixedStateMachineBehaviour");
     registry.polymorphic<plat::StateBehaviour, DisableLayerBehaviour>("DisableLayerBehaviour");
     registry.polymorphic<plat::StateBehaviour, DisableStateMachineBehaviour>("DisableStateMachineBehaviour");
+    // The theme triggers' events have their Push here, beside the theme system.
+    registry.record<ThemeConfigChangingEvent>("ThemeConfigChangingEvent");
+    registry.component<ThemeConfigTrigger>("ThemeConfigTrigger");
+    registry.record<GlobalShaderConfigOverrideEvent>("GlobalShaderConfigOverrideEvent");
+    registry.component<GlobalShaderConfigTrigger>("GlobalShaderConfigTrigger");
+    registry.component<SetShaderFloatPreview>("SetShaderFloatPreview");
 }
 
 }  // namespace zarn::tubeway2::presentation

@@ -2,8 +2,7 @@
 // it, and the next visit home makes it anew.
 #include <gtest/gtest.h>
 
-#include "bootstrap/framework/game_systems_runner.hpp"
-#include "bootstrap/game_systems_builder.hpp"
+#include "app/shipped_game.hpp"
 #include "bootstrap/model/state_change_event.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/base/hash.hpp"
@@ -17,15 +16,9 @@ namespace {
 
 TEST(HomePlayer, HomeMakesOnePlayerAndCleanupDeletesIt) {
     plat::testing::EngineHarness harness(ShippedContentOptions());
-    auto references = harness.catalog().load<GameReferencesConfig>(plat::AssetKey("game_references"));
-    ASSERT_NE(references.wait_for_completion(), nullptr) << references.error();
-
     Services services;
-    auto systems = GameSystemsBuilder::Build(services, references.result()->References, nullptr);
-    auto init = systems->Initialize(GameState::None);
-    ASSERT_TRUE(harness.complete(init));
-    ASSERT_TRUE(init.is_succeeded()) << plat::message_of(init.exception());
-    GameSystemsRunner::Run(systems);
+    auto systems = StartShippedGame(harness, services);
+    ASSERT_NE(systems, nullptr);
 
     plat::ecs::World& world = systems->World();
     auto players = [&] { return world.filter(plat::ecs::Mask().inc<Player>()).size(); };

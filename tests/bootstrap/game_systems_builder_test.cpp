@@ -9,6 +9,7 @@
 #include "core/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/render/register_types.hpp"
 #include "platform/testing/content_builder.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "presentation/model/register_types.hpp"
@@ -67,6 +68,7 @@ TEST(GameSystemsBuilder, TheTimeScaleIsHandedToTheEngineLastInTheEarlyGroup) {
 plat::testing::HarnessOptions WithReferencedAssets() {
     plat::testing::HarnessOptions options;
     options.register_types = [](plat::TypeRegistry& r) {
+        plat::register_render_types(r);
         common::register_types(r);
         level_model::register_types(r);
         presentation_model::register_types(r);
@@ -79,7 +81,14 @@ void AddReferencedAssets(plat::testing::EngineHarness& harness) {
     plat::testing::ContentBuilder content(harness.catalog());
     content.asset("LevelSchedulerConfig", "Placeholder", "{}",
                   references.LevelSchedulerConfigs.front().Reference.guid());
-    content.asset("ThemeConfig", "Placeholder", "{}", references.ThemeConfigs.front().Reference.guid());
+    // The least a theme needs to be put in place: a light and base shader values.
+    const std::string light = content.template_asset(
+        plat::testing::ObjectNode("Light").child(plat::testing::ObjectNode("Sun").component("Light")));
+    const std::string base = content.asset("GlobalShaderConfig", "Base");
+    content.asset("ThemeConfig", "Placeholder",
+                  R"({"_lightPrefab": {"asset": ")" + light +
+                      R"("}, "_globalShaderConfigs": [{"Tag": 0, "Config": {"asset": ")" + base + R"("}}]})",
+                  references.ThemeConfigs.front().Reference.guid());
 }
 
 TEST(GameSystemsBuilder, WithoutTheMainMenuHomeMovesOnAtOnce) {

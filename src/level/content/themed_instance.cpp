@@ -18,7 +18,8 @@ ThemedInstance ThemedInstance::Take(const plat::SceneObject& prefab, common::Dat
     if (!level.Pool) throw plat::InvalidOperationException("The level generation has no pool for " + prefab.name());
     plat::SceneObject& object = level.Pool->Spawn(prefab, &parent);
     object.transform().set_local_position(offset);
-    return ThemedInstance{object, tag, theme};
+    ThemeConfig* supplier = theme.SupplierOf(tag);
+    return ThemedInstance{object, tag, supplier ? supplier : &theme};
 }
 
 void ThemedInstance::SpawnContent(const LevelGenerationData& data, LevelGenerationComponent& level) const {

@@ -15,14 +15,16 @@ struct LevelGenerationComponent;
 class ThemeConfig;
 
 // A pooled copy of a theme's template placed by a themed node, with the use it holds on the
-// theme. The use is released on the theme it was taken from, so a theme switch in between
-// cannot move the count onto the new theme.
+// theme. The use is released on the theme of the chain that lent the template (the one its
+// lookup counted the use on), so neither a theme switch in between nor a child theme unloaded
+// before its parent can move the count onto another theme.
 struct ThemedInstance {
     plat::Handle<plat::SceneObject> Object;
     common::DataTag Tag;
     plat::Handle<ThemeConfig> Theme;
 
-    // A copy of prefab from the generation's pool, under parent at the local offset.
+    // A copy of prefab, which theme (or an ancestor) lends for the tag, from the generation's pool,
+    // under parent at the local offset.
     static ThemedInstance Take(const plat::SceneObject& prefab, common::DataTag tag, ThemeConfig& theme,
                                plat::Transform& parent, const plat::Vec3& offset, LevelGenerationComponent& level);
 

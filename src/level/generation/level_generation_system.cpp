@@ -26,6 +26,19 @@ namespace {
 
 const plat::Vec3 Forward(0.0f, 0.0f, 1.0f);
 
+// A theme at the root of its chain without a skyline or district throws when asked for it; the
+// track then goes without it.
+template <class Read>
+auto ReadOrReport(const ThemeConfig& theme, const char* what, Read read) -> decltype(read(theme)) {
+    try {
+        return read(theme);
+    } catch (const std::exception& e) {
+        common::Logs::LevelGeneration().ErrorFormat("The theme {0} lends no {1}, the track goes without: {2}",
+                                                    theme.name(), what, e.what());
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 LevelGenerationSystem::LevelGenerationSystem(common::Log logger,
@@ -64,8 +77,10 @@ void LevelGenerationSystem::ChangeThemeConfig(LevelGenerationComponent& level) {
         }
         _skyline.reset();
         _levelGenerationData.ThemeConfig = theme;
+        _reportedNoDistrict = false;
         for (const plat::ecs::Entity g : _levels) _levelComponents->get(g).ThemeConfig = theme;
-        if (const BaseLevelData* skyline = theme->Skyline()) {
+        if (const BaseLevelData* skyline =
+                ReadOrReport(*theme, "skyline", [](const ThemeConfig& t) { return t.Skyline(); })) {
             plat::SceneObject& instance = plat::Engine::current().instantiate(skyline->owner());
             _skyline = instance;
             if (BaseLevelData* node = instance.get_component<BaseLevelData>())
@@ -178,7 +193,10 @@ void LevelGenerationSystem::ReleaseFailedChunk(LevelGenerationComponent& level, 
 
 void LevelGenerationSystem::LayScenery(LevelGenerationComponent& level, const LevelChunkData& chunk) {
     const ThemeConfig* theme = _levelGenerationData.ThemeConfig.try_get();
-    EnvironmentDistrict* district = theme ? theme->EnvironmentDistrict() : nullptr;
+    if (!theme || _reportedNoDistrict) return;
+    EnvironmentDistrict* district =
+        ReadOrReport(*theme, "environment district", [](const ThemeConfig& t) { return t.EnvironmentDistrict(); });
+    _reportedNoDistrict = district == nullptr && !theme->_parentTheme;
     if (!district) return;
     const plat::Handle<EnvironmentSubDistrict> picked = district->PickSubDistrict(level, *_shared, _lastSubDistrict);
     EnvironmentSubDistrict* sub = picked.try_get();
@@ -203,6 +221,21 @@ void LevelGenerationSystem::LayScenery(LevelGenerationComponent& level, const Le
     _environmentChunks.clear();
 }
 
+// The tear-down list holds templates of a replaced theme beside the scenery instances that
+// still stand on the track. A template whose last copy has gone with a chunk is torn down and
+// leaves the list, so that the replaced theme can be released once the list is empty.
+void LevelGenerationSystem::TearDownUnusedTemplates(LevelGenerationComponent& level) {
+    std::erase_if(level.TearDownObjects, [&](const plat::Handle<plat::SceneObject>& entry) {
+        const plat::SceneObject* listed = entry.try_get();
+        if (!listed) return true;
+        if (listed->is_in_scene()) return false;  // a scenery instance, removed when it despawns
+        const Pool::PoolContainer* container = level.Pool->FindContainer(*listed);
+        if (container && !container->ActiveInstances.empty()) return false;
+        level.Pool->TearDown(*listed);
+        return true;
+    });
+}
+
 void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level) {
     plat::ecs::World& world = *_world;
     auto& objects = level.ActiveObjects;
@@ -223,6 +256,7 @@ void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level)
             level.Pool->Despawn(*object);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             if (!level.TearDownObjects.empty()) chunk->TearDown(world, level.TearDownObjects);
+            TearDownUnusedTemplates(level);
         } else if (auto* scenery = object->get_component<EnvironmentChunkData>()) {
             if (!(level.CurrentZ > scenery->EndAnchorWorldPosition().z + DespawnUnitDelay)) {
                 ++i;

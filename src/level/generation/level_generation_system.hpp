@@ -60,6 +60,7 @@ private:
                     const BaseSection& section);
     void LayScenery(LevelGenerationComponent& level, const LevelChunkData& chunk);
     void DespawnPassedChunks(LevelGenerationComponent& level);
+    void TearDownUnusedTemplates(LevelGenerationComponent& level);
     void ReleaseFailedChunk(LevelGenerationComponent& level, LevelChunkData& instance);
 
     plat::ecs::InjectFilter<plat::ecs::Inc<ThemeConfigComponent, ActiveThemeConfigComponent>> _themes{this};
@@ -78,6 +79,8 @@ private:
     plat::Handle<plat::SceneObject> _environmentRoot;
     std::shared_ptr<common::DeterministicRandomizer> _randomizer;
     bool _reportedNoTheme = false;
+    // The theme's district could not be read; asked again when the theme changes.
+    bool _reportedNoDistrict = false;
 };
 
 }  // namespace zarn::tubeway2

@@ -17,6 +17,7 @@
 #include "pickups/model/run_data.hpp"
 #include "platform/engine/engine.hpp"
 #include "presentation/model/configs/theme_config.hpp"
+#include "presentation/model/themes/themed_use_component.hpp"
 #include "presentation/model/triggered/fire_state_component.hpp"
 
 namespace zarn::tubeway2 {
@@ -60,14 +61,20 @@ void BuriedItemSystem::SpawnItem(common::DataTag tag, const BuriedItemComponent&
         LogMissingThemedPrefab(theme, tag);
         return;
     }
+    ThemeConfig* lender = theme->SupplierOf(tag);
     plat::SceneObject& item = level.Pool->Spawn(*prefab, nullptr);
     const ConvertToEntity* convert = item.get_component<ConvertToEntity>();
     if (!convert) {
-        // Nothing could collect it: it goes straight back.
+        // Nothing could collect it: it goes straight back, and so does its use.
         level.Pool->Despawn(item);
+        lender->DespawnReferencedPrefab(tag);
         return;
     }
     const plat::ecs::Entity e = convert->Convert(world, level.Pool);
+    // Released when the entity goes, which is when its copy goes back to the pool.
+    ThemedUseComponent& use = world.pool<ThemedUseComponent>().add(e);
+    use.Theme = lender;
+    use.Tag = tag;
 
     plat::GlobalRandom& random = plat::Engine::current().random();
     const float across = random.range(-1.0f, 1.0f);

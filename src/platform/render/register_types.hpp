@@ -4,8 +4,8 @@ namespace plat {
 
 class TypeRegistry;
 
-// The assets "Mesh" and "Material", and the components "Camera", "Renderer", "MeshRenderer" and
-// "SkinnedMeshRenderer".
+// The assets "Mesh", "Texture" and "Material", and the components "Camera", "CameraData",
+// "Light", "Renderer", "MeshRenderer" and "SkinnedMeshRenderer".
 void register_render_types(TypeRegistry& registry);
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_snapshot.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
@@ -37,8 +38,15 @@ RenderModule::~RenderModule() = default;
 
 void RenderModule::add(Camera& camera) { insert_by_id(cameras_, camera); }
 void RenderModule::remove(Camera& camera) { erase(cameras_, camera); }
+void RenderModule::add(Light& light) { insert_by_id(lights_, light); }
+void RenderModule::remove(Light& light) { erase(lights_, light); }
 void RenderModule::add(Renderer& renderer) { insert_by_id(renderers_, renderer); }
 void RenderModule::remove(Renderer& renderer) { erase(renderers_, renderer); }
+
+void RenderModule::on_phase(Phase phase, Engine&) {
+    // The snapshot is built after the modules' render phase; queued draws are not part of it.
+    if (phase == Phase::Render) draw_queue_.clear();
+}
 
 void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
     std::vector<Camera*> by_depth = cameras_;
@@ -53,6 +61,14 @@ void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
         s.depth = c->depth();
         s.layer_mask = c->culling_mask();
         snapshot.cameras.push_back(std::move(s));
+    }
+    for (const Light* l : lights_) {
+        SnapshotLight s;
+        s.position = l->transform().position();
+        s.direction = l->forward();
+        s.color = l->color;
+        s.intensity = l->intensity;
+        snapshot.lights.push_back(s);
     }
     for (Renderer* r : renderers_) {
         const Mesh* mesh = nullptr;

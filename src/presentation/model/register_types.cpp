@@ -19,6 +19,8 @@
 #include "presentation/model/configs/audio_config.hpp"
 #include "presentation/model/configs/camera_reference_config.hpp"
 #include "presentation/model/configs/fx_config.hpp"
+#include "presentation/model/configs/global_shader_config.hpp"
+#include "presentation/model/configs/light_reference_config.hpp"
 #include "presentation/model/configs/player_animation_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
@@ -52,6 +54,10 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<FxConfig>("FxConfig");
     registry.asset<TimelineConfig>("TimelineConfig");
     registry.asset<AudioConfig>("AudioConfig");
+    registry.record<GlobalShaderValues>("GlobalShaderValues");
+    registry.asset<GlobalShaderConfig>("GlobalShaderConfig");
+    registry.record<GlobalShaderConfigReference>("GlobalShaderConfigReference");
+    registry.asset<LightReferenceConfig>("LightReferenceConfig");
     registry.record<ThemedReference>("ThemedReference");
     registry.asset<ThemeConfig>("ThemeConfig").content_rule = &ThemeConfig::CheckContent;
     registry.record<ThemeConfigNamedReference>("ThemeConfigNamedReference");
@@ -76,9 +82,18 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<PhasedRotatorObject>("PhasedRotatorObject");
     registry.record<TriggeredPlayerVFXComponent>("TriggeredPlayerVFXComponent");
     registry.component<TriggeredPlayerVFXComponentProvider>("TriggeredPlayerVFXComponentProvider");
+    registry.record<VfxThemedReference>("VfxThemedReference");
     registry.asset<VfxThemeConfig>("VfxThemeConfig");
     registry.record<CameraComponent>("CameraComponent");
     registry.component<CameraComponentMonoProvider>("CameraComponentMonoProvider");
 }
 
 }  // namespace zarn::tubeway2::presentation_model
+
+namespace zarn::tubeway2 {
+
+void LightReferenceConfig::reflect(plat::TypeBuilder<LightReferenceConfig>& t) {
+    t.field("LightPrefab", &LightReferenceConfig::LightPrefab);
+}
+
+}  // namespace zarn::tubeway2

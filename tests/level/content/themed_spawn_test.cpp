@@ -93,6 +93,26 @@ TEST_F(ThemedSpawnTest, UnderARepeaterEachRepetitionPlacesACopyAndDespawnReturns
     for (plat::SceneObject* copy : copies) EXPECT_FALSE(copy->active_self());
 }
 
+// A child theme lends its parent's template: the copy holds its use on the parent, so it gives
+// it back there even after a switch has unloaded the child.
+TEST_F(ThemedSpawnTest, AnInheritedCopyGivesItsUseBackToTheParentThatLentItEvenOnceTheChildIsGone) {
+    auto child = std::make_unique<ThemeConfig>();
+    child->_parentTheme = &theme;
+    data.ThemeConfig = plat::Handle<ThemeConfig>(child.get());
+    auto& crate = Node<ThemedSpawn>("Crate");
+    crate._dataTag = Crate;
+    Spawn(crate);
+    ASSERT_EQ(crate._instances.size(), 1u);
+    EXPECT_EQ(crate._instances[0].Theme.try_get(), &theme);
+    EXPECT_EQ(theme.GetReferenceCount(Crate), 1);
+
+    data.ThemeConfig = plat::Handle<ThemeConfig>(theme);  // the switch back to the parent
+    child.reset();
+    Despawn(crate);
+    EXPECT_EQ(theme.GetReferenceCount(Crate), 0);
+    EXPECT_TRUE(theme.GetReferencedPrefabsInUse().empty());
+}
+
 TEST_F(ThemedSpawnTest, TheLastApplyingOverrideNamesTheTemplate) {
     auto& repeater = Node<RepeaterData>("Repeater");
     repeater._repetitions = 3;

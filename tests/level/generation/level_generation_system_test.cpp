@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,65 @@ TEST_F(LevelGenerationTest, AfterACleanupTheTrackStartsAgainAtZeroWithTheChunkCo
     EXPECT_FLOAT_EQ(events.front().Chunk->transform().position().z, 0.0f);
     EXPECT_EQ(track.Level().ChunkSpawnCount, 6);
     EXPECT_EQ(track.Level().LastSpawned, plat::Handle<LevelChunkData>(&b));
+}
+
+// What a theme switch during a run lists for tear-down: templates of the old theme that the new
+// one does not supply, and the old scenery on the track. A template goes (its pool torn down,
+// its entry removed) once a chunk has passed and no copy of it is left on the track, so the
+// list empties and the old theme can be released; a scenery entry goes when its piece does.
+TEST_F(LevelGenerationTest, AListedTemplateIsTornDownOnceNoCopyOfItIsLeftOnTheTrack) {
+    constexpr common::DataTag Barrel{12};
+    track.Prefab(Crate);
+    track.Prefab(Barrel);
+    TrackWorld::Node<ThemedSpawn>(a, "Crate")._dataTag = Crate;
+    EnvironmentChunkData& piece = track.Scenery("Piece", 1);
+    track.SubDistrict("Street", {&piece}, 1);
+    SequentialSection& section = track.Section<SequentialSection>("AB");
+    section._chunkList = {&a, &b};
+    track.Start(1);
+    for (int i = 0; i < 3; ++i) track.Frame();  // A B A B A B, a crate on each A
+    section._chunkList = {&b, &c};              // nothing of the old look comes any more
+    plat::SceneObject& crate = *track.theme->_references[0].Prefab->root();
+    plat::SceneObject& barrel = *track.theme->_references[1].Prefab->root();
+    ASSERT_EQ(track.Level().Pool->FindContainer(crate)->ActiveInstances.size(), 3u);
+    plat::SceneObject& firstPiece = track.PlacedScenery().front()->owner();
+    auto listedIn = [&](const plat::SceneObject& object) {
+        const auto& listed = track.Level().TearDownObjects;
+        return std::any_of(listed.begin(), listed.end(), [&](const auto& h) { return h.try_get() == &object; });
+    };
+
+    track.Level().TearDownObjects = {plat::Handle<plat::SceneObject>(crate), plat::Handle<plat::SceneObject>(barrel),
+                                     plat::Handle<plat::SceneObject>(firstPiece)};
+    Settle(90.01f);  // the first A and the scenery beside it pass
+    EXPECT_TRUE(listedIn(crate)) << "two crates still stand on the track";
+    EXPECT_FALSE(listedIn(barrel)) << "no copy of the barrel stands anywhere";
+    EXPECT_FALSE(listedIn(firstPiece)) << "the piece has passed";
+
+    Settle(150.01f);  // the second A passes
+    EXPECT_TRUE(listedIn(crate));
+    ASSERT_NE(track.Level().Pool->FindContainer(crate), nullptr);
+    Settle(210.01f);  // the last A passes
+    EXPECT_TRUE(track.Level().TearDownObjects.empty());
+    EXPECT_EQ(track.Level().Pool->FindContainer(crate), nullptr) << "its pool is torn down";
+    EXPECT_EQ(track.theme->GetReferenceCount(Crate), 0);
+}
+
+// A theme at the root of its chain must set its district and skyline (the content check says
+// so); one that does not is reported once, and the track goes on without them.
+TEST_F(LevelGenerationTest, ARootThemeWithoutDistrictOrSkylineIsReportedOnceAndTheTrackGoesOn) {
+    track.Section<SequentialSection>("AB")._chunkList = {&a, &b};
+    track.Start(1);
+    for (int i = 0; i < 3; ++i) track.Frame();
+    EXPECT_EQ(track.PlacedChunks().size(), 6u);
+    EXPECT_TRUE(track.PlacedScenery().empty());
+    for (const char* what : {"skyline", "environment district"}) {
+        const std::string reported = std::string("The theme Theme lends no ") + what + ", the track goes without: ";
+        const auto lines = console.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const plat::ConsoleLine& l) { return l.text.find(reported) != std::string::npos; }),
+                  1)
+            << what;
+    }
 }
 
 TEST_F(LevelGenerationTest, SceneryFollowsTheChunkLeavingItsGapsOpen) {

@@ -219,6 +219,28 @@ TEST(BuriedRevealedItemsUpdate, RisenCoinsAreCollectedWithoutAMagnet) {
     for (int i = 0; i < 20; ++i) run.Frame(0.1f);
     EXPECT_EQ(run.coinsCredited, 3);
     for (const plat::ecs::Entity e : items) EXPECT_FALSE(run.world.is_alive(e));
+    EXPECT_EQ(run.theme.GetReferenceCount(CoinTag), 0) << "each collected coin gave its use back";
+}
+
+// A risen item holds a use of the theme's template until it goes back to its pool, whether it
+// is collected or cleared away, so the theme knows what of it the track still shows.
+TEST(BuriedItemSystem, ARisenItemGivesItsUseBackWhenItGoesBackToItsPool) {
+    BuriedRun run;
+    run.Patch({Choice({{CoinTag, 2}, {KeyTag, 1}})});
+    run.Frame(0.0f);
+    const std::vector<plat::ecs::Entity> items = run.Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(run.theme.GetReferenceCount(CoinTag), 2);
+    EXPECT_EQ(run.theme.GetReferenceCount(KeyTag), 1);
+
+    run.world.del_entity(items[0]);  // as the clean-up of the run deletes it
+    EXPECT_EQ(run.theme.GetReferenceCount(CoinTag), 1);
+    EXPECT_EQ(run.pool->FindContainer(*run.coin.root())->ActiveInstances.size(), 1u) << "and its copy is back";
+    run.world.del_entity(items[1]);
+    run.world.del_entity(items[2]);
+    EXPECT_EQ(run.theme.GetReferenceCount(CoinTag), 0);
+    EXPECT_EQ(run.theme.GetReferenceCount(KeyTag), 0);
+    EXPECT_TRUE(run.theme.GetReferencedPrefabsInUse().empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/render/register_types.hpp"
 #include "platform/render/render_module.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
+#include "platform/render/texture.hpp"
 #include "platform/testing/content_builder.hpp"
 #include "platform/testing/engine_harness.hpp"
 
@@ -105,6 +106,34 @@ TEST(Renderer, AuthoredRenderersCarryTheirBindingAndReachTheSnapshot) {
     snapshot = {};
     RenderModule::of(harness.engine()).fill_snapshot(snapshot, harness.engine());
     EXPECT_TRUE(snapshot.renderables.empty()) << "a disabled renderer draws nothing";
+}
+
+TEST(Material, AnAuthoredMaterialNamesItsShaderAndTexturesAndItsCopiesKeepThem) {
+    HarnessOptions options;
+    options.register_types = register_render_types;
+    options.latency = LoadLatency::immediate();
+    EngineHarness harness(options);
+    ContentBuilder content(harness.catalog());
+    const std::string stars = content.asset("Texture", "Stars", R"({"width": 512, "height": 256})");
+    const std::string sky = content.asset("Material", "Sky_Dusk",
+                                          R"({"shader": "Skybox/Gradient",
+        "color": [0.3, 0.2, 0.5, 1], "textures": {"_MainTex": {"asset": ")" +
+                                              stars + R"("}}})");
+    LoadHandle<Material> handle = harness.catalog().load<Material>(AssetKey(sky));
+    ASSERT_TRUE(handle.succeeded()) << handle.error();
+    const Material& material = *handle.result();
+    EXPECT_EQ(material.name(), "Sky_Dusk");
+    EXPECT_EQ(material.shader, "Skybox/Gradient");
+    ASSERT_NE(material.get_texture("_MainTex"), nullptr);
+    EXPECT_EQ(material.get_texture("_MainTex")->width, 512);
+    EXPECT_FALSE(material.has_texture("_BumpMap"));
+    EXPECT_EQ(material.get_texture("_BumpMap"), nullptr);
+
+    const auto copy = material.instantiate();
+    EXPECT_EQ(copy->shader, "Skybox/Gradient");
+    EXPECT_EQ(copy->get_texture("_MainTex"), material.get_texture("_MainTex")) << "textures are shared";
+    copy->set_texture("_MainTex", nullptr);
+    EXPECT_NE(material.get_texture("_MainTex"), nullptr) << "the asset keeps its own";
 }
 
 }  // namespace

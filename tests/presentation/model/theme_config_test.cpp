@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/assets/content_check.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/engine.hpp"
+#include "presentation/model/configs/global_shader_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/register_types.hpp"
 #include "support/temp_folder.hpp"
@@ -97,14 +99,164 @@ TEST_F(ThemeConfigTest, DistrictAndSkylineFallBackOneLevelOnly) {
     EXPECT_EQ(child.EnvironmentDistrict(), nullptr) << "the grandparent is never asked";
     EXPECT_EQ(child.Skyline(), nullptr);
 
-    root._parentTheme = nullptr;
     root._environmentDistrict = {};
-    EXPECT_EQ(root.EnvironmentDistrict(), nullptr) << "a theme without district and parent lays no scenery";
+    EXPECT_THROW(root.EnvironmentDistrict(), plat::InvalidOperationException)
+        << "a theme without district and parent is a content error";
 }
 
 TEST_F(ThemeConfigTest, ATagListedTwiceIsAnError) {
     child._references.push_back({kBarrier, coin.get()});
     EXPECT_THROW(child.GetReferencedPrefab(kBarrier), plat::InvalidOperationException);
+}
+
+AudioEventReference Music(const char* hex) { return AudioEventReference::Parse(hex); }
+
+// Root, middle and leaf of one chain, each able to set every value.
+class ThemeChainTest : public ::testing::Test {
+protected:
+    ThemeChainTest() {
+        leaf._parentTheme = &middle;
+        middle._parentTheme = &root;
+        leaf.set_name("Leaf");
+        root.set_name("Root");
+        for (ThemeConfig* theme : {&root, &middle}) SetAll(*theme);
+    }
+    // Every one-level value of the theme, from templates of its own named after it.
+    void SetAll(ThemeConfig& theme) {
+        const std::string who = &theme == &root ? "Root" : "Middle";
+        Own& own = owned.emplace_back();
+        own.light = TemplateWith<BaseLevelData>(who + "Light");
+        own.district = TemplateWith<EnvironmentDistrict>(who + "District");
+        own.skyline = TemplateWith<BaseLevelData>(who + "Skyline");
+        theme._lightPrefab = own.light.get();
+        theme._environmentDistrict = TemplateRoot<EnvironmentDistrict>(own.district.get());
+        theme._skyline = TemplateRoot<BaseLevelData>(own.skyline.get());
+        theme._inRunMusicReference =
+            Music(&theme == &root ? "0000000000000000000000000000a001" : "0000000000000000000000000000b001");
+    }
+
+    struct Own {
+        std::unique_ptr<plat::Template> light, district, skyline;
+    };
+    std::vector<Own> owned;
+    ThemeConfig root, middle, leaf;
+};
+
+std::string NameOf(const plat::Template* t) { return t ? t->root()->name() : ""; }
+std::string NameOf(const plat::Component* c) { return c ? c->owner().name() : ""; }
+std::string NameOf(const AudioEventReference& r) { return r.IsNull() ? "" : r.ToString(); }
+
+TEST_F(ThemeChainTest, FourValuesFallBackOneLevelAndTheBackgroundMusicThroughTheChain) {
+    struct Property {
+        const char* name;
+        std::function<std::string(const ThemeConfig&)> read;  // empty for none
+        std::function<void(ThemeConfig&)> clear;              // the theme stops setting it
+    };
+    const Property properties[] = {
+        {"LightPrefab", [](const ThemeConfig& t) { return NameOf(t.LightPrefab()); },
+         [](ThemeConfig& t) { t._lightPrefab = nullptr; }},
+        {"EnvironmentDistrict", [](const ThemeConfig& t) { return NameOf(t.EnvironmentDistrict()); },
+         [](ThemeConfig& t) { t._environmentDistrict = {}; }},
+        {"Skyline", [](const ThemeConfig& t) { return NameOf(t.Skyline()); }, [](ThemeConfig& t) { t._skyline = {}; }},
+        {"InRunMusicReference", [](const ThemeConfig& t) { return NameOf(t.InRunMusicReference()); },
+         [](ThemeConfig& t) { t._inRunMusicReference = {}; }},
+    };
+    for (const Property& p : properties) {
+        SCOPED_TRACE(p.name);
+        const std::string middles = p.read(middle);
+        ASSERT_NE(middles, "");
+        EXPECT_NE(p.read(root), middles);
+        EXPECT_EQ(p.read(leaf), middles) << "the leaf sets none: the middle's";
+        p.clear(middle);
+        EXPECT_EQ(p.read(leaf), "") << "the middle sets none: none, though the root has one";
+        EXPECT_NE(p.read(root), "");
+        p.clear(root);
+        EXPECT_THROW(p.read(root), plat::InvalidOperationException) << "a root without it";
+    }
+
+    root._bgMusicReference = Music("0000000000000000000000000000a002");
+    EXPECT_EQ(leaf.BgMusicReference(), root._bgMusicReference) << "from the root, two levels up";
+    middle._bgMusicReference = Music("0000000000000000000000000000b002");
+    EXPECT_EQ(leaf.BgMusicReference(), middle._bgMusicReference);
+    leaf._bgMusicReference = Music("0000000000000000000000000000c002");
+    EXPECT_EQ(leaf.BgMusicReference(), leaf._bgMusicReference);
+    root._bgMusicReference = {};
+    middle._bgMusicReference = {};
+    EXPECT_THROW(middle.BgMusicReference(), plat::InvalidOperationException) << "no theme of the chain sets one";
+}
+
+TEST_F(ThemeChainTest, ShaderSetsComeFromTheChainEndingOnTheRootsBaseSet) {
+    GlobalShaderConfig rootBase, rootNight, middleBase, middleTunnel, leafBase;
+    constexpr common::DataTag kNight = 7, kTunnel = 8, kMissing = 9;
+    root._globalShaderConfigs = {{0, &rootBase}, {kNight, &rootNight}};
+    middle._globalShaderConfigs = {{kTunnel, &middleTunnel}, {0, &middleBase}};
+    leaf._globalShaderConfigs = {{0, &leafBase}};
+    struct Case {
+        common::DataTag tag;
+        const GlobalShaderConfig* expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, &leafBase, "an own tag"},
+        {kTunnel, &middleTunnel, "the parent's tag"},
+        {kNight, &rootNight, "the grandparent's tag"},
+        {kMissing, &rootBase, "a tag no theme has: the root's base set, not an own base set"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(leaf.GetGlobalShaderConfig(c.tag), c.expected) << c.why;
+    root._globalShaderConfigs = {{kNight, &rootNight}};
+    EXPECT_EQ(leaf.GetGlobalShaderConfig(kMissing), nullptr) << "the root has no base set";
+}
+
+TEST_F(ThemeChainTest, BanksAreListedInChainOrderWithRepeats) {
+    leaf._audioBanks = {"Leaf", "Shared"};
+    middle._audioBanks = {};
+    root._audioBanks = {"Root", "Shared"};
+    EXPECT_EQ(leaf.GetBanks(), (std::vector<std::string>{"Leaf", "Shared", "Root", "Shared"}));
+    EXPECT_EQ(root.GetBanks(), (std::vector<std::string>{"Root", "Shared"}));
+}
+
+TEST_F(ThemeChainTest, UsesOfOwnAndInheritedTemplatesAllReturnToZero) {
+    auto coin = TemplateWith<BaseLevelData>("Coin");
+    auto crate = TemplateWith<BaseLevelData>("Crate");
+    auto lane = TemplateWith<BaseLevelData>("Lane");
+    root._references = {{kCoin, coin.get()}, {kBarrier, crate.get()}};
+    middle._references = {{kBarrier, lane.get()}};
+    // Three copies on the track: the leaf's inherited coin twice, its barrier (the middle's) once.
+    for (const common::DataTag tag : {kCoin, kBarrier, kCoin}) ASSERT_NE(leaf.GetReferencedPrefab(tag), nullptr);
+    EXPECT_EQ(root.GetReferenceCount(kCoin), 2);
+    EXPECT_EQ(middle.GetReferenceCount(kBarrier), 1);
+    EXPECT_EQ(root.GetReferenceCount(kBarrier), 0) << "the middle's barrier hides the root's";
+    EXPECT_EQ(leaf.FindReferencedPrefab(kCoin), coin->root());
+    EXPECT_EQ(root.GetReferenceCount(kCoin), 2) << "the plain lookup counts nothing";
+    EXPECT_EQ(leaf.SupplierOf(kBarrier), &middle);
+
+    for (const common::DataTag tag : {kCoin, kBarrier, kCoin, kCoin, kBarrier}) leaf.DespawnReferencedPrefab(tag);
+    EXPECT_EQ(root.GetReferenceCount(kCoin), 0) << "never below 0";
+    EXPECT_EQ(middle.GetReferenceCount(kBarrier), 0);
+    for (const ThemeConfig* theme : {&root, &middle, &leaf})
+        EXPECT_TRUE(const_cast<ThemeConfig*>(theme)->GetReferencedPrefabsInUse().empty());
+}
+
+// A switch from a theme to its child and back, both with their own template of one tag: each
+// copy gives its use back to the theme that lent it, so the parent's copies stay counted.
+TEST_F(ThemeChainTest, ParentToChildToParentKeepsEachThemesCountsApart) {
+    auto parentCrate = TemplateWith<BaseLevelData>("ParentCrate");
+    auto childCrate = TemplateWith<BaseLevelData>("ChildCrate");
+    middle._references = {{kBarrier, parentCrate.get()}};
+    leaf._references = {{kBarrier, childCrate.get()}};
+    ThemeConfig* const onParent = middle.SupplierOf(kBarrier);
+    middle.GetReferencedPrefab(kBarrier);
+    ThemeConfig* const onChild = leaf.SupplierOf(kBarrier);
+    leaf.GetReferencedPrefab(kBarrier);
+    ASSERT_EQ(onParent, &middle);
+    ASSERT_EQ(onChild, &leaf);
+    onParent->DespawnReferencedPrefab(kBarrier);  // the parent's copy passes
+    middle.GetReferencedPrefab(kBarrier);         // back on the parent, a new copy
+    onChild->DespawnReferencedPrefab(kBarrier);   // the child's copy passes
+    EXPECT_EQ(middle.GetReferenceCount(kBarrier), 1) << "the parent's new copy is still on the track";
+    EXPECT_EQ(leaf.GetReferenceCount(kBarrier), 0);
+    ASSERT_EQ(middle.GetReferencedPrefabsInUse().size(), 1u);
+    EXPECT_TRUE(leaf.GetReferencedPrefabsInUse().empty());
 }
 
 TEST(ThemeConfigContentCheck, NamesWrongTemplatesAndRepeatedTags) {
@@ -117,7 +269,9 @@ TEST(ThemeConfigContentCheck, NamesWrongTemplatesAndRepeatedTags) {
        "data": {"_environmentDistrict": {"asset": "7e000000000000000000000000000001"}}},
       {"guid": "7e000000000000000000000000000003", "type": "ThemeConfig", "name": "RepeatedTags",
        "data": {"_references": [{"ReferenceTag": 5, "Prefab": {"asset": "7e000000000000000000000000000001"}},
-                                {"ReferenceTag": 5, "Prefab": null}]}}
+                                {"ReferenceTag": 5, "Prefab": null}]}},
+      {"guid": "7e000000000000000000000000000004", "type": "ThemeConfig", "name": "Child",
+       "data": {"_parentTheme": {"asset": "7e000000000000000000000000000003"}}}
     ])";
     plat::Engine engine;
     common::register_types(engine.type_registry());
@@ -137,6 +291,10 @@ TEST(ThemeConfigContentCheck, NamesWrongTemplatesAndRepeatedTags) {
         << ::testing::PrintToString(lines);
     EXPECT_TRUE(mentions("$: the theme RepeatedTags names no template for the tag DataTag(5)"))
         << ::testing::PrintToString(lines);
+    for (const char* what : {"light template", "environment district", "skyline", "background music", "in-run music"})
+        EXPECT_TRUE(mentions(std::string("$: the theme RepeatedTags has no parent theme and no ") + what))
+            << what << ::testing::PrintToString(lines);
+    EXPECT_FALSE(mentions("the theme Child")) << "a child takes them from its parent";
 }
 
 }  // namespace
