@@ -25,6 +25,9 @@ public:
 
     // Active and enabled cameras in creation order.
     const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
+    // The engine's main camera: the first active and enabled camera marked main, in creation
+    // order; null when there is none.
+    Camera* main_camera() const noexcept;
 
     void fill_snapshot(FrameSnapshot& snapshot, Engine& engine) override;
 
