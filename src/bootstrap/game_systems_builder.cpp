@@ -24,6 +24,7 @@
 #include "pickups/pickups_wiring.hpp"
 #include "platform/base/errors.hpp"
 #include "player/player_wiring.hpp"
+#include "ui/ui_wiring.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -116,6 +117,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WirePlayer(wiring, context);
     WirePickups(wiring, context, perkOverviews);
     WireMeta(wiring, context);
+    WireUI(wiring, context);
     WireStandIns(wiring, context, StandInAcceptsRevive, perkOverviews);
 
     // 4. The group sets, early and late first, then the states'.
