@@ -20,10 +20,12 @@
 #include "platform/input/register_types.hpp"
 #include "platform/physics/register_types.hpp"
 #include "platform/render/register_types.hpp"
+#include "platform/ui/register_types.hpp"
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
 #include "presentation/register_types.hpp"
 #include "ui/model/register_types.hpp"
+#include "ui/register_types.hpp"
 
 namespace zarn {
 
@@ -85,6 +87,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_physics_types(registry);
     plat::register_anim_types(registry);
     plat::register_render_types(registry);
+    plat::register_ui_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);
     tubeway2::level::register_types(registry);
@@ -93,6 +96,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::pickups::register_types(registry);
     tubeway2::meta_model::register_types(registry);
     tubeway2::ui_model::register_types(registry);
+    tubeway2::ui::register_types(registry);
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     tubeway2::debug_model::register_types(registry);

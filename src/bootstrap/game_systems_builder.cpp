@@ -23,6 +23,7 @@
 #include "platform/base/errors.hpp"
 #include "player/player_wiring.hpp"
 #include "presentation/presentation_wiring.hpp"
+#include "ui/ui_wiring.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -111,6 +112,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WirePlayer(wiring, context);
     WirePickups(wiring, context, perkOverviews);
     WireMeta(wiring, context);
+    WireUI(wiring, context);
     WirePresentation(wiring, context);
     WireStandIns(wiring, context, StandInAcceptsRevive, perkOverviews);
 

@@ -5,6 +5,7 @@
 #include "meta/model/configs/characters_data_config.hpp"
 #include "meta/model/configs/currency_config.hpp"
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
+#include "meta/model/rewards/state_reward_element.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace zarn::tubeway2::meta_model {
@@ -17,6 +18,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<CurrencyConfig>("CurrencyConfig");
     registry.record<DasherLadderRewardConfig::Reward>("DasherLadderRewardConfig.Reward");
     registry.asset<DasherLadderRewardConfig>("DasherLadderRewardConfig");
+    registry.enumeration<RewardState>("RewardState");
+    registry.record<RewardCallbacks>("RewardCallbacks");
+    registry.record<StateRewardElement>("StateRewardElement");
 }
 
 }  // namespace zarn::tubeway2::meta_model

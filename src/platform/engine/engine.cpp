@@ -86,6 +86,7 @@ SceneObject& Engine::create_object(std::string name, Transform* parent, const Tr
     if (parent) {
         ref.parent_ = &parent->owner();
         parent->owner().children_.push_back(std::move(made));
+        parent->children_changed();
     } else {
         add_root(std::move(made));
     }
@@ -101,6 +102,7 @@ SceneObject& Engine::attach(std::unique_ptr<SceneObject> tree, Transform* parent
     if (parent) {
         ref.parent_ = &parent->owner();
         parent->owner().children_.push_back(std::move(tree));
+        parent->children_changed();
     } else {
         add_root(std::move(tree));
     }
@@ -119,6 +121,7 @@ std::vector<std::unique_ptr<SceneObject>>& Engine::siblings_of(SceneObject& obje
 }
 
 std::unique_ptr<SceneObject> Engine::take_from_owner(SceneObject& object) {
+    if (object.parent_) object.parent_->transform().children_changed();
     auto& list = siblings_of(object);
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &object; });
     if (it == list.end()) return nullptr;

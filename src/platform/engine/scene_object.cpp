@@ -93,6 +93,7 @@ SceneObject& SceneObject::create_child(std::string name, const TransformFactory&
     auto child = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, factory));
     child->parent_ = this;
     children_.push_back(std::move(child));
+    transform_->children_changed();
     return *children_.back();
 }
 
@@ -203,6 +204,7 @@ void Transform::set_parent(Transform* p, bool keep_world) {
     const Mat4 world = local_to_world();
     const bool was_persistent = self.engine_ && self.engine_->scenes().is_persistent(self);
 
+    if (Transform* old_parent = parent()) old_parent->children_changed();
     std::unique_ptr<SceneObject> moved;
     if (self.parent_) {
         auto& list = self.parent_->children_;
@@ -223,14 +225,14 @@ void Transform::set_parent(Transform* p, bool keep_world) {
 
     if (keep_world) {
         if (!p) {
-            local_position_ = world_position;
+            set_local_position(world_position);
             local_rotation_ = world_rotation;
             local_scale_ = world_scale;
         } else {
             const Mat4 parent_world = p->local_to_world();
             if (invertible(parent_world)) {
                 const Mat4 to_parent = glm::inverse(parent_world);
-                local_position_ = plat::transform_point(to_parent, world_position);
+                set_local_position(plat::transform_point(to_parent, world_position));
                 local_rotation_ = glm::normalize(glm::conjugate(p->rotation()) * world_rotation);
                 const glm::mat3 rest = unrotated(local_rotation_, to_parent * world);
                 local_scale_ = Vec3(rest[0][0], rest[1][1], rest[2][2]);
@@ -275,6 +277,7 @@ void Transform::set_sibling_index(std::size_t index) {
     std::unique_ptr<SceneObject> moved = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(moved));
+    if (Transform* p = parent()) p->children_changed();
 }
 
 void Transform::set_as_last_sibling() { set_sibling_index(static_cast<std::size_t>(-1)); }
@@ -321,6 +324,10 @@ void Transform::set_local_euler_angles(const Vec3& degrees) {
     touch();
 }
 
+void Transform::mark_subtree_changed(std::uint64_t stamp) noexcept {
+    for (Transform* t = this; t; t = t->parent()) t->subtree_changed_ = stamp;
+}
+
 std::uint64_t Transform::world_change_stamp() const noexcept {
     std::uint64_t stamp = changed_;
     for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
@@ -328,7 +335,7 @@ std::uint64_t Transform::world_change_stamp() const noexcept {
 }
 
 Mat4 Transform::local_to_world() const {
-    const Mat4 local = trs(local_position_, local_rotation_, local_scale_);
+    const Mat4 local = trs(local_position(), local_rotation_, local_scale_);
     const Transform* p = parent();
     return p ? p->local_to_world() * local : local;
 }
@@ -337,13 +344,12 @@ Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); 
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
-    return p ? plat::transform_point(p->local_to_world(), local_position_) : local_position_;
+    return p ? plat::transform_point(p->local_to_world(), local_position()) : local_position();
 }
 
 void Transform::set_position(const Vec3& world) {
     const Transform* p = parent();
-    local_position_ = p ? plat::transform_point(p->world_to_local(), world) : world;
-    touch();
+    set_local_position(p ? plat::transform_point(p->world_to_local(), world) : world);
 }
 
 Quat Transform::rotation() const {

@@ -115,9 +115,10 @@ public:
     bool is_child_of(const Transform& ancestor) const noexcept;  // true for itself
 
     // Local pose.
-    const Vec3& local_position() const noexcept { return local_position_; }
+    Vec3 local_position() const { return derived_position_ ? derived_local_position() : local_position_; }
     void set_local_position(const Vec3& p) {
-        local_position_ = p;
+        if (derived_position_) assign_local_position(p);
+        else local_position_ = p;
         touch();
     }
     const Quat& local_rotation() const noexcept { return local_rotation_; }
@@ -154,21 +155,50 @@ public:
     Vec3 transform_direction(const Vec3& d) const;
     Vec3 inverse_transform_direction(const Vec3& d) const;
 
+    // The transform places itself by a layout of its own (the UI's rectangle transform).
+    bool derives_local_position() const noexcept { return derived_position_; }
+
     // Change stamps, so that caches of world poses (physics shapes) can tell whether they are
     // still valid without recomputing them. Every change of a transform's local pose or parent
     // takes a new stamp from one process-wide counter (main thread only). A world pose computed
     // when last_change_stamp() was s still holds while world_change_stamp() <= s.
     // The largest stamp of this transform and its ancestors.
     std::uint64_t world_change_stamp() const noexcept;
+    // The largest stamp of this transform and everything below it: their poses, and which
+    // children each has in which order (so a cache of a whole subtree, such as a canvas's hit
+    // list, can tell it is still valid from its root alone).
+    std::uint64_t subtree_change_stamp() const noexcept { return subtree_changed_; }
     static std::uint64_t last_change_stamp() noexcept { return s_last_change_; }
 
 protected:
     // Derived transforms call it when something of theirs moves the object.
-    void touch() noexcept { changed_ = ++s_last_change_; }
+    void touch() noexcept {
+        changed_ = ++s_last_change_;
+        mark_subtree_changed(changed_);
+    }
+
+    // A derived transform whose local position follows from its own layout (a UI rectangle
+    // placed by anchors in its parent's rectangle) says so once, at construction; the pose
+    // then reads and writes the position through the two hooks below.
+    void derive_local_position() noexcept { derived_position_ = true; }
+    virtual Vec3 derived_local_position() const { return local_position_; }
+    // Keeps what it needs of p (the rectangle keeps z as stored here).
+    virtual void assign_local_position(const Vec3& p) { local_position_ = p; }
+    const Vec3& stored_local_position() const noexcept { return local_position_; }
+    void store_local_position(const Vec3& p) noexcept { local_position_ = p; }
 
 private:
+    friend class SceneObject;
+    friend class Engine;
+    // This transform and its ancestors see a change below them.
+    void mark_subtree_changed(std::uint64_t stamp) noexcept;
+    // Its children were added, removed or reordered.
+    void children_changed() noexcept { mark_subtree_changed(++s_last_change_); }
+
     inline static std::uint64_t s_last_change_ = 0;
     std::uint64_t changed_ = ++s_last_change_;
+    std::uint64_t subtree_changed_ = changed_;
+    bool derived_position_ = false;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 local_scale_{1.0f};

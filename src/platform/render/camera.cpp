@@ -119,7 +119,8 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
         .field("nearClipPlane", &Camera::near_)
         .field("farClipPlane", &Camera::far_)
         .field("depth", &Camera::depth_)
-        .field("cullingMask", &Camera::culling_mask_);
+        .field("cullingMask", &Camera::culling_mask_)
+        .field("main", &Camera::main_);
 }
 
 }  // namespace plat

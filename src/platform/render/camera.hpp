@@ -31,6 +31,9 @@ public:
     void set_depth(float depth) noexcept { depth_ = depth; }
     std::uint32_t culling_mask() const noexcept { return culling_mask_; }
     void set_culling_mask(std::uint32_t mask) noexcept { culling_mask_ = mask; }
+    // Marked as the engine's main camera ("main": true in content); see RenderModule::main_camera.
+    bool is_main() const noexcept { return main_; }
+    void set_main(bool main) noexcept { main_ = main; }
     // Normalised to the screen; the default is the whole screen.
     const Rect& viewport() const noexcept { return viewport_; }
     void set_viewport(const Rect& viewport);  // positive width and height, else ArgumentOutOfRangeException
@@ -70,6 +73,7 @@ private:
     std::uint32_t culling_mask_ = 0xFFFFFFFFu;
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     float aspect_ = 0.0f;  // 0: from the pixel rectangle
+    bool main_ = false;
     RenderModule* module_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_snapshot.hpp"
+#include "platform/engine/instance_order.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/light.hpp"
 #include "platform/render/material.hpp"
@@ -13,22 +14,6 @@
 
 namespace plat {
 
-namespace {
-
-template <class T>
-void insert_by_id(std::vector<T*>& list, T& item) {
-    const auto it = std::lower_bound(list.begin(), list.end(), &item,
-                                     [](const T* a, const T* b) { return a->instance_id() < b->instance_id(); });
-    if (it == list.end() || *it != &item) list.insert(it, &item);
-}
-
-template <class T>
-void erase(std::vector<T*>& list, T& item) {
-    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
-}
-
-}  // namespace
-
 RenderModule& RenderModule::of(Engine& engine) {
     if (RenderModule* m = engine.module<RenderModule>()) return *m;
     return engine.add_module(std::make_unique<RenderModule>());
@@ -36,12 +21,18 @@ RenderModule& RenderModule::of(Engine& engine) {
 
 RenderModule::~RenderModule() = default;
 
-void RenderModule::add(Camera& camera) { insert_by_id(cameras_, camera); }
-void RenderModule::remove(Camera& camera) { erase(cameras_, camera); }
-void RenderModule::add(Light& light) { insert_by_id(lights_, light); }
-void RenderModule::remove(Light& light) { erase(lights_, light); }
-void RenderModule::add(Renderer& renderer) { insert_by_id(renderers_, renderer); }
-void RenderModule::remove(Renderer& renderer) { erase(renderers_, renderer); }
+void RenderModule::add(Camera& camera) { insert_in_instance_order(cameras_, camera); }
+void RenderModule::remove(Camera& camera) { erase_from(cameras_, camera); }
+void RenderModule::add(Light& light) { insert_in_instance_order(lights_, light); }
+void RenderModule::remove(Light& light) { erase_from(lights_, light); }
+void RenderModule::add(Renderer& renderer) { insert_in_instance_order(renderers_, renderer); }
+void RenderModule::remove(Renderer& renderer) { erase_from(renderers_, renderer); }
+
+Camera* RenderModule::main_camera() const noexcept {
+    for (Camera* c : cameras_)
+        if (c->is_main()) return c;
+    return nullptr;
+}
 
 void RenderModule::on_phase(Phase phase, Engine&) {
     // The snapshot is built after the modules' render phase; queued draws are not part of it.

@@ -33,6 +33,9 @@ public:
     const std::vector<Camera*>& cameras() const noexcept { return cameras_; }
     // Active and enabled lights in creation order.
     const std::vector<Light*>& lights() const noexcept { return lights_; }
+    // The engine's main camera: the first active and enabled camera marked main, in creation
+    // order; null when there is none.
+    Camera* main_camera() const noexcept;
 
     ShaderGlobals& shader_globals() noexcept { return shader_globals_; }
     RenderSettings& render_settings() noexcept { return render_settings_; }

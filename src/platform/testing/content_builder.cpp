@@ -51,6 +51,11 @@ ObjectNode& ObjectNode::scale(const Vec3& s) {
     scale_ = s;
     return *this;
 }
+ObjectNode& ObjectNode::rect(std::string fields_json) {
+    parse_fields(fields_json, "The rect of " + name_);
+    rect_ = std::move(fields_json);
+    return *this;
+}
 ObjectNode& ObjectNode::component(std::string type, std::string fields_json, std::optional<std::int64_t> id) {
     parse_fields(fields_json, "The fields of " + type);
     components_.push_back(ComponentNode{std::move(type), std::move(fields_json), id});
@@ -67,12 +72,12 @@ std::string ObjectNode::json() const {
     node["name"] = name_;
     if (active_) node["active"] = *active_;
     if (layer_) node["layer"] = *layer_;
-    if (position_ || euler_ || scale_) {
-        sys::JsonValue t = sys::JsonValue::object();
+    if (position_ || euler_ || scale_ || rect_) {
+        sys::JsonValue t = rect_ ? parse_fields(*rect_, "The rect of " + name_) : sys::JsonValue::object();
         if (position_) t["position"] = vec(*position_);
         if (euler_) t["euler"] = vec(*euler_);
         if (scale_) t["scale"] = vec(*scale_);
-        node["transform"] = std::move(t);
+        node[rect_ ? "rect" : "transform"] = std::move(t);
     }
     if (!components_.empty()) {
         sys::JsonValue list = sys::JsonValue::array();

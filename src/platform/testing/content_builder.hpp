@@ -22,6 +22,10 @@ public:
     ObjectNode& position(const Vec3& p);
     ObjectNode& euler(const Vec3& degrees);
     ObjectNode& scale(const Vec3& s);
+    // The object gets a rectangle ("rect") with these fields, e.g.
+    // rect(R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})"). Its position,
+    // euler and scale, when given, go there too.
+    ObjectNode& rect(std::string fields_json = "{}");
     // A component by its registered name, its fields as JSON text, e.g.
     // component("Spinner", R"({"speed": 2, "target": {"ref": 3}})", 2).
     ObjectNode& component(std::string type, std::string fields_json = "{}", std::optional<std::int64_t> id = {});
@@ -40,6 +44,7 @@ private:
     std::optional<bool> active_;
     std::optional<std::string> layer_;
     std::optional<Vec3> position_, euler_, scale_;
+    std::optional<std::string> rect_;
     std::vector<ComponentNode> components_;
     std::vector<ObjectNode> children_;
 };

@@ -2,9 +2,15 @@
 
 #include "platform/engine/type_registry.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
+#include "ui/model/timelines/ui_screen_wrapper.hpp"
+#include "ui/model/ui_screen.hpp"
 
 namespace zarn::tubeway2::ui_model {
 
-void register_types(plat::TypeRegistry& registry) { registry.asset<UIReferencesConfig>("UIReferencesConfig"); }
+void register_types(plat::TypeRegistry& registry) {
+    registry.asset<UIReferencesConfig>("UIReferencesConfig");
+    registry.component<UIScreen>("UIScreen");
+    registry.asset<UIScreenWrapper>("UIScreenWrapper");
+}
 
 }  // namespace zarn::tubeway2::ui_model

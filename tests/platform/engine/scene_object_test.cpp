@@ -405,5 +405,41 @@ TEST_F(TransformTest, ComponentSearchFollowsEngineOrder) {
     EXPECT_EQ(c.get_component<Tracer>()->get_component<Transform>(), &c.transform());
 }
 
+// A cache of a whole subtree (a canvas's hit list) asks its root's subtree stamp whether
+// anything below moved or changed order; a change elsewhere leaves it alone.
+TEST_F(TransformTest, TheSubtreeStampSeesEveryChangeBelowAndNothingElse) {
+    SceneObject& root = engine.create_object("root");
+    SceneObject& a = root.create_child("a");
+    SceneObject& a1 = a.create_child("a1");
+    SceneObject& b = root.create_child("b");
+    SceneObject& other = engine.create_object("other");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool root_sees, a_sees;
+    };
+    const std::vector<Case> cases = {
+        {"a grandchild moves", [&] { a1.transform().set_local_position(Vec3(1, 0, 0)); }, true, true},
+        {"a sibling subtree turns", [&] { b.transform().set_local_euler_angles(Vec3(0, 90, 0)); }, true, false},
+        {"an object elsewhere moves", [&] { other.transform().set_position(Vec3(5, 0, 0)); }, false, false},
+        {"a child comes", [&] { a.create_child("a2"); }, true, true},
+        {"children change order", [&] { a1.transform().set_as_last_sibling(); }, true, true},
+        {"a child moves to another parent", [&] { a1.transform().set_parent(&b.transform(), false); }, true, true},
+        {"a child goes",
+         [&] {
+             b.destroy();
+             engine.step(0.0f);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t root_before = root.transform().subtree_change_stamp();
+        const std::uint64_t a_before = a.transform().subtree_change_stamp();
+        c.change();
+        EXPECT_EQ(root.transform().subtree_change_stamp() > root_before, c.root_sees) << c.name;
+        EXPECT_EQ(a.transform().subtree_change_stamp() > a_before, c.a_sees) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace plat::testing

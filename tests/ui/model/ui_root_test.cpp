@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/services.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/input/input_injector.hpp"
+#include "platform/testing/engine_harness.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/register_types.hpp"
+#include "ui/framework/ui_touchable.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -44,7 +50,29 @@ TEST(UIRoot, ScreenPointsProjectAroundTheCentre) {
         EXPECT_FLOAT_EQ(p.x, c.canvas.x) << c.pixels.x << ", " << c.pixels.y;
         EXPECT_FLOAT_EQ(p.y, c.canvas.y) << c.pixels.x << ", " << c.pixels.y;
     }
-    EXPECT_FALSE(UIRoot::IsPointerOverUI(0)) << "no UI element takes touches yet";
+}
+
+// A finger down over a touch area is over the UI; one down over empty canvas, or lifted, is not.
+TEST(UIRoot, APointerIsOverTheUIWhileItIsDownOverATouchArea) {
+    plat::testing::HarnessOptions options;
+    options.register_types = [](plat::TypeRegistry& r) { plat::register_ui_types(r); };
+    plat::testing::EngineHarness harness(options);
+    plat::SceneObject& area =
+        harness.engine().create_object("TapToStart", &UIRoot::Canvas(), plat::RectTransform::factory());
+    static_cast<plat::RectTransform&>(area.transform()).set_size_delta(plat::Vec2(400.0f));
+    int touches = 0;
+    area.add_component<UITouchable>().onTouch().add_listener([&] { ++touches; });
+    plat::InputInjector input(harness.engine());
+    input.begin_touch(0, plat::Vec2(720.0f, 1600.0f));
+    input.begin_touch(1, plat::Vec2(100.0f, 100.0f));
+    harness.frame();
+    EXPECT_TRUE(UIRoot::IsPointerOverUI(0));
+    EXPECT_FALSE(UIRoot::IsPointerOverUI(1)) << "empty canvas";
+    EXPECT_FALSE(UIRoot::IsPointerOverUI(2)) << "no such finger";
+    EXPECT_EQ(touches, 1) << "the touch area fires on pointer down";
+    input.end_touch(0, plat::Vec2(720.0f, 1600.0f));
+    harness.frame();
+    EXPECT_FALSE(UIRoot::IsPointerOverUI(0)) << "lifted";
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+#include "platform/testing/ui_driver.hpp"
+
+#include <algorithm>
+
+#include "platform/base/errors.hpp"
+#include "platform/base/format.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/sys/json_writer.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/event_system.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text_label.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/ui/ui_module.hpp"
+
+namespace plat::testing {
+
+namespace {
+
+const RectTransform* rect_of(const SceneObject& o) { return as_rect_transform(o.transform()); }
+
+bool is_canvas(const SceneObject& o) { return o.get_component<Canvas>() != nullptr; }
+
+// From below the canvas: layer/screen/.../object.
+std::string path_of(const SceneObject& o) {
+    std::vector<std::string_view> names;
+    for (const SceneObject* at = &o; at && !is_canvas(*at); at = at->parent()) names.push_back(at->name());
+    std::string out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += *it;
+    }
+    return out;
+}
+
+bool is_within(const SceneObject& o, const SceneObject& ancestor) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+Rect screen_rect(const RectTransform& rect) {
+    const auto corners = rect.world_corners();
+    const float x0 = std::min({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float x1 = std::max({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const float y0 = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const float y1 = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void write_object(sys::JsonWriter& out, const SceneObject& o) {
+    out.begin_object().key("name").value(o.name());
+    if (const RectTransform* rect = rect_of(o)) {
+        const Rect r = screen_rect(*rect);
+        out.key("rect").begin_array().value(r.x).value(r.y).value(r.width).value(r.height).end_array();
+    }
+    if (const auto* label = o.get_component<TextLabel>()) out.key("text").value(label->text());
+    if (const auto* selectable = o.get_component<Selectable>())
+        out.key("interactable").value(selectable->interactable());
+    if (const auto* toggle = o.get_component<Toggle>()) out.key("isOn").value(toggle->is_on());
+    if (const auto* slider = o.get_component<Slider>()) out.key("value").value(slider->value());
+    bool any = false;
+    for (const Transform* child : o.transform().children()) {
+        if (!child->owner().active_self()) continue;
+        if (!any) out.key("children").begin_array();
+        any = true;
+        write_object(out, child->owner());
+    }
+    if (any) out.end_array();
+    out.end_object();
+}
+
+}  // namespace
+
+UiDriver::UiDriver(Engine& engine) : engine_(engine), input_(engine) {}
+
+SceneObject* UiDriver::find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (first.empty()) return nullptr;
+    SceneObject* inactive = nullptr;
+    SceneObject* active = nullptr;
+    for (Canvas* canvas : UiModule::of(engine_).canvases()) {
+        canvas->owner().for_each_in_subtree([&](SceneObject& o) {
+            if (active || o.name() != first) return;
+            SceneObject* found = &o;
+            if (!rest.empty()) {
+                Transform* t = o.transform().find(rest);
+                found = t ? &t->owner() : nullptr;
+            }
+            if (!found) return;
+            if (found->active_in_hierarchy()) active = found;
+            else if (!inactive) inactive = found;
+        });
+        if (active) break;
+    }
+    return active ? active : inactive;
+}
+
+SceneObject& UiDriver::require(std::string_view path) const {
+    SceneObject* o = find(path);
+    if (!o) throw InvalidOperationException(format("No UI object at '{0}'.", path));
+    return *o;
+}
+
+Vec2 UiDriver::centre_of(std::string_view path) const {
+    const SceneObject& o = require(path);
+    const RectTransform* rect = rect_of(o);
+    if (!rect) throw InvalidOperationException(format("'{0}' has no rectangle.", path));
+    const Vec3 centre = rect->transform_point(Vec3(rect->rect().center(), 0.0f));
+    return Vec2(centre.x, centre.y);
+}
+
+std::string UiDriver::why_not_pressable(std::string_view path) const {
+    const SceneObject* o = find(path);
+    if (!o) return format("No UI object at '{0}'.", path);
+    if (!o->active_in_hierarchy()) {
+        const SceneObject* off = o;
+        for (const SceneObject* at = o; at; at = at->parent())
+            if (!at->active_self()) off = at;
+        return off == o ? format("'{0}' is not active.", path)
+                        : format("'{0}' is not active: '{1}' is inactive.", path, path_of(*off));
+    }
+    if (const auto* selectable = o->get_component<Selectable>()) {
+        if (!selectable->interactable()) return format("'{0}' is not interactable.", path);
+        if (!selectable->is_active_and_enabled()) return format("'{0}' is disabled.", path);
+    }
+    if (!rect_of(*o)) return format("'{0}' has no rectangle.", path);
+    const EventSystem* events = EventSystem::current();
+    if (!events) return format("'{0}' cannot be pressed: there is no event system.", path);
+    const Vec2 centre = centre_of(path);
+    const std::vector<RaycastResult> hits = events->raycast_all(centre);
+    if (hits.empty()) return format("'{0}' takes no hit at its centre ({1}, {2}).", path, centre.x, centre.y);
+    if (!is_within(*hits.front().object, *o))
+        return format("'{0}' is covered by '{1}'.", path, path_of(*hits.front().object));
+    return {};
+}
+
+void UiDriver::require_pressable(std::string_view path) const {
+    const std::string why = why_not_pressable(path);
+    if (!why.empty()) throw InvalidOperationException(why);
+}
+
+void UiDriver::press(std::string_view path) {
+    require_pressable(path);
+    input_.tap(centre_of(path));
+}
+
+void UiDriver::tap(float x, float y) { input_.tap(Vec2(x, y)); }
+
+void UiDriver::drag(std::string_view path, float dx, int over_frames) {
+    require_pressable(path);
+    input_.swipe(centre_of(path), Vec2(1.0f, 0.0f), dx, std::max(1, over_frames));
+}
+
+void UiDriver::set_toggle(std::string_view path, bool on) {
+    const SceneObject& o = require(path);
+    const auto* toggle = o.get_component<Toggle>();
+    if (!toggle) throw InvalidOperationException(format("'{0}' is not a toggle.", path));
+    if (toggle->is_on() != on) press(path);
+}
+
+std::string UiDriver::text_of(std::string_view path) const {
+    const SceneObject& o = require(path);
+    const TextLabel* label = o.get_component<TextLabel>();
+    if (!label) label = o.get_component_in_children<TextLabel>(true);
+    if (!label) throw InvalidOperationException(format("'{0}' has no text label.", path));
+    return label->text();
+}
+
+bool UiDriver::is_shown(std::string_view path) const {
+    const SceneObject* o = find(path);
+    return o && o->active_in_hierarchy();
+}
+
+std::vector<std::string> UiDriver::active_screens() const {
+    std::vector<std::string> out;
+    for (Canvas* canvas : UiModule::of(engine_).canvases())
+        for (const Transform* layer : canvas->transform().children())
+            if (layer->owner().active_self())
+                for (const Transform* screen : layer->children())
+                    if (screen->owner().active_self()) out.push_back(screen->owner().name());
+    return out;
+}
+
+std::string UiDriver::dump() const {
+    sys::JsonWriter out(sys::JsonWriter::Style::Indented);
+    out.begin_object().key("screens").begin_array();
+    for (Canvas* canvas : UiModule::of(engine_).canvases()) {
+        for (const Transform* layer : canvas->transform().children()) {
+            if (!layer->owner().active_self()) continue;
+            for (const Transform* screen : layer->children()) {
+                if (!screen->owner().active_self()) continue;
+                out.begin_object().key("layer").value(layer->owner().name()).key("screen");
+                write_object(out, screen->owner());
+                out.end_object();
+            }
+        }
+    }
+    out.end_array().end_object();
+    return out.take();
+}
+
+}  // namespace plat::testing

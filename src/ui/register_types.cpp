@@ -1,0 +1,41 @@
+#include "ui/register_types.hpp"
+
+#include "platform/engine/type_registry.hpp"
+#include "platform/ui/graphic.hpp"
+#include "ui/framework/ui_safe_rect.hpp"
+#include "ui/framework/ui_touchable.hpp"
+#include "ui/screens/score_tier_element.hpp"
+#include "ui/screens/score_tier_widget.hpp"
+#include "ui/widgets/bread_crumb_widget.hpp"
+#include "ui/widgets/slide_toggle_widget.hpp"
+#include "ui/widgets/ui_async_button.hpp"
+#include "ui/widgets/ui_button_state.hpp"
+#include "ui/widgets/ui_interpolated_number.hpp"
+#include "ui/widgets/ui_interpolated_position.hpp"
+#include "ui/widgets/ui_rich_text_change_color.hpp"
+#include "ui/widgets/ui_rich_text_link.hpp"
+#include "ui/widgets/ui_slider.hpp"
+
+namespace zarn::tubeway2::ui {
+
+void register_types(plat::TypeRegistry& registry) {
+    registry.component<UITouchable, plat::Graphic>("UITouchable");
+    registry.component<UISafeRect>("UISafeRect");
+    registry.component<UIAsyncButton>("UIAsyncButton");
+    registry.enumeration<UIButtonState::State>("UIButtonState.State");
+    registry.record<UIButtonState::StateAcion>("UIButtonState.StateAcion");
+    registry.component<UIButtonState>("UIButtonState");
+    registry.component<SlideToggleWidget>("SlideToggleWidget");
+    registry.record<UISlider>("UISlider");
+    registry.component<BreadCrumbWidget>("BreadCrumbWidget");
+    registry.enumeration<UIInterpolatedNumber::Format>("UIInterpolatedNumber.Format");
+    registry.component<UIInterpolatedNumber>("UIInterpolatedNumber");
+    registry.component<UIInterpolatedPosition>("UIInterpolatedPosition");
+    registry.component<UIRichTextLink>("UIRichTextLink");
+    registry.component<UIRichTextChangeColor>("UIRichTextChangeColor");
+    registry.component<ScoreTierElement>("ScoreTierElement");
+    registry.record<CurrencyToTierWidget>("CurrencyToTierWidget");
+    registry.component<ScoreTierWidget>("ScoreTierWidget");
+}
+
+}  // namespace zarn::tubeway2::ui

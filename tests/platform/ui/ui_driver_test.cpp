@@ -1,0 +1,108 @@
+#include "platform/testing/ui_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/sys/json.hpp"
+#include "platform/ui/text_label.hpp"
+#include "platform/ui/toggle.hpp"
+#include "ui_scene.hpp"
+
+namespace plat::testing {
+namespace {
+
+// Two layers with a screen each; "Main" holds the buttons under test.
+class UiDriverTest : public ::testing::Test {
+protected:
+    UiDriverTest() {
+        RectTransform& low = scene.stretched("default", scene.root());
+        RectTransform& high = scene.stretched("popup", scene.root());
+        RectTransform& main = scene.stretched("Main", low);
+        RectTransform& dialog = scene.stretched("Dialog", high);
+        dialog.owner().set_active(false);
+        scene.image("_background", dialog, Vec2(0.0f), Vec2(2000.0f));
+        shop = &scene.button("_btnShop", main, Vec2(0.0f, 400.0f), Vec2(200.0f, 100.0f));
+        shop->on_click().add_listener([this] { ++shop_clicks; });
+        scene.button("_btnOff", main, Vec2(0.0f, 0.0f), Vec2(200.0f, 100.0f)).owner().set_active(false);
+        scene.button("_btnLocked", main, Vec2(0.0f, -400.0f), Vec2(200.0f, 100.0f)).set_interactable(false);
+        SceneObject& label = scene.rect("_title", main, Vec2(0.0f, 800.0f), Vec2(400.0f, 100.0f)).owner();
+        label.add_component<TextLabel>().set_text("Dasher");
+        SceneObject& toggle = scene.rect("_music", main, Vec2(0.0f, -800.0f), Vec2(100.0f)).owner();
+        toggle.add_component<Image>();
+        toggle.add_component<Toggle>();
+    }
+
+    UiScene scene;
+    UiDriver driver{scene.engine()};
+    Button* shop = nullptr;
+    int shop_clicks = 0;
+};
+
+TEST_F(UiDriverTest, APressByPathRunsTheButtonsListener) {
+    ASSERT_EQ(driver.find("Main/_btnShop"), &shop->owner());
+    EXPECT_EQ(driver.find("default/Main/_btnShop"), &shop->owner());
+    EXPECT_EQ(driver.find("Main/_none"), nullptr);
+    EXPECT_EQ(driver.centre_of("Main/_btnShop"), Vec2(720.0f, 2000.0f));
+    driver.press("Main/_btnShop");
+    scene.harness.frame();
+    EXPECT_EQ(shop_clicks, 0) << "down in the first frame";
+    scene.harness.frame();
+    EXPECT_EQ(shop_clicks, 1) << "up, and so clicked, in the second";
+}
+
+TEST_F(UiDriverTest, APressThatCouldNotReachTheControlFailsNamingWhy) {
+    scene.root().find("popup/Dialog")->owner().set_active(true);
+    struct Case {
+        const char* path;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"Main/_btnShop", "'Main/_btnShop' is covered by 'popup/Dialog/_background'."},
+        {"Main/_btnOff", "'Main/_btnOff' is not active."},
+        {"Main/_btnLocked", "'Main/_btnLocked' is not interactable."},
+        {"Main/_missing", "No UI object at 'Main/_missing'."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(driver.why_not_pressable(c.path), c.why);
+        try {
+            driver.press(c.path);
+            ADD_FAILURE() << c.path << " was pressed";
+        } catch (const InvalidOperationException& e) {
+            EXPECT_EQ(std::string(e.what()), c.why);
+        }
+    }
+    scene.root().find("default/Main")->owner().set_active(false);
+    EXPECT_EQ(driver.why_not_pressable("Main/_btnShop"), "'Main/_btnShop' is not active: 'default/Main' is inactive.");
+    scene.harness.frames(2);
+    EXPECT_EQ(shop_clicks, 0);
+}
+
+TEST_F(UiDriverTest, TextsTogglesScreensAndTheDump) {
+    EXPECT_EQ(driver.text_of("Main/_title"), "Dasher");
+    EXPECT_THROW(driver.text_of("Main/_btnShop"), InvalidOperationException);
+    EXPECT_TRUE(driver.is_shown("Main/_btnShop"));
+    EXPECT_FALSE(driver.is_shown("Main/_btnOff"));
+    EXPECT_EQ(driver.active_screens(), std::vector<std::string>{"Main"});
+
+    driver.set_toggle("Main/_music", true);
+    scene.harness.frames(2);
+    EXPECT_TRUE(scene.root().find("default/Main/_music")->owner().get_component<Toggle>()->is_on());
+    driver.set_toggle("Main/_music", true);  // already on: no press
+    scene.harness.frames(2);
+    EXPECT_TRUE(scene.root().find("default/Main/_music")->owner().get_component<Toggle>()->is_on());
+
+    const sys::JsonValue dump = sys::parse_json(driver.dump());
+    ASSERT_EQ(dump["screens"].size(), 1u);
+    const sys::JsonValue& main = dump["screens"][0];
+    EXPECT_EQ(main["layer"], "default");
+    EXPECT_EQ(main["screen"]["name"], "Main");
+    std::vector<std::string> children;
+    for (const auto& c : main["screen"]["children"]) children.push_back(c["name"].get<std::string>());
+    EXPECT_EQ(children, (std::vector<std::string>{"_btnShop", "_btnLocked", "_title", "_music"})) << "visible only";
+    EXPECT_EQ(main["screen"]["children"][1]["interactable"], false);
+    EXPECT_EQ(main["screen"]["children"][2]["text"], "Dasher");
+    EXPECT_EQ(main["screen"]["children"][3]["isOn"], true);
+    EXPECT_EQ(main["screen"]["children"][0]["rect"], sys::parse_json("[620, 1950, 200, 100]"));
+}
+
+}  // namespace
+}  // namespace plat::testing
