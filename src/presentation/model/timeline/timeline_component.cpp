@@ -1,0 +1,19 @@
+#include "presentation/model/timeline/timeline_component.hpp"
+
+#include "platform/timeline/playable_director.hpp"
+
+namespace zarn::tubeway2 {
+
+void TimelineComponent::AutoReset() {
+    if (!SpawnedFromPool)
+        if (plat::PlayableDirector* director = Director.try_get()) director->owner().destroy();
+    Timeline.reset();
+    Tag = {};
+    Director.reset();
+    Loops.clear();
+    ActiveLoop.reset();
+    OverrideTags.clear();
+    SpawnedFromPool = false;
+}
+
+}  // namespace zarn::tubeway2
