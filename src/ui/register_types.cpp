@@ -6,6 +6,7 @@
 #include "ui/framework/ui_touchable.hpp"
 #include "ui/screens/score_tier_element.hpp"
 #include "ui/screens/score_tier_widget.hpp"
+#include "ui/screens/screen_main.hpp"
 #include "ui/widgets/bread_crumb_widget.hpp"
 #include "ui/widgets/slide_toggle_widget.hpp"
 #include "ui/widgets/ui_async_button.hpp"
@@ -36,6 +37,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<ScoreTierElement>("ScoreTierElement");
     registry.record<CurrencyToTierWidget>("CurrencyToTierWidget");
     registry.component<ScoreTierWidget>("ScoreTierWidget");
+    registry.component<ScreenMain, UIScreen>("ScreenMain");
 }
 
 }  // namespace zarn::tubeway2::ui
