@@ -404,6 +404,26 @@ TEST_F(ScreenMainTest, APortraitLoadThatEndsLateOnlyLetsGoOfItsHandle) {
     EXPECT_EQ(Held(kMiniMoss), 0);
 }
 
+TEST_F(ScreenMainTest, AScreenStillLoadedGoesWithItsSystem) {
+    {
+        auto other = std::make_shared<ScreenMainSystem>(Views::Default(), references.result(), &roster, dashers,
+                                                        ladders, recorder);
+        plat::ecs::Systems group(world, &shared);
+        group.add(other);
+        group.inject();
+        auto load = other->Load(group);
+        ASSERT_TRUE(harness.complete(load));
+        other->init(group);
+        harness.frame();
+        ASSERT_EQ(UIViews::Get(Views::Default()).Screens().size(), 2u);
+    }
+    harness.frame();
+    EXPECT_EQ(UIViews::Get(Views::Default()).Screens(), std::vector<UIScreen*>{Screen()});
+    CloseAScreen();
+    Profile().SetCoins(3);
+    EXPECT_EQ(driver.text_of("ScreenMain/Header/Coins"), "3");
+}
+
 // The ladder has one step at 1000 for Rook; Tilly can be unlocked without being seen.
 class ScreenMainMarkersTest : public ScreenMainTest {
 protected:

@@ -51,7 +51,20 @@ void ScreenMainSystem::init(plat::ecs::Systems&) {
     if (shared.Profile) screen->UpdateFromProfile(*shared.Profile);
 }
 
+ScreenMainSystem::~ScreenMainSystem() {
+    if (ScreenMain* screen = _screen.try_get()) {
+        // Its object goes at the end of the frame; inactive now, it no longer follows the profile.
+        screen->SetActive(false);
+        UnloadScreen();
+    }
+}
+
 void ScreenMainSystem::destroy(plat::ecs::Systems&) {
+    UnloadScreen();
+    _isStartRunTapped = false;
+}
+
+void ScreenMainSystem::UnloadScreen() {
     if (ScreenMain* screen = _screen.try_get()) {
         screen->onScoreLadderClick().remove_all_listeners();
         screen->onDasherDetailsClick().remove_all_listeners();
@@ -61,7 +74,6 @@ void ScreenMainSystem::destroy(plat::ecs::Systems&) {
         _view.Unload(*screen);
     }
     _screen.reset();
-    _isStartRunTapped = false;
 }
 
 void ScreenMainSystem::StartRun() {

@@ -38,6 +38,8 @@ public:
     ScreenMainSystem(const UIViewHandle& view, const UIReferencesConfig* screens,
                      const CharactersDataConfig* characters, Gamedata::DasherCollection dasherUpgrade,
                      Gamedata::LadderCollection ladderCollection, std::shared_ptr<IGameStartAnalytics> analytics);
+    // A screen still loaded goes too: it reads the shared record, which goes with the systems.
+    ~ScreenMainSystem() override;
 
     // Loads the screen into the layer, inactive; it is not registered under a screen tag.
     plat::async::Task<> Load(plat::ecs::Systems& systems) override;
@@ -53,6 +55,7 @@ public:
     ScreenMain* Screen() const { return _screen.try_get(); }
 
 private:
+    void UnloadScreen();
     void PushScreenEvent(const UIScreenEvent& event);
     bool IsAnyFullScreenActive();
     void PostGameStart();
