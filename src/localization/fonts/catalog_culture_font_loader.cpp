@@ -21,20 +21,10 @@ std::vector<CultureFont> CatalogCultureFontLoader::PrepareFonts(LocalizationCult
 std::unique_ptr<CatalogCultureFontLoader::Set> CatalogCultureFontLoader::SwapCurrentToTarget(
     Set* current, std::unique_ptr<Set> target) {
     UnloadFontSet(current);
-    if (!target) return nullptr;
-    for (const CultureFont& font : target->CultureFonts) {
-        if (font.BaseFont == nullptr) continue;
-        std::vector<plat::FontAsset*> copies;
-        for (const plat::FontAsset* fallback : font.FallbackFonts)
-            if (fallback != nullptr) copies.push_back(_installed.Copy(*fallback));
-        _installed.Replace(*font.BaseFont, std::move(copies));
-    }
+    if (target) _installed.Install(target->CultureFonts, BaseFontFallbacks::Form::Copies);
     return target;
 }
 
-void CatalogCultureFontLoader::UninstallFonts(Set& set) {
-    _installed.Restore();
-    for (CultureFont& font : set.CultureFonts) font.FallbackFonts.clear();
-}
+void CatalogCultureFontLoader::UninstallFonts(Set& set) { _installed.Uninstall(set.CultureFonts); }
 
 }  // namespace zarn::localization

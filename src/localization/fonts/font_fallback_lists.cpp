@@ -39,9 +39,26 @@ void BaseFontFallbacks::Replace(plat::FontAsset& base, std::vector<plat::FontAss
     base.fallback_font_assets = std::move(fallbacks);
 }
 
-plat::FontAsset* BaseFontFallbacks::Copy(const plat::FontAsset& font) {
-    _copies.push_back(font.instantiate());
-    return _copies.back().get();
+void BaseFontFallbacks::Install(const std::vector<CultureFont>& fonts, Form form) {
+    for (const CultureFont& font : fonts) {
+        if (font.BaseFont == nullptr) continue;
+        std::vector<plat::FontAsset*> fallbacks;
+        for (plat::FontAsset* fallback : font.FallbackFonts) {
+            if (fallback == nullptr) continue;
+            if (form == Form::Themselves) {
+                fallbacks.push_back(fallback);
+                continue;
+            }
+            _copies.push_back(fallback->instantiate());
+            fallbacks.push_back(_copies.back().get());
+        }
+        Replace(*font.BaseFont, std::move(fallbacks));
+    }
+}
+
+void BaseFontFallbacks::Uninstall(std::vector<CultureFont>& fonts) noexcept {
+    Restore();
+    for (CultureFont& font : fonts) font.FallbackFonts.clear();
 }
 
 void BaseFontFallbacks::Restore() noexcept {

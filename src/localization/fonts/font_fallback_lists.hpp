@@ -26,17 +26,23 @@ void RemoveFromGlobalFallbacks(const std::vector<CultureFont>& fonts);
 // remembered list back and then destroys the copies; a base font destroyed meanwhile is skipped.
 class BaseFontFallbacks {
 public:
+    enum class Form { Copies, Themselves };
+
     BaseFontFallbacks() = default;
     ~BaseFontFallbacks();
     BaseFontFallbacks(const BaseFontFallbacks&) = delete;
     BaseFontFallbacks& operator=(const BaseFontFallbacks&) = delete;
 
-    void Replace(plat::FontAsset& base, std::vector<plat::FontAsset*> fallbacks);
-    // A new copy of font, alive until Restore.
-    plat::FontAsset* Copy(const plat::FontAsset& font);
+    // Gives every base font (culture fonts without one are skipped) a new own list of its
+    // fallback fonts, as new copies or as themselves, in order.
+    void Install(const std::vector<CultureFont>& fonts, Form form);
+    // Restore, then the culture fonts' fallback lists are emptied.
+    void Uninstall(std::vector<CultureFont>& fonts) noexcept;
     void Restore() noexcept;
 
 private:
+    void Replace(plat::FontAsset& base, std::vector<plat::FontAsset*> fallbacks);
+
     struct Authored {
         plat::Handle<plat::FontAsset> Base;
         std::vector<plat::FontAsset*> Fallbacks;

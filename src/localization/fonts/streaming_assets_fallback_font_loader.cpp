@@ -20,20 +20,10 @@ std::vector<CultureFont> StreamingAssetsFallbackFontLoader::PrepareFonts(
 std::unique_ptr<FontAssetbundle> StreamingAssetsFallbackFontLoader::SwapCurrentToTarget(
     FontAssetbundle* current, std::unique_ptr<FontAssetbundle> target) {
     UnloadFontSet(current);
-    if (!target) return nullptr;
-    for (const CultureFont& font : target->CultureFonts) {
-        if (font.BaseFont == nullptr) continue;
-        std::vector<plat::FontAsset*> fallbacks;
-        for (plat::FontAsset* fallback : font.FallbackFonts)
-            if (fallback != nullptr) fallbacks.push_back(fallback);
-        _installed.Replace(*font.BaseFont, std::move(fallbacks));
-    }
+    if (target) _installed.Install(target->CultureFonts, BaseFontFallbacks::Form::Themselves);
     return target;
 }
 
-void StreamingAssetsFallbackFontLoader::UninstallFonts(FontAssetbundle& set) {
-    _installed.Restore();
-    for (CultureFont& font : set.CultureFonts) font.FallbackFonts.clear();
-}
+void StreamingAssetsFallbackFontLoader::UninstallFonts(FontAssetbundle& set) { _installed.Uninstall(set.CultureFonts); }
 
 }  // namespace zarn::localization

@@ -20,10 +20,9 @@ namespace zarn::localization {
 namespace {
 
 using testing::FontContent;
-using Names = std::vector<std::string>;
-using Map = std::map<std::string, std::string>;
-
-enum class Mode { Sync, Async };
+using Names = FontContent::Names;
+using Map = FontContent::Map;
+using Mode = FontContent::Form;
 
 // "ar.bundle": two fonts; "he.bundle": culture fonts (the catalog's Sans falls back on the
 // bundle's Hebrew) and that font; "broken.bundle" is no bundle; "nofonts.bundle" holds a material.
@@ -62,18 +61,10 @@ protected:
                                             {"ps", "nofonts.bundle"}});
     }
 
-    void Load(IFontLoader& loader, const char* culture) {
-        if (GetParam() == Mode::Sync) {
-            loader.LoadFonts(FontContent::Culture(culture));
-            return;
-        }
-        plat::async::Task<> task = loader.LoadFontsAsync(FontContent::Culture(culture), {});
-        ASSERT_TRUE(_content.Harness().complete(task));
-        EXPECT_FALSE(task.is_faulted()) << "a font load never fails its caller";
-    }
+    void Load(IFontLoader& loader, const char* culture) { _content.Load(GetParam(), loader, culture); }
 
-    Names SansFallbacks() { return FontContent::Names(_content.Sans().fallback_font_assets); }
-    Names Global() { return FontContent::Names(_content.GlobalFallbacks()); }
+    Names SansFallbacks() { return FontContent::NamesOf(_content.Sans().fallback_font_assets); }
+    Names Global() { return FontContent::NamesOf(_content.GlobalFallbacks()); }
 
     zarn::testing::TempFolder _folder;
     FontContent _content;

@@ -17,29 +17,20 @@ namespace zarn::localization {
 namespace {
 
 using testing::FontContent;
-using Names = std::vector<std::string>;
-using Map = std::map<std::string, std::string>;
-
-enum class Mode { Sync, Async };
+using Names = FontContent::Names;
+using Map = FontContent::Map;
+using Mode = FontContent::Form;
 
 class CatalogFontLoaderTest : public ::testing::TestWithParam<Mode> {
 protected:
-    void Load(IFontLoader& loader, const char* culture) {
-        if (GetParam() == Mode::Sync) {
-            loader.LoadFonts(FontContent::Culture(culture));
-            return;
-        }
-        plat::async::Task<> task = loader.LoadFontsAsync(FontContent::Culture(culture), {});
-        ASSERT_TRUE(_content.Harness().complete(task));
-        EXPECT_FALSE(task.is_faulted()) << "a font load never fails its caller";
-    }
+    void Load(IFontLoader& loader, const char* culture) { _content.Load(GetParam(), loader, culture); }
     // Both loaders as the localization system builds them, on the same maps.
     void LoadBoth(const char* culture) {
         Load(*_global, culture);
         Load(*_perFont, culture);
     }
-    Names SansFallbacks() { return FontContent::Names(_content.Sans().fallback_font_assets); }
-    Names Global() { return FontContent::Names(_content.GlobalFallbacks()); }
+    Names SansFallbacks() { return FontContent::NamesOf(_content.Sans().fallback_font_assets); }
+    Names Global() { return FontContent::NamesOf(_content.GlobalFallbacks()); }
 
     FontContent _content;
     plat::testing::LogCapture _log;
@@ -65,15 +56,15 @@ TEST_P(CatalogFontLoaderTest, InstallsACultureOnceWhateverTheCaseOfItsMapEntry) 
 }
 
 TEST_P(CatalogFontLoaderTest, AnUnmappedCultureTakesTheFontsOutOfEveryList) {
-    LoadBoth("he");
-    EXPECT_EQ(Global(), (Names{"Symbols", "Hebrew", "Arabic"}));
-    EXPECT_EQ(SansFallbacks(), (Names{"Hebrew(Clone)"}));
+    LoadBoth("ar");
+    EXPECT_EQ(Global(), (Names{"Symbols", "Arabic"}));
+    EXPECT_EQ(SansFallbacks(), (Names{"Arabic(Clone)"}));
     LoadBoth("ru");
     EXPECT_EQ(Global(), (Names{"Symbols"}));
     EXPECT_EQ(SansFallbacks(), (Names{"Symbols"})) << "the authored fallback list comes back";
     EXPECT_EQ(_perFont->Current(), nullptr);
     EXPECT_EQ(_global->Current(), nullptr);
-    EXPECT_EQ(_content.Catalog().reference_count(plat::AssetKey("fonts_he")), 0) << "its asset is released";
+    EXPECT_EQ(_content.Catalog().reference_count(plat::AssetKey("fonts_ar")), 0) << "its asset is released";
 }
 
 TEST_P(CatalogFontLoaderTest, AFailedLoadKeepsTheOldFontsAndLogsTwoErrors) {
@@ -146,15 +137,17 @@ TEST_P(CatalogFontLoaderTest, PreparedBaseFontsTakeTheDefaultFontsShader) {
 // Every switch gives each base font its authored list back and destroys the copies it made.
 TEST_P(CatalogFontLoaderTest, SwitchingBackAndForthRestoresTheAuthoredListsAndFreesTheCopies) {
     const std::size_t copies = plat::FontAsset::live_copies();
-    for (const char* culture : {"ar", "en", "he", "ar", "en"}) LoadBoth(culture);
+    for (const char* culture : {"ar", "en", "ar", "en"}) LoadBoth(culture);
     EXPECT_EQ(SansFallbacks(), (Names{"Symbols"}));
     EXPECT_EQ(Global(), (Names{"Symbols"}));
     EXPECT_EQ(plat::FontAsset::live_copies(), copies);
 
     LoadBoth("he");
+    EXPECT_EQ(Global(), (Names{"Symbols", "Hebrew", "Arabic"}));
+    EXPECT_EQ(SansFallbacks(), (Names{"Hebrew(Clone)"}));
     EXPECT_EQ(plat::FontAsset::live_copies(), copies + 2) << "Sans and Hebrew each fall back on one copy";
     plat::FontAsset* hebrew = _content.GlobalFallbacks()[1];
-    EXPECT_EQ(FontContent::Names(hebrew->fallback_font_assets), (Names{"Arabic(Clone)"}));
+    EXPECT_EQ(FontContent::NamesOf(hebrew->fallback_font_assets), (Names{"Arabic(Clone)"}));
     _perFont.reset();
     EXPECT_TRUE(hebrew->fallback_font_assets.empty()) << "the Hebrew font had no fallbacks of its own";
     EXPECT_EQ(SansFallbacks(), (Names{"Symbols"})) << "a destroyed loader leaves no copies in the lists";

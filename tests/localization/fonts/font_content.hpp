@@ -1,8 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 #include <vector>
 
+#include "localization/fonts/i_font_loader.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/render/register_types.hpp"
@@ -24,6 +28,10 @@ namespace zarn::localization::testing {
 //   font_arabic      the Arabic font itself
 class FontContent {
 public:
+    using Map = std::map<std::string, std::string>;
+    using Names = std::vector<std::string>;
+    enum class Form { Sync, Async };
+
     static constexpr const char* kFontsArGuid = "f0000000000000000000000000000c01";
 
     FontContent() : _harness(Options()) {
@@ -78,12 +86,23 @@ public:
     plat::FontAsset* Symbols() { return _symbols.result(); }
     std::vector<plat::FontAsset*>& GlobalFallbacks() { return plat::current_text_settings().fallback_font_assets; }
 
-    static std::vector<std::string> Names(const std::vector<plat::FontAsset*>& fonts) {
-        std::vector<std::string> out;
+    static Names NamesOf(const std::vector<plat::FontAsset*>& fonts) {
+        Names out;
         for (const plat::FontAsset* font : fonts) out.push_back(font ? font->name() : "(none)");
         return out;
     }
     static const plat::Culture& Culture(const char* name) { return plat::text::find_culture(name); }
+
+    // LoadFonts, or LoadFontsAsync with frames run until it is done.
+    void Load(Form form, IFontLoader& loader, const char* culture) {
+        if (form == Form::Sync) {
+            loader.LoadFonts(Culture(culture));
+            return;
+        }
+        plat::async::Task<> task = loader.LoadFontsAsync(Culture(culture), {});
+        ASSERT_TRUE(_harness.complete(task));
+        EXPECT_FALSE(task.is_faulted()) << "a font load never fails its caller";
+    }
 
 private:
     static plat::testing::HarnessOptions Options() {
