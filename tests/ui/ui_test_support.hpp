@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/register_types.hpp"
@@ -95,7 +96,8 @@ inline plat::testing::HarnessOptions UIHarnessOptions(int width = 1440, int heig
 // A fresh engine with the UI's types and a catalog to put screen templates into.
 class UITest : public ::testing::Test {
 protected:
-    UITest() { ScreenTrace().clear(); }
+    UITest() : UITest(UIHarnessOptions()) {}
+    explicit UITest(plat::testing::HarnessOptions options) : harness(std::move(options)) { ScreenTrace().clear(); }
 
     // A template of a full-screen screen of the type, named after it.
     std::string ScreenAsset(const std::string& name, const std::string& type = "TestScreen") {
@@ -120,7 +122,7 @@ protected:
         return task.result();
     }
 
-    plat::testing::EngineHarness harness{UIHarnessOptions()};
+    plat::testing::EngineHarness harness;
     plat::testing::ContentBuilder content{harness.catalog()};
 };
 
