@@ -265,6 +265,24 @@ TEST_F(TransitionTest, AFailedLoadFailsTheRequestAndTheNextOneLoadsAgain) {
     EXPECT_NE(Only<ScreenWaiting>(), nullptr);
 }
 
+TEST_F(TransitionTest, AScreenUnloadedByOtherMeansIsLoadedAgainAndStartsHidden) {
+    const auto transition = Transition(ScreenAsset("Waiting", "ScreenWaiting"));
+    plat::async::Task<> in = transition->WipeInAsync();
+    ASSERT_TRUE(harness.complete(in));
+    const plat::Handle<UIScreen> first = Only<ScreenWaiting>();
+    UIViews::Get(Views::Transition()).UnloadAll();
+    harness.frame();
+    ASSERT_FALSE(first);
+
+    plat::async::Task<> again = transition->WipeInAsync();
+    ASSERT_TRUE(harness.complete(again));
+    EXPECT_TRUE(again.is_succeeded()) << plat::message_of(again.exception());
+    auto* second = Only<ScreenWaiting>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->Active()) << "the new screen was wiped in, not taken as shown";
+    EXPECT_EQ(transition->State(), TransitionState::Shown);
+}
+
 TEST_F(TransitionTest, WithoutReferenceOrTemplateEveryRequestFailsAndTheUnawaitedOnesLogIt) {
     plat::testing::LogCapture capture;
     const common::Log log{std::make_shared<common::LogChannelConsole>("transition", common::LogLevel::All)};

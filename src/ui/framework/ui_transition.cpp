@@ -97,7 +97,6 @@ plat::async::Task<> UITransition::EnsureScreen(std::shared_ptr<Core> core) {
     // A failed load leaves no screen, so the next request loads again.
     if (failure) std::rethrow_exception(failure);
     if (!core->Screen.Get()) core->Screen = std::move(loaded);
-    if (!core->Screen.Get()) throw plat::InvalidOperationException("the transition screen is gone");
 }
 
 plat::async::Task<> UITransition::Wipe(std::shared_ptr<Core> core, bool in) {
@@ -112,8 +111,9 @@ plat::async::Task<> UITransition::Wipe(std::shared_ptr<Core> core, bool in) {
         if (joined.valid()) co_await joined;
         co_return;
     }
-    ITransitionScreen& screen = *core->Screen.Get();
-    const plat::async::Task<bool> wipe = in ? screen.BeginWipeIn() : screen.BeginWipeOut();
+    ITransitionScreen* screen = core->Screen.Get();
+    if (!screen) throw plat::InvalidOperationException("the transition screen is gone");
+    const plat::async::Task<bool> wipe = in ? screen->BeginWipeIn() : screen->BeginWipeOut();
     core->Pending = wipe;
     core->State = running;
     co_await wipe;
