@@ -8,7 +8,6 @@
 
 #include "core/log/log_channel_console.hpp"
 #include "platform/anim/animator.hpp"
-#include "platform/anim/register_types.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "ui/framework/screen_transition.hpp"
 #include "ui/framework/screen_waiting.hpp"
@@ -38,7 +37,6 @@ private:
 
 void RegisterTransitionTestTypes(plat::TypeRegistry& registry) {
     RegisterTestTypes(registry);
-    plat::register_anim_types(registry);
     registry.component<ManualWipeScreen, UIScreen>("ManualWipeScreen");
 }
 

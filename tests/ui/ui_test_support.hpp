@@ -10,6 +10,7 @@
 
 #include "core/register_types.hpp"
 #include "meta/model/register_types.hpp"
+#include "platform/anim/register_types.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/async/task.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -76,6 +77,7 @@ public:
 
 inline void RegisterTestTypes(plat::TypeRegistry& registry) {
     plat::register_ui_types(registry);
+    plat::register_anim_types(registry);
     common::register_types(registry);
     meta_model::register_types(registry);
     ui_model::register_types(registry);
