@@ -2,6 +2,8 @@
 
 #include "platform/engine/type_registry.hpp"
 #include "platform/ui/graphic.hpp"
+#include "ui/framework/screen_transition.hpp"
+#include "ui/framework/screen_waiting.hpp"
 #include "ui/framework/ui_safe_rect.hpp"
 #include "ui/framework/ui_touchable.hpp"
 #include "ui/screens/score_tier_element.hpp"
@@ -22,6 +24,8 @@ namespace zarn::tubeway2::ui {
 void register_types(plat::TypeRegistry& registry) {
     registry.component<UITouchable, plat::Graphic>("UITouchable");
     registry.component<UISafeRect>("UISafeRect");
+    registry.component<ScreenTransition, UIScreen>("ScreenTransition").content_rule = &ScreenTransition::CheckContent;
+    registry.component<ScreenWaiting, UIScreen>("ScreenWaiting");
     registry.component<UIAsyncButton>("UIAsyncButton");
     registry.enumeration<UIButtonState::State>("UIButtonState.State");
     registry.record<UIButtonState::StateAcion>("UIButtonState.StateAcion");
