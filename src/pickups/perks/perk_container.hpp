@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "core/tags/data_tag.hpp"
+#include "meta/model/gamedata/dasher.hpp"
+#include "meta/model/gamedata/perks_collection.hpp"
 #include "pickups/perks/i_perk.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/engine/object.hpp"
@@ -21,6 +25,10 @@ public:
     static const PerkMap& Perks();
     // The perk of the id; null for an id no perk kind has.
     static const tubeway2::Perks::IPerk* TryGetValue(common::DataTag id);
+    // A copy of the dasher's perk ids in ascending order of unlock level (equal levels in no
+    // fixed order). An id no perk kind has throws KeyNotFoundException naming it.
+    static std::vector<std::int32_t> GetSortedPerksForPlayer(const Gamedata::Dasher& dasher,
+                                                             const Gamedata::PerksCollection& perks);
     // Filled when a run's perks are prepared, emptied when they are released.
     static IconMap& PerkIconsMap();
 };
