@@ -58,8 +58,9 @@ plat::SceneObject& Pool::Spawn(const plat::SceneObject& go, plat::Transform* par
     PoolContainer& container = found != _poolContainers.end() ? *found->second : CreateContainer(go);
 
     plat::SceneObject* instance = TakeAvailable(container);
-    if (instance) instance->set_active(true);
-    else instance = &_engine.instantiate(go);
+    if (!instance) instance = &_engine.instantiate(go);
+    // A copy takes the template's own flag: an inactive template would hand out inactive copies.
+    instance->set_active(true);
     instance->transform().set_parent(parent, true);
     container.ActiveInstances.emplace_back(*instance);
 

@@ -59,6 +59,15 @@ TEST_F(PoolTest, SpawnDespawnSpawnReusesTheSameObjectFirstInFirstOut) {
     EXPECT_EQ(&pool.Spawn(*coin), &first);
 }
 
+TEST_F(PoolTest, EveryInstanceOfAnInactiveTemplateIsHandedOutActive) {
+    coin->set_active(false);
+    plat::SceneObject& first = pool.Spawn(*coin);
+    plat::SceneObject& second = pool.Spawn(*coin);
+    EXPECT_NE(&first, &second);
+    EXPECT_TRUE(first.active_self());
+    EXPECT_TRUE(second.active_self()) << "a new copy beyond the first too";
+}
+
 TEST_F(PoolTest, SpawnKeepsTheWorldPoseAndLeavesPlacingToTheCaller) {
     plat::SceneObject& instance = pool.Spawn(*coin);
     instance.transform().set_position({1.0f, 2.0f, 30.0f});
