@@ -1,7 +1,8 @@
 // One frame of the pickup and score systems with 200 coins active on the track: two coins
 // touched a frame (the touched mark moves along the line, so all 200 stay), the player's forward
 // movement, a coin sack every second and a magnet every five seconds flying as feedback, the
-// feedback completed by the stand-in after 45 frames, and the run statistics copied into RunData.
+// feedback landing in the frame after it was made (where the run screen flies it), and the run
+// statistics copied into RunData.
 // - the frame of the whole set, each timed on its own: median and p99, and the ratio to the bare
 //   primitive under the coin credit, one pass over the 200 coin components, timed alternately in
 //   the same loop;
@@ -16,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "bootstrap/feedback_completer_stand_in_system.hpp"
+#include "core/ecs/ecs_system.hpp"
 #include "level/model/triggers/trigger_component.hpp"
 #include "level/model/triggers/triggered_component.hpp"
 #include "pickups/coins/coin_system.hpp"
@@ -27,10 +28,12 @@
 #include "pickups/model/events/coin_sack_picked_up.hpp"
 #include "pickups/model/events/magnet_picked_up.hpp"
 #include "pickups/model/motion/multiplier_component.hpp"
+#include "pickups/model/score/trigger_feedback_component.hpp"
 #include "pickups/motion/motion_system.hpp"
 #include "pickups/motion/pick_up_tracking_system.hpp"
 #include "pickups/run_data/run_data_system.hpp"
 #include "pickups/score/score_run.hpp"
+#include "platform/ecs/inject.hpp"
 #include "player/model/events/position_changed_event.hpp"
 
 namespace {
@@ -40,6 +43,24 @@ using Clock = std::chrono::steady_clock;
 using plat::ecs::Entity;
 
 constexpr int kCoins = 200;
+
+// Where the run screen's widgets would fly: every feedback lands in the frame after it was made,
+// so that the score system credits and deletes it and nothing piles up.
+class LandFeedbackAtOnce final : public zarn::common::EcsSystem<LandFeedbackAtOnce>, public plat::ecs::IRun {
+public:
+    static constexpr std::string_view ClassName = "LandFeedbackAtOnce";
+    void run(plat::ecs::Systems&) override {
+        for (const Entity e : _feedback) {
+            TriggerFeedbackComponent& trigger = _triggers->get(e);
+            trigger.IsCompleted = trigger.IsCompleted || !trigger.IsTriggered;
+            trigger.IsTriggered = false;
+        }
+    }
+
+private:
+    plat::ecs::InjectFilter<plat::ecs::Inc<TriggerFeedbackComponent>> _feedback{this};
+    plat::ecs::InjectPool<TriggerFeedbackComponent> _triggers{this};
+};
 
 class CoinLine {
 public:
@@ -54,7 +75,7 @@ public:
         run.group->add(run.system);
         if (!scoreOnly) {
             run.group->add(std::make_shared<RunDataSystem>());
-            run.group->add(std::make_shared<FeedbackCompleterStandInSystem>(45));
+            run.group->add(std::make_shared<LandFeedbackAtOnce>());
         }
         run.group->inject();
         run.group->init();
@@ -165,7 +186,7 @@ public:
     MagnetLine()
         : run({std::make_shared<MotionSystem>(), std::make_shared<CoinSystem>(scoreParts.audio),
                std::make_shared<ScoreSystem>(scoreParts.stats, scoreParts.dashers, scoreParts.audio),
-               std::make_shared<RunDataSystem>(), std::make_shared<FeedbackCompleterStandInSystem>(45)}) {
+               std::make_shared<RunDataSystem>(), std::make_shared<LandFeedbackAtOnce>()}) {
         TopUp();
     }
 

@@ -5,12 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "bootstrap/feedback_completer_stand_in_system.hpp"
 #include "bootstrap/framework/change_state_on_run_system.hpp"
 #include "bootstrap/framework/game_loop_wiring.hpp"
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
-#include "bootstrap/perk_overviews_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
 #include "bootstrap/scene_cameras_stand_in_system.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
@@ -23,6 +21,7 @@
 #include "platform/base/errors.hpp"
 #include "player/player_wiring.hpp"
 #include "presentation/presentation_wiring.hpp"
+#include "ui/screens/run/perk_overviews_ui.hpp"
 #include "ui/ui_wiring.hpp"
 
 namespace zarn::tubeway2 {
@@ -43,18 +42,13 @@ std::int32_t ClockMilliseconds() {
     return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
-// Frames a score or power-up feedback flies before it is credited, until the run screen flies it.
-constexpr std::int32_t kFeedbackFlightFrames = 45;
-// Seconds the perk overview plays before the perks apply, until the run screen presents them.
-constexpr float kPerkOverviewSeconds = 2.0f;
 // How the end-of-run timeline plays until it exists: the guard's catch for a second, then the
 // catch shot's placement, then the run is over.
 constexpr EndRunStandInTiming kEndRunTiming{1.0f, 2.0f};
 
 // The composition root's stand-ins for systems not built yet, each at the row of the system it
 // stands for; its removal goes with the commit that builds that system.
-void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acceptsRevive,
-                  const std::shared_ptr<PerkOverviewsStandInSystem>& perkOverviews) {
+void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acceptsRevive) {
     using enum WiringTable;
     using common::EcsSystemType;
     const auto reviveOffer = std::make_shared<ReviveOfferStandIn>();
@@ -68,10 +62,6 @@ void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acc
     // The start-run timeline's signal moves on to the run.
     wiring.StandIn(HR, "8", "TimelineSystem", EcsSystemType::All,
                    std::make_shared<ChangeStateOnRunSystem>(GameState::Run));
-    wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All, perkOverviews,
-                   context.Services.GamedataService != nullptr);
-    wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All,
-                   std::make_shared<FeedbackCompleterStandInSystem>(kFeedbackFlightFrames));
     wiring.StandIn(R, "68", "ScreenReviveSystem", EcsSystemType::All,
                    std::make_shared<ReviveOfferStandInSystem>(reviveOffer, context.Services.Profile.get()));
 }
@@ -104,17 +94,16 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     const ThemeConfigNamedReference& theme =
         PickEntry(references.ThemeConfigs, EnableDebugging, services.Debug->ThemeConfigID, "theme configurations");
     const GameWiringContext context{log, *this, services, references, *world, *shared, seed, scheduler, theme};
-    // The run screen's perk presentation, which the perks wait for.
-    const auto perkOverviews = std::make_shared<PerkOverviewsStandInSystem>(kPerkOverviewSeconds);
     GameWiring wiring;
     WireGameLoop(wiring, context);
     WireLevel(wiring, context);
     WirePlayer(wiring, context);
-    WirePickups(wiring, context, perkOverviews);
+    // The perks wait for the run screen's strip; pickups sit below the UI that has it.
+    WirePickups(wiring, context, [] { return PerkOverviewsUI::FindWithRunScreen(); });
     WireMeta(wiring, context);
     WireUI(wiring, context);
     WirePresentation(wiring, context);
-    WireStandIns(wiring, context, StandInAcceptsRevive, perkOverviews);
+    WireStandIns(wiring, context, StandInAcceptsRevive);
 
     // 4. The group sets, early and late first, then the states'.
     auto build = [&](WiringTable table) {

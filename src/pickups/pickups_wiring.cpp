@@ -37,8 +37,7 @@
 
 namespace zarn::tubeway2 {
 
-void WirePickups(GameWiring& wiring, const GameWiringContext& context,
-                 std::shared_ptr<const IPerkOverviewsUI> perkOverviews) {
+void WirePickups(GameWiring& wiring, const GameWiringContext& context, PerkOverviewsFinder findPerkOverviews) {
     using enum WiringTable;
     using common::EcsSystemType;
     const GameReferences& references = context.References;
@@ -67,7 +66,7 @@ void WirePickups(GameWiring& wiring, const GameWiringContext& context,
 
     wiring.AddIf(R, "3", gamedata != nullptr, [&] {
         return std::make_shared<PlayerPerksRunSystem>(log, gamedata->Collection().Dashers, gamedata->Collection().Perks,
-                                                      perkOverviews);
+                                                      findPerkOverviews);
     });
     wiring.AddIf(R, "6", references.MagnetPickupConfig != nullptr,
                  [&] { return std::make_shared<MagnetConfigInitSystem>(*references.MagnetPickupConfig); });

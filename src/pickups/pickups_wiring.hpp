@@ -9,10 +9,9 @@
 namespace zarn::tubeway2 {
 
 // The systems of pickups, boards, perks and score at their rows, with the board ride and the
-// perk preparation that several states share. perkOverviews: the run screen's perk presentation
-// the perks wait for (null: they apply at once). Throws InvalidOperationException without an
+// perk preparation that several states share. findPerkOverviews: finds the run screen's perk
+// presentation the perks wait for (none: they apply at once). Throws InvalidOperationException without an
 // AudioConfig.
-void WirePickups(GameWiring& wiring, const GameWiringContext& context,
-                 std::shared_ptr<const IPerkOverviewsUI> perkOverviews);
+void WirePickups(GameWiring& wiring, const GameWiringContext& context, PerkOverviewsFinder findPerkOverviews);
 
 }  // namespace zarn::tubeway2

@@ -6,6 +6,17 @@
 #include "ui/framework/screen_waiting.hpp"
 #include "ui/framework/ui_safe_rect.hpp"
 #include "ui/framework/ui_touchable.hpp"
+#include "ui/screens/run/board_perk_widget.hpp"
+#include "ui/screens/run/entity_feedback_widget.hpp"
+#include "ui/screens/run/perk_overviews_ui.hpp"
+#include "ui/screens/run/perk_trigger_ui.hpp"
+#include "ui/screens/run/powerup_duration_widget.hpp"
+#include "ui/screens/run/powerup_feedback_widget.hpp"
+#include "ui/screens/run/screen_run.hpp"
+#include "ui/screens/run/screen_run_content_rules.hpp"
+#include "ui/screens/run/secret_star_ui.hpp"
+#include "ui/screens/run/trigger_feedback_widget.hpp"
+#include "ui/screens/run/value_feedback_widget.hpp"
 #include "ui/screens/score_tier_element.hpp"
 #include "ui/screens/score_tier_widget.hpp"
 #include "ui/screens/screen_main.hpp"
@@ -42,6 +53,20 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<CurrencyToTierWidget>("CurrencyToTierWidget");
     registry.component<ScoreTierWidget>("ScoreTierWidget");
     registry.component<ScreenMain, UIScreen>("ScreenMain");
+    registry.component<TriggerFeedbackWidget>("TriggerFeedbackWidget");
+    registry.component<ValueFeedbackWidget>("ValueFeedbackWidget");
+    registry.record<TaggedPowerup>("TaggedPowerup");
+    registry.component<PowerupFeedbackWidget>("PowerupFeedbackWidget");
+    registry.component<BoardPerkWidget>("BoardPerkWidget");
+    registry.component<BoardPerkFeedbackWidget>("BoardPerkFeedbackWidget");
+    registry.component<KeyPerkWidget>("KeyPerkWidget");
+    registry.component<KeyFeedbackWidget>("KeyFeedbackWidget");
+    registry.component<PerkTriggerUI>("PerkTriggerUI");
+    registry.component<PowerupDurationWidget>("PowerupDurationWidget");
+    registry.component<PerkOverviewsUI>("PerkOverviewsUI");
+    registry.component<SecretStarUI>("SecretStarUI");
+    registry.record<TaggedPowerupWidget>("TaggedPowerupWidget");
+    registry.component<ScreenRun, UIScreen>("ScreenRun").content_rule = &CheckScreenRunContent;
 }
 
 }  // namespace zarn::tubeway2::ui

@@ -8,6 +8,8 @@
 #include "ui/framework/ui_system.hpp"
 #include "ui/framework/ui_transition.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
+#include "ui/screens/run/power_up_duration_widget_system.hpp"
+#include "ui/screens/run/screen_run_system.hpp"
 #include "ui/screens/screen_main_system.hpp"
 
 namespace zarn::tubeway2 {
@@ -38,6 +40,20 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
         gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{}, nullptr);
     wiring.Partial(H, "4b", EcsSystemType::Init | EcsSystemType::Load, screenMain, context.Options.EnableMainMenu);
     wiring.Partial(R, "79", EcsSystemType::Destroy, screenMain);
+
+    // Loaded with Home, the run screen shows from the intro on and goes at Cleanup.
+    const bool hasRunScreen = references.UIReferences && references.UIReferences->RunScreen.RuntimeKeyIsValid();
+    if (!hasRunScreen) context.Log.Warning("The UI references name no run screen: the run has no HUD");
+    const auto screenRun = std::make_shared<ScreenRunSystem>(
+        context.Log, Views::Default(),
+        hasRunScreen ? references.UIReferences->RunScreen : UIScreenReference<ScreenRun>(),
+        gamedata ? gamedata->Collection().Perks : Gamedata::PerksCollection{},
+        gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{});
+    wiring.Partial(H, "15", EcsSystemType::Init | EcsSystemType::Load, screenRun, hasRunScreen);
+    wiring.Partial(HR, "6", EcsSystemType::Run, screenRun, hasRunScreen);
+    wiring.Partial(R, "66", EcsSystemType::Run, screenRun, hasRunScreen);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, screenRun, hasRunScreen);
+    wiring.Add(R, "38", std::make_shared<PowerUpDurationWidgetSystem>());
 
     wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }

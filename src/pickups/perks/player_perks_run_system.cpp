@@ -12,11 +12,14 @@
 namespace zarn::tubeway2 {
 
 PlayerPerksRunSystem::PlayerPerksRunSystem(common::Log log, Gamedata::DasherCollection dashers,
-                                           Gamedata::PerksCollection perks,
-                                           std::shared_ptr<const IPerkOverviewsUI> overviews)
-    : _log(std::move(log)), _dashers(std::move(dashers)), _perks(std::move(perks)), _overviews(std::move(overviews)) {}
+                                           Gamedata::PerksCollection perks, PerkOverviewsFinder findOverviews)
+    : _log(std::move(log)),
+      _dashers(std::move(dashers)),
+      _perks(std::move(perks)),
+      _findOverviews(std::move(findOverviews)) {}
 
 void PlayerPerksRunSystem::init(plat::ecs::Systems&) {
+    _overviews = _findOverviews ? _findOverviews() : nullptr;
     if (!_overviews) _log.Warning("There is no run screen to present the perks: they apply at once");
     _activation = ActivatePerksAsync();
 }

@@ -28,13 +28,13 @@ public:
     // On a player whose perks have been applied.
     struct PerksInitialized {};
 
-    // overviews: the run screen's perk presentation; null when there is no run screen, and
-    // then the perks apply at once.
+    // findOverviews: finds the run screen's perk presentation when the run starts; without a
+    // finder or when it finds none, the perks apply at once.
     PlayerPerksRunSystem(common::Log log, Gamedata::DasherCollection dashers, Gamedata::PerksCollection perks,
-                         std::shared_ptr<const IPerkOverviewsUI> overviews);
+                         PerkOverviewsFinder findOverviews);
 
-    // Starts the activation, which waits (checking once per frame) for the presentation to end
-    // and then applies the perks. It is not awaited: it reports its own failures.
+    // Finds the presentation and starts the activation, which waits (checking once per frame)
+    // for it to end and then applies the perks. It is not awaited: it reports its own failures.
     void init(plat::ecs::Systems& systems) override;
     // Hands the perk triggers of the last frame to the run screen, each with its icon.
     void run(plat::ecs::Systems& systems) override;
@@ -51,6 +51,7 @@ private:
     common::Log _log;
     Gamedata::DasherCollection _dashers;
     Gamedata::PerksCollection _perks;
+    PerkOverviewsFinder _findOverviews;
     std::shared_ptr<const IPerkOverviewsUI> _overviews;
     plat::async::Task<> _activation;
 

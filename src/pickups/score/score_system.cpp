@@ -92,6 +92,9 @@ void ScoreSystem::destroy(plat::ecs::Systems&) {
         run.Score = common::TruncateToInt(static_cast<double>(run.Score) + std::floor(_scorePool->get(e).Value()));
         _world->del_entity(e);
     }
+    // Power-up feedback still flying or without a slot would outlive the run, holding a widget
+    // of a pool the run screen tears down.
+    for (const plat::ecs::Entity e : _powerupFeedbacks) _world->del_entity(e);
     for (const plat::ecs::Entity e : _statsFilter) _world->del_entity(e);
     _rides.clear();
 }

@@ -73,6 +73,7 @@ private:
     plat::ecs::InjectFilter<plat::ecs::Inc<PlayerBoardConfigComponent>> _boardConfigs{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<ScoreFeedbackComponent>> _scoreFeedbacks{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<TriggerFeedbackComponent>> _triggerFeedbacks{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<PowerupFeedbackComponent>> _powerupFeedbacks{this};
     plat::ecs::InjectPool<RunStatsComponent> _statsPool{this};
     plat::ecs::InjectPool<PlayerBoardConfigComponent> _boardConfigPool{this};
     plat::ecs::InjectPool<ScoreFeedbackComponent> _scorePool{this};

@@ -39,8 +39,9 @@ protected:
     void Start(std::vector<std::int32_t> perks, std::int32_t level, bool withScreen = true,
                Gamedata::PerksCollection collection = TestPerks()) {
         RunDasherAt(shared, level);
-        system = std::make_shared<PlayerPerksRunSystem>(log, OneDasher(std::move(perks)), std::move(collection),
-                                                        withScreen ? overviews : nullptr);
+        system = std::make_shared<PlayerPerksRunSystem>(
+            log, OneDasher(std::move(perks)), std::move(collection),
+            withScreen ? PerkOverviewsFinder([this] { return overviews; }) : PerkOverviewsFinder());
         group = std::make_unique<plat::ecs::Systems>(world, &shared);
         group->add(system);
         group->inject();

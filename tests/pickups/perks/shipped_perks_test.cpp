@@ -94,7 +94,8 @@ TEST_F(ShippedPerksTest, EveryDashersPerksArePreparedAndAppliedAfterTheOverviewA
             world.pool<PlayerReferencesComponent>().add(player);
             const auto overviews = std::make_shared<Overviews>();
             const auto prepare = std::make_shared<PlayerPreparePerksSystem>(log, dashers, references);
-            const auto apply = std::make_shared<PlayerPerksRunSystem>(log, dashers, perks, overviews);
+            const auto apply =
+                std::make_shared<PlayerPerksRunSystem>(log, dashers, perks, [overviews] { return overviews; });
             plat::ecs::Systems homeToRun(world, &shared);
             homeToRun.add(prepare);
             homeToRun.inject();

@@ -423,6 +423,8 @@ TEST(ScoreSystem, LeavingTheRunSettlesPendingScoreAndEndsTheStatistics) {
     EXPECT_EQ(run.shared.Run->Score, 100 + 2 + 2 + 50) << "each credit floored on its own; multipliers add nothing";
     EXPECT_FALSE(run.HasStats());
     EXPECT_EQ(run.world.filter(plat::ecs::Mask().inc<ScoreFeedbackComponent>()).size(), 0);
+    EXPECT_EQ(run.world.filter(plat::ecs::Mask().inc<PowerupFeedbackComponent>()).size(), 0)
+        << "the magnet's power-up feedback, still in flight, goes too";
     EXPECT_TRUE(run.world.is_alive(run.player));
 
     run.Start();

@@ -1,0 +1,217 @@
+#include "ui/screens/run/screen_run.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "bootstrap/model/shared_data.hpp"
+#include "core/event/events.hpp"
+#include "meta/model/player_profile.hpp"
+#include "pickups/perks/perk_container.hpp"
+#include "platform/base/format.hpp"
+#include "platform/base/hash.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/text/device_locale.hpp"
+#include "presentation/model/events/add_timeline_animator_event.hpp"
+#include "presentation/model/events/remove_timeline_animator_event.hpp"
+
+namespace zarn::tubeway2 {
+
+namespace {
+
+const int TriggerCoinPickedUp = plat::animator_id("Coin_PickedUp");
+const int TriggerBoardChargeIncreased = plat::animator_id("Board_Charge");
+const int TriggerBoardReady = plat::animator_id("BoardMode_Enter");
+const int TriggerBoardActivated = plat::animator_id("BoardMode_Pressed");
+const int TriggedBoardNotReady = plat::animator_id("BoardMode_PressedNotReady");
+const int TriggerBoardCompleted = plat::animator_id("BoardMode_Exit");
+const int TriggerRunEnded = plat::animator_id("RunEnded");
+const int TriggerBoardCollision = plat::animator_id("Board_Collision");
+const int TriggerShowPrompt = plat::animator_id("BoardTapFeedback");
+
+}  // namespace
+
+void TaggedPowerupWidget::reflect(plat::TypeBuilder<TaggedPowerupWidget>& t) {
+    t.field("Tag", &TaggedPowerupWidget::Tag).field("Widget", &TaggedPowerupWidget::Widget);
+}
+
+ScreenRun::ScreenRun() {
+    // Nothing real is this low, so the first update writes every counter.
+    _prev.Score = std::numeric_limits<std::int32_t>::min();
+    _prev.Coins = std::numeric_limits<std::int32_t>::min();
+    _prev.Keys = std::numeric_limits<std::int32_t>::min();
+    _prev.Multiplier = -2147483648.0f;
+}
+
+void ScreenRun::Init(common::event::Events& timelineEvents, plat::ecs::World& world, std::function<void()> onPause,
+                     const Gamedata::PerksCollection& perksCollection, SharedData& sharedData) {
+    _onPause = std::move(onPause);
+    if (plat::Button* pause = _pause.try_get())
+        pause->on_click().add_listener([this] {
+            if (_onPause) _onPause();
+        });
+    timelineEvents.Push(AddTimelineAnimatorEvent{_rootAnimatorTag, _rootAnimator});
+    timelineEvents.Push(AddTimelineAnimatorEvent{_scoreAnimatorTag, _scoreAnimator});
+    timelineEvents.Push(AddTimelineAnimatorEvent{_perkoverviewAnimatorTag, _perkOverviewAnimator});
+    for (const TaggedPowerupWidget& slot : _powerupWidgets) {
+        plat::Animator* animator = nullptr;
+        if (const PowerupDurationWidget* widget = slot.Widget.try_get())
+            animator = widget->owner().get_component<plat::Animator>();
+        timelineEvents.Push(AddTimelineAnimatorEvent{slot.Tag, plat::Handle<plat::Animator>(animator)});
+    }
+    timelineEvents.Push(
+        AddTimelineAnimatorEvent{common::DataTags::Animation::InRunUI_BoardPerkFeedback, _rootAnimator});
+    for (const TaggedPowerupWidget& slot : _powerupWidgets)
+        if (PowerupDurationWidget* widget = slot.Widget.try_get()) widget->Setup(world);
+    _perksCollection = perksCollection;
+    _sharedData = &sharedData;
+    // TODO: hand the shared data to the audio emitters below the screen once they exist.
+}
+
+void ScreenRun::Destroy(common::event::Events& timelineEvents) {
+    timelineEvents.Push(RemoveTimelineAnimatorEvent{_rootAnimatorTag});
+    timelineEvents.Push(RemoveTimelineAnimatorEvent{_scoreAnimatorTag});
+    timelineEvents.Push(RemoveTimelineAnimatorEvent{_perkoverviewAnimatorTag});
+    timelineEvents.Push(RemoveTimelineAnimatorEvent{common::DataTags::Animation::InRunUI_BoardPerkFeedback});
+    for (const TaggedPowerupWidget& slot : _powerupWidgets) {
+        timelineEvents.Push(RemoveTimelineAnimatorEvent{slot.Tag});
+        if (PowerupDurationWidget* widget = slot.Widget.try_get()) widget->Release();
+    }
+    if (plat::Button* pause = _pause.try_get()) pause->on_click().remove_all_listeners();
+    _onPause = nullptr;
+    _sharedData = nullptr;
+}
+
+void ScreenRun::UpdateRunData(const RunData& run) {
+    const plat::Culture& culture = plat::text::current_culture();
+    if (run.Score != _prev.Score) {
+        if (plat::TextLabel* label = _scoreText.try_get()) label->set_text(plat::to_text(run.Score, "N0", culture));
+        _prev.Score = run.Score;
+    }
+    if (run.Coins != _prev.Coins) {
+        if (plat::TextLabel* label = _coinText.try_get()) label->set_text(plat::to_text(run.Coins));
+        _prev.Coins = run.Coins;
+    }
+    if (run.Multiplier != _prev.Multiplier) {
+        if (plat::TextLabel* label = _multiplierText.try_get())
+            label->set_text(plat::format(culture, "x{0}", run.Multiplier));
+        _prev.Multiplier = run.Multiplier;
+    }
+    if (run.CoinPickedUp) Fire(_rootAnimator, TriggerCoinPickedUp);
+}
+
+void ScreenRun::UpdateBoard(const PlayerBoardChargeComponent& charge, PlayerBoardFeedbackComponent& feedback) {
+    if (charge.State != _charge.State) {
+        switch (charge.State) {
+            case ChargeState::Charging:
+                Fire(_scoreAnimator, TriggerBoardCompleted);
+                Fire(_rootAnimator, TriggerBoardCompleted);
+                break;
+            case ChargeState::Full: Fire(_rootAnimator, TriggerBoardReady); break;
+            case ChargeState::Draining:
+                if (charge.ForceActivated) Fire(_rootAnimator, TriggerBoardReady);
+                Fire(_rootAnimator, TriggerBoardActivated);
+                break;
+            case ChargeState::Disabled:
+                Fire(_scoreAnimator, TriggerBoardCompleted);
+                Fire(_rootAnimator, TriggerRunEnded);
+                break;
+        }
+    }
+    if (feedback.ShowPrompt) {
+        feedback.ShowPrompt = false;
+        Fire(_rootAnimator, TriggerShowPrompt);
+    }
+    if (_charge.Energy < charge.Energy) Fire(_rootAnimator, TriggerBoardChargeIncreased);
+    _boardSlider.Update(charge.Energy, charge.EnergyRequired, _rootAnimator.try_get());
+    _charge = charge;
+    if (_charge.WarnNotFull) Fire(_rootAnimator, TriggedBoardNotReady);
+}
+
+void ScreenRun::UpdateMagnet(const PlayerMagnetComponent& magnet) {
+    if (PowerupDurationWidget* slot = Slot(common::DataTags::Themed::PickupMagnet))
+        slot->UpdateWidget(magnet.DurationLeft, magnet.Duration);
+}
+
+void ScreenRun::UpdateCoinDoubler(const PlayerCoinDoublerComponent& doubler) {
+    if (PowerupDurationWidget* slot = Slot(common::DataTags::Themed::PickupCoinDoubler))
+        slot->UpdateWidget(doubler.DurationLeft, doubler.Duration);
+}
+
+void ScreenRun::UpdatePlayerAnchor(const plat::Vec2& point) {
+    if (plat::RectTransform* anchor = _playerAnchor.try_get()) anchor->set_anchored_position(point);
+}
+
+void ScreenRun::OnBoardEvent(const BoardStateChangeEvent& event) {
+    if (event.State == BoardState::Deactivated && event.Reason == BoardStateChangeReason::Collision)
+        Fire(_rootAnimator, TriggerBoardCollision);
+}
+
+void ScreenRun::OnBadgeEvent(const AddExtraBoardEvent& event) {
+    if (plat::SceneObject* badge = _boardBadge.try_get()) badge->set_active(event.Activate);
+}
+
+void ScreenRun::PlayParticle() {}
+
+void ScreenRun::on_enable() { SetupSecretStarUI(); }
+
+void ScreenRun::start() {
+    // The first pose shows at once, before the first trigger moves the animator on.
+    if (plat::Animator* animator = _rootAnimator.try_get()) animator->update(0.0f);
+}
+
+void ScreenRun::SetupSecretStarUI() {
+    bool hasDoubler = false;
+    if (_sharedData && _sharedData->Profile && _sharedData->Profile->Character() == kSecretStarCharacter)
+        if (const Perks::IPerk* perk = PerkContainer::TryGetValue(common::DataTags::Perks::Ids_SecretStarDoubler))
+            hasDoubler = perk->IsUnlocked(_perksCollection, _sharedData->Profile->GetDasherLevel(kSecretStarCharacter));
+    if (SecretStarUI* stars = _secretStarUI.try_get()) stars->Setup(hasDoubler);
+}
+
+void ScreenRun::Fire(plat::Handle<plat::Animator>& animator, int trigger) {
+    if (plat::Animator* a = animator.try_get()) a->set_trigger(trigger);
+}
+
+PowerupDurationWidget* ScreenRun::Slot(common::DataTag tag) const {
+    for (const TaggedPowerupWidget& slot : _powerupWidgets)
+        if (slot.Tag == tag) return slot.Widget.try_get();
+    return nullptr;
+}
+
+void ScreenRun::reflect(plat::TypeBuilder<ScreenRun>& t) {
+    using S = ScreenRun;
+    t.field("_pause", &S::_pause)
+        .field("_secretStarUI", &S::_secretStarUI)
+        .field("_perkOverviewsUI", &S::_perkOverviewsUI)
+        .field("_rootAnimator", &S::_rootAnimator)
+        .field("_rootAnimatorTag", &S::_rootAnimatorTag)
+        .field("_scoreAnimator", &S::_scoreAnimator)
+        .field("_perkOverviewAnimator", &S::_perkOverviewAnimator)
+        .field("_scoreAnimatorTag", &S::_scoreAnimatorTag)
+        .field("_perkoverviewAnimatorTag", &S::_perkoverviewAnimatorTag)
+        .field("_boardSlider", &S::_boardSlider)
+        .field("_boardAnchor", &S::_boardAnchor)
+        .field("_chargeParticles", &S::_chargeParticles)
+        .field("_boardBadge", &S::_boardBadge)
+        .field("_powerupWidgets", &S::_powerupWidgets)
+        .field("_scoreText", &S::_scoreText)
+        .field("_coinText", &S::_coinText)
+        .field("_multiplierText", &S::_multiplierText)
+        .field("_scoreFeedbackTemplate", &S::_scoreFeedbackTemplate)
+        .field("_powerUpTemplate", &S::_powerUpTemplate)
+        .field("_perkTriggerTemplate", &S::_perkTriggerTemplate)
+        .field("_multiplierFeedbackTemplate", &S::_multiplierFeedbackTemplate)
+        .field("_secretStarFeedbackTemplate", &S::_secretStarFeedbackTemplate)
+        .field("_boardPerkFeedback", &S::_boardPerkFeedback)
+        .field("_keyFeedback", &S::_keyFeedback)
+        .field("_playerAnchor", &S::_playerAnchor)
+        .field("_scoreAnchor", &S::_scoreAnchor)
+        .field("_multiplierAnchor", &S::_multiplierAnchor)
+        .field("_perkTriggerTransform", &S::_perkTriggerTransform)
+        .field("perkTriggerOffset", &S::perkTriggerOffset)
+        .field("scoreWidgetOffset", &S::scoreWidgetOffset)
+        .field("powerupWidgetOffset", &S::powerupWidgetOffset)
+        .field("keyWidgetOffset", &S::keyWidgetOffset)
+        .method("PlayParticle", &S::PlayParticle);
+}
+
+}  // namespace zarn::tubeway2
