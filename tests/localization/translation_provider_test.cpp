@@ -112,9 +112,10 @@ TEST(TranslationProvider, TheShippedArabicAndRussianPluralTextsPickTheirForms) {
 
 TEST(TranslationProvider, RightToLeftTextsAreShapedWithTheirPlaceholdersAsWritten) {
     const std::string word = "عملة";
-    const DefaultTranslationProvider arabic =
-        Provider("ar", {{"plain", word}, {"count", word + " {0}"}, {"chance", word + " {0:0.##}"},
-                        {"both", "{0} " + word + " {0:0.##}"}});
+    const DefaultTranslationProvider arabic = Provider("ar", {{"plain", word},
+                                                              {"count", word + " {0}"},
+                                                              {"chance", word + " {0:0.##}"},
+                                                              {"both", "{0} " + word + " {0:0.##}"}});
     EXPECT_TRUE(arabic.IsRightToLeftText());
     EXPECT_EQ(arabic.GetString("plain"), Shaped(word));
     EXPECT_NE(arabic.GetString("plain"), word) << "shaping changes the letters";
