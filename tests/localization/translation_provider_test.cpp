@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/log/logs.hpp"
+#include "localization/loader_sources.hpp"
 #include "localization/loaders/asset_catalog_localization_loader.hpp"
 #include "localization/localization_fakes.hpp"
 #include "localization/model/localization.hpp"
@@ -101,7 +102,10 @@ TEST(TranslationProvider, TheShippedArabicAndRussianPluralTextsPickTheirForms) {
         SCOPED_TRACE(c.culture);
         Translations texts = loader.LoadTranslation(C(c.culture));
         const std::vector<std::string> forms = Split(texts.at("meta.currency.coins.count"));
+        const std::string title = texts.at("ui.multiplier.title");
         const DefaultTranslationProvider provider = Provider(c.culture, std::move(texts));
+        EXPECT_EQ(provider.GetString("ui.multiplier.title"), c.shaped ? Shaped(title) : title)
+            << "a text is the file's, shaped when right to left";
         for (std::size_t i = 0; i < std::size(numbers); ++i) {
             const std::string& form = forms.at(c.forms[i]);
             EXPECT_EQ(provider.GetPlural("meta.currency.coins.count", numbers[i]), c.shaped ? Shaped(form) : form)
@@ -148,11 +152,13 @@ TEST(TranslationProvider, EveryRightToLeftCultureGetsTheTransformer) {
         EXPECT_EQ(TransformerHelper::Get(C(culture)), nullptr) << culture;
 
     zarn::testing::FreshLocalization fresh;
-    plat::testing::EngineHarness harness;
-    auto loader = std::make_unique<testing::FakeLoader>(std::initializer_list<const char*>{"he", "fa", "en"});
-    loader->Texts["he"] = {{"greeting", "שלום"}};
+    testing::CatalogSource catalog;
+    catalog.Put("manifest", R"({"OriginalHash": null, "LanguageCodeToHash": {"he": "", "fa": "", "en": ""}})");
+    catalog.Put("he", R"({"greeting": "שלום"})");
+    catalog.Put("fa", R"({"greeting": "سلام"})");
+    catalog.Put("en", R"({"greeting": "hello"})");
     Localization::Initialize(std::make_shared<DefaultLocalizationSystem>(
-        common::Logs::Localization(), std::move(loader), DefaultLocalizationSystem::FontLoaders{},
+        common::Logs::Localization(), catalog.MakeLoader(), DefaultLocalizationSystem::FontLoaders{},
         std::make_unique<testing::FakePreferences>(), u';'));
     for (const char* culture : {"he", "fa"}) {
         Localization::Load(&C(culture));
