@@ -30,7 +30,7 @@ std::shared_ptr<DefaultLocalizationSystem> DefaultLocalizationSystem::LoadFromSe
 std::shared_ptr<DefaultLocalizationSystem> DefaultLocalizationSystem::FromSettings(
     const common::Log& logger, const LocalizationRuntimeSettings& settings) {
     FontLoaders fontLoaders;
-    // The catalog font loaders: global (settings.GlobalFontFallbacksByLanguage), then culture (settings.FontFallbacksByLanguage).
+    // Font loaders: CatalogGlobalCultureFontLoader, then CatalogCultureFontLoader (they come with the fonts).
     return std::make_shared<DefaultLocalizationSystem>(
         logger, std::make_unique<AssetCatalogLocalizationLoader>(logger), std::move(fontLoaders),
         std::make_unique<LocalizationPreferences>(logger), settings.PluralDelimiter);
