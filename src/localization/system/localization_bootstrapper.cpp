@@ -11,10 +11,12 @@ namespace zarn::localization {
 plat::async::Task<> LocalizationBootstrapper::Execute(const tubeway2::IBootstrapContext& ctx) {
     Localization::Initialize(DefaultLocalizationSystem::LoadFromSettings(common::Logs::Localization(), true));
     const plat::Culture* english = CultureHelper::GetCultureForLanguage(std::string("en"));
-    co_await Localization::LoadAsync(english, ctx.Token());
-    if (!Localization::CurrentCulture())
-        throw plat::InvalidOperationException(
-            "The localization load loaded no culture (its errors are in the localization log)");
+    const plat::async::CancellationToken token = ctx.Token();
+    co_await Localization::LoadAsync(english, token);
+    if (Localization::CurrentCulture()) co_return;
+    if (token.is_cancellation_requested()) throw plat::OperationCanceledException();
+    throw plat::InvalidOperationException(
+        "The localization load loaded no culture (its errors are in the localization log)");
 }
 
 }  // namespace zarn::localization
