@@ -7,11 +7,16 @@
 
 #include "core/log/log.hpp"
 #include "core/settings/settings.hpp"
+#include "localization/fonts/register_font_types.hpp"
 #include "localization/model/localization.hpp"
 #include "localization/system/localization_bootstrapper.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/package/package_files.hpp"
+#include "platform/render/register_types.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "platform/text/cultures.hpp"
+#include "platform/text/font_asset.hpp"
+#include "platform/text/text_settings.hpp"
 #include "support/fresh_localization.hpp"
 #include "support/temp_folder.hpp"
 
@@ -54,6 +59,39 @@ TEST(LocalizationBootstrapper, LoadsEnglishAndFailsWhenNoCultureLoads) {
               "The localization load loaded no culture (its errors are in the localization log)");
     EXPECT_TRUE(Localization::IsInitialized()) << "the system stays installed";
     EXPECT_EQ(Localization::GetString("ui.multiplier.title"), "null");
+}
+
+// The system the item installs takes its font maps from the shipped settings: Arabic adds its
+// fonts, English takes them out again.
+TEST(LocalizationBootstrapper, TheInstalledSystemInstallsTheShippedArabicFonts) {
+    const zarn::testing::FreshLocalization fresh;
+    plat::testing::HarnessOptions options;
+    options.content_root = ZARN_SOURCE_DIR "/content";
+    options.register_types = [](plat::TypeRegistry& registry) {
+        plat::register_render_types(registry);
+        register_font_types(registry);
+    };
+    plat::testing::EngineHarness harness(options);
+    common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(options.content_root / "package"));
+    LocalizationBootstrapper item;
+    const NoContext context;
+    auto run = item.Execute(context);
+    ASSERT_TRUE(harness.complete(run));
+    ASSERT_FALSE(run.is_faulted());
+
+    const plat::TextSettings& text = plat::text_settings(harness.engine());
+    ASSERT_NE(text.default_font_asset, nullptr);
+    const plat::Culture arabic = plat::text::find_culture("ar");
+    Localization::Load(&arabic);
+    ASSERT_EQ(text.fallback_font_assets.size(), 1u);
+    EXPECT_EQ(text.fallback_font_assets[0]->name(), "NotoSansArabic");
+    ASSERT_EQ(text.default_font_asset->fallback_font_assets.size(), 1u);
+
+    const plat::Culture english = plat::text::find_culture("en");
+    Localization::Load(&english);
+    EXPECT_TRUE(text.fallback_font_assets.empty());
+    EXPECT_TRUE(text.default_font_asset->fallback_font_assets.empty());
+    common::Settings::Reset();
 }
 
 }  // namespace
