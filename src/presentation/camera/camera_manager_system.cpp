@@ -195,12 +195,12 @@ void CameraManagerSystem::UpdateSkyline() {
         plat::ecs::Entity remembered = plat::ecs::kNoEntity;
         if (!_skyline.unpack(world, remembered)) {
             _skyline = world.pack(e);
-            StackCameras(e);
+            StackCameras();
         }
     }
 }
 
-void CameraManagerSystem::StackCameras(Entity) {
+void CameraManagerSystem::StackCameras() {
     plat::CameraData* base = nullptr;
     for (const Entity e : _skylines) base = _skylinePool->get(e).CameraData.try_get();
     if (!base) {

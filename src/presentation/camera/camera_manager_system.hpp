@@ -55,7 +55,8 @@ private:
     void UpdateFollowComponent(const VirtualCameraComponent& camera, const CameraTargetComponent& target);
     void UpdateCameraShake(plat::ecs::Entity entity, const VirtualCameraComponent& camera);
     void UpdateSkyline();
-    void StackCameras(plat::ecs::Entity skyline);
+    // Over the last skyline camera in filter order.
+    void StackCameras();
 
     common::Log _log;
     const CameraReferenceConfig& _config;
