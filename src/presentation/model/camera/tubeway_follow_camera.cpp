@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/base/format.hpp"
 #include "platform/base/math.hpp"
 #include "platform/camrig/camera_state.hpp"
 #include "platform/engine/engine.hpp"
@@ -15,15 +14,7 @@ namespace {
 
 float Weight(float stiffness, float dt) { return plat::clamp01(1.0f - std::exp(stiffness * dt)); }
 
-std::string Text(const plat::Vec3& v) { return plat::format("({0:F2}, {1:F2}, {2:F2})", v.x, v.y, v.z); }
-
 }  // namespace
-
-std::string CameraData::ToString() const {
-    return plat::format("{0} : {1} : {2} : {3}", CenterLane, Text(CameraTargetPosition), Text(CameraPosition),
-                        plat::format("({0:F5}, {1:F5}, {2:F5}, {3:F5})", CameraRotation.x, CameraRotation.y,
-                                     CameraRotation.z, CameraRotation.w));
-}
 
 void TubewayFollowCamera::awake() {
     if (plat::Engine* e = engine()) _rampLayer = e->layers().name_to_layer("Ramp");
