@@ -60,7 +60,8 @@ void TubewayFollowCamera::CalculateCameraValues(CameraData& data, const plat::Ve
     const float y = targetPosition.y;
     // Lateral: the share of the offset from the centre lane, the lane moving only two lanes off.
     float d = (x - worldOffset.x) / LaneWidth - static_cast<float>(data.CenterLane);
-    if (std::fabs(d) > 1.5f) {
+    // A non-finite target keeps the lane (its lane number would not be a number).
+    if (std::isfinite(d) && std::fabs(d) > 1.5f) {
         data.CenterLane += static_cast<std::int32_t>(std::trunc((std::fabs(d) - 1.0f) * plat::sign(d)));
         d = (x - worldOffset.x) / LaneWidth - static_cast<float>(data.CenterLane);
     }
