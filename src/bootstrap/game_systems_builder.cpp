@@ -12,7 +12,6 @@
 #include "bootstrap/framework/game_wiring_context.hpp"
 #include "bootstrap/perk_overviews_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
-#include "bootstrap/scene_cameras_stand_in_system.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
@@ -63,8 +62,6 @@ void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acc
     wiring.StandInAfter(E, "9", "TimelineSystem", EcsSystemType::All,
                         std::make_shared<TimelineRequestStandInSystem>(reviveOffer, context.References.ReviveConfig,
                                                                        acceptsRevive, kEndRunTiming));
-    wiring.StandIn(L, "5", "CameraManagerSystem", EcsSystemType::All,
-                   std::make_shared<SceneCamerasStandInSystem>(context.Log));
     // The start-run timeline's signal moves on to the run.
     wiring.StandIn(HR, "8", "TimelineSystem", EcsSystemType::All,
                    std::make_shared<ChangeStateOnRunSystem>(GameState::Run));

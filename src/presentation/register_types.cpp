@@ -9,6 +9,7 @@
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
 #include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/camera/camera_transition_triggers.hpp"
 #include "presentation/model/themes/global_shader_config_trigger.hpp"
 #include "presentation/model/themes/theme_config_trigger.hpp"
 #include "presentation/shaders/set_shader_float_preview.hpp"
@@ -29,6 +30,11 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<GlobalShaderConfigOverrideEvent>("GlobalShaderConfigOverrideEvent");
     registry.component<GlobalShaderConfigTrigger>("GlobalShaderConfigTrigger");
     registry.component<SetShaderFloatPreview>("SetShaderFloatPreview");
+    // The camera triggers' events have their Push beside the camera manager.
+    registry.record<CameraTransitionInEvent>("CameraTransitionInEvent");
+    registry.record<CameraTransitionOutEvent>("CameraTransitionOutEvent");
+    registry.component<CameraTransitionInTrigger>("CameraTransitionInTrigger");
+    registry.component<CameraTransitionOutTrigger>("CameraTransitionOutTrigger");
 }
 
 }  // namespace zarn::tubeway2::presentation
