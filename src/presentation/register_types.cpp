@@ -3,6 +3,7 @@
 #include "platform/anim/state_behaviour.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/timeline/marker.hpp"
+#include "platform/timeline/timeline_asset.hpp"
 #include "platform/timeline/track_asset.hpp"
 #include "presentation/animation/disable_layer_behaviour.hpp"
 #include "presentation/animation/disable_state_machine_behaviour.hpp"
@@ -11,12 +12,14 @@
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
 #include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/themes/global_shader_config_trigger.hpp"
 #include "presentation/model/themes/theme_config_trigger.hpp"
 #include "presentation/model/timeline/timeline_trigger.hpp"
 #include "presentation/shaders/set_shader_float_preview.hpp"
 #include "presentation/timeline/game_state_wrapper.hpp"
 #include "presentation/timeline/marker_notification_receiver.hpp"
+#include "presentation/timeline/timeline_content_rules.hpp"
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
@@ -50,6 +53,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<TimelineSystemEventProducer>("TimelineSystemEventProducer");
     registry.asset<GameStateWrapper>("GameStateWrapper");
     registry.record<TimelineEvent>("TimelineEvent");
+    registry.asset<plat::TimelineAsset>("TimelineAsset").content_rule = &CheckTimelineLoops;
+    registry.asset<TimelineConfig>("TimelineConfig").content_rule = &CheckTimelineConfig;
     registry.component<TimelineTrigger>("TimelineTrigger");
 }
 
