@@ -1,13 +1,14 @@
 // content-check: loads every asset of a content folder through a catalog with all registered
 // types, then what start-up loads (the first scene, its game references and the level schedulers
-// and themes they list), and prints one line per problem ("<file>: <path>: <problem>"; warnings
-// say so). Exit code 0 when the content has no problem (warnings allowed), 1 when it has, 2 when
-// it cannot run. CI runs it on content/.
+// and themes they list) and the font maps of the shipped localization settings, and prints one
+// line per problem ("<file>: <path>: <problem>"; warnings say so). Exit code 0 when the content
+// has no problem (warnings allowed), 1 when it has, 2 when it cannot run. CI runs it on content/.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "localization/fonts/font_fallback_maps_check.hpp"
 #include "options.hpp"
 #include "platform/assets/content_check.hpp"
 #include "platform/engine/engine.hpp"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         auto problems = plat::check_content(engine, dir);
         const auto start_up = zarn::app::check_start_up(engine, dir, zarn::app::kDefaultFirstScene);
         problems.insert(problems.end(), start_up.begin(), start_up.end());
+        const auto font_maps = zarn::localization::CheckFontFallbackMaps(engine, dir);
+        problems.insert(problems.end(), font_maps.begin(), font_maps.end());
         std::size_t errors = 0;
         for (const plat::ContentProblem& p : problems) {
             std::printf("%s\n", p.to_string().c_str());

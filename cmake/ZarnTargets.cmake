@@ -6,7 +6,7 @@
 # that is not the includer's own and not one of its direct DEPS.
 
 set(ZARN_PLATFORM_KINDS
-  base sys async net ecs engine package prefs assets text input physics anim render
+  base sys async net ecs engine package prefs assets input physics anim render text
   ui timeline camrig audio tween native sdk testing frontend)
 set(ZARN_SUBSYSTEMS
   level player pickups meta ui presentation localization backend services debug)

@@ -2,10 +2,13 @@
 
 #include "platform/engine/type_registry.hpp"
 #include "platform/ui/graphic.hpp"
+#include "ui/framework/screen_transition.hpp"
+#include "ui/framework/screen_waiting.hpp"
 #include "ui/framework/ui_safe_rect.hpp"
 #include "ui/framework/ui_touchable.hpp"
 #include "ui/screens/score_tier_element.hpp"
 #include "ui/screens/score_tier_widget.hpp"
+#include "ui/screens/screen_main.hpp"
 #include "ui/widgets/bread_crumb_widget.hpp"
 #include "ui/widgets/slide_toggle_widget.hpp"
 #include "ui/widgets/ui_async_button.hpp"
@@ -21,6 +24,8 @@ namespace zarn::tubeway2::ui {
 void register_types(plat::TypeRegistry& registry) {
     registry.component<UITouchable, plat::Graphic>("UITouchable");
     registry.component<UISafeRect>("UISafeRect");
+    registry.component<ScreenTransition, UIScreen>("ScreenTransition").content_rule = &ScreenTransition::CheckContent;
+    registry.component<ScreenWaiting, UIScreen>("ScreenWaiting");
     registry.component<UIAsyncButton>("UIAsyncButton");
     registry.enumeration<UIButtonState::State>("UIButtonState.State");
     registry.record<UIButtonState::StateAcion>("UIButtonState.StateAcion");
@@ -36,6 +41,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<ScoreTierElement>("ScoreTierElement");
     registry.record<CurrencyToTierWidget>("CurrencyToTierWidget");
     registry.component<ScoreTierWidget>("ScoreTierWidget");
+    registry.component<ScreenMain, UIScreen>("ScreenMain");
 }
 
 }  // namespace zarn::tubeway2::ui

@@ -2,13 +2,44 @@
 
 #include <memory>
 
+#include "meta/model/gamedata/gamedata_service.hpp"
+#include "ui/framework/transition_in_system.hpp"
+#include "ui/framework/transition_out_when_ready_for_play.hpp"
 #include "ui/framework/ui_system.hpp"
+#include "ui/framework/ui_transition.hpp"
+#include "ui/model/configs/ui_references_config.hpp"
+#include "ui/screens/screen_main_system.hpp"
 
 namespace zarn::tubeway2 {
 
-void WireUI(GameWiring& wiring, const GameWiringContext& /*context*/) {
+void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     using enum WiringTable;
+    using common::EcsSystemType;
+    const GameReferences& references = context.References;
+    // The one state-change wipe: closed on entering None (with the main menu) and Transition,
+    // it stays closed through Cleanup until Home is ready to be seen.
+    const auto transition = std::make_shared<UITransition>(
+        context.Log, Views::Transition(),
+        references.UIReferences ? UIScreenReference<>(references.UIReferences->TransitionScreen)
+                                : UIScreenReference<>());
+
     wiring.Add(E, "6", std::make_shared<UISystem>());
+
+    wiring.AddIf(N, "1", context.Options.EnableMainMenu,
+                 [&] { return std::make_shared<TransitionInSystem>(context.Log, transition); });
+
+    wiring.Add(H, "2", std::make_shared<TransitionOutWhenReadyForPlay>(context.Log, transition));
+
+    // Loaded on entering Home, the home screen stays through the intro and goes with the run.
+    const GamedataService* gamedata = context.Services.GamedataService.get();
+    const auto screenMain = std::make_shared<ScreenMainSystem>(
+        Views::Default(), references.UIReferences, references.CharactersDataConfig,
+        gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{},
+        gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{}, nullptr);
+    wiring.Partial(H, "4b", EcsSystemType::Init | EcsSystemType::Load, screenMain, context.Options.EnableMainMenu);
+    wiring.Partial(R, "79", EcsSystemType::Destroy, screenMain);
+
+    wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }
 
 }  // namespace zarn::tubeway2

@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/register_types.hpp"
 #include "meta/model/register_types.hpp"
+#include "platform/anim/register_types.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/async/task.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -75,6 +77,7 @@ public:
 
 inline void RegisterTestTypes(plat::TypeRegistry& registry) {
     plat::register_ui_types(registry);
+    plat::register_anim_types(registry);
     common::register_types(registry);
     meta_model::register_types(registry);
     ui_model::register_types(registry);
@@ -95,7 +98,8 @@ inline plat::testing::HarnessOptions UIHarnessOptions(int width = 1440, int heig
 // A fresh engine with the UI's types and a catalog to put screen templates into.
 class UITest : public ::testing::Test {
 protected:
-    UITest() { ScreenTrace().clear(); }
+    UITest() : UITest(UIHarnessOptions()) {}
+    explicit UITest(plat::testing::HarnessOptions options) : harness(std::move(options)) { ScreenTrace().clear(); }
 
     // A template of a full-screen screen of the type, named after it.
     std::string ScreenAsset(const std::string& name, const std::string& type = "TestScreen") {
@@ -120,7 +124,7 @@ protected:
         return task.result();
     }
 
-    plat::testing::EngineHarness harness{UIHarnessOptions()};
+    plat::testing::EngineHarness harness;
     plat::testing::ContentBuilder content{harness.catalog()};
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/register_types.hpp"
 
 #include "platform/engine/type_registry.hpp"
+#include "platform/text/text_settings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_scaler.hpp"
@@ -17,6 +18,7 @@
 namespace plat {
 
 void register_ui_types(TypeRegistry& registry) {
+    register_text_types(registry);
     registry.component<RectTransform, Transform>("RectTransform");
     registry.component<Canvas>("Canvas");
     registry.component<CanvasScaler>("CanvasScaler");

@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "platform/assets/asset_ref.hpp"
 #include "platform/base/rect.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/text/font_asset.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_transform.hpp"
 
@@ -34,6 +36,7 @@ void TextLabel::reflect(TypeBuilder<TextLabel>& t) {
     t.field("text", &TextLabel::text_)
         .field("fontSize", &TextLabel::font_size_)
         .field("rightToLeft", &TextLabel::right_to_left_)
+        .field("font", &TextLabel::font_)
         .field("links", &TextLabel::links_);
 }
 

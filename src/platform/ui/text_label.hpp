@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace plat {
 
 class Camera;
+class FontAsset;
 
 // A link inside a label's text: its id, its text and where it is drawn, a rectangle in the
 // label's local space (lower left corner and size). Headless there is no text layout, so the
@@ -32,6 +34,9 @@ public:
     // The text runs right to left.
     bool is_right_to_left() const noexcept { return right_to_left_; }
     void set_right_to_left(bool on) noexcept { right_to_left_ = on; }
+    // The font the text is drawn with; none: the text settings' default font.
+    const std::shared_ptr<FontAsset>& font() const noexcept { return font_; }
+    void set_font(std::shared_ptr<FontAsset> font) noexcept { font_ = std::move(font); }
 
     const std::vector<TextLink>& links() const noexcept { return links_; }
     void set_links(std::vector<TextLink> links) { links_ = std::move(links); }
@@ -45,6 +50,7 @@ private:
     std::string text_;
     float font_size_ = 36.0f;
     bool right_to_left_ = false;
+    std::shared_ptr<FontAsset> font_;
     std::vector<TextLink> links_;
 };
 
