@@ -9,6 +9,7 @@
 #include "debug/model/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
+#include "localization/components/register_components.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
@@ -103,6 +104,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     localization::register_font_types(registry);
+    localization::register_components(registry);
     tubeway2::debug_model::register_types(registry);
     tubeway2::bootstrap_model::register_types(registry);
     tubeway2::bootstrap::register_types(registry);

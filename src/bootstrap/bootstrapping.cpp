@@ -10,6 +10,7 @@
 #include "bootstrap/gamedata_ready_signals.hpp"
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
+#include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
 
@@ -24,11 +25,12 @@ struct SequenceState {
     std::shared_ptr<AssetPreloadBootstrapper> Preloader;
 };
 
-// The items that start start-up, all at once. "network", the crash reporting, "localization" and
-// "errorpopup" come with their subsystems.
+// The items that start start-up, all at once. "network", the crash reporting and "errorpopup"
+// come with their subsystems.
 void Initialize(BootstrapStageBuilder& initialize, Services& services, bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
+    initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
     if (enableDebugging) {
         // "debug" (the debug settings) joins here when the debug tools exist.
     }

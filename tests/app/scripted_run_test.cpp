@@ -17,6 +17,7 @@
 #include "bootstrap/game_systems_builder.hpp"
 #include "core/log/log.hpp"
 #include "core/settings/settings.hpp"
+#include "localization/model/localization.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
@@ -43,6 +44,7 @@
 #include "player/model/movement/position.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "shipped_content_options.hpp"
+#include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
@@ -240,10 +242,22 @@ protected:
                                               : world.pool<PlayerReferencesComponent>().get(player).Animator.try_get();
     }
 
+    // Start-up installs the process-wide localization; each test starts from none.
+    zarn::testing::FreshLocalization freshLocalization;
     plat::testing::EngineHarness harness{Options()};
     Entrypoint* entry = nullptr;
     EventLog* log = nullptr;
 };
+
+TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "null") << "before start-up";
+    Boot();
+    ASSERT_TRUE(harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600));
+    ASSERT_TRUE(localization::Localization::CurrentCulture());
+    EXPECT_EQ(localization::Localization::CurrentCulture()->name, "en");
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "Multiplier");
+    EXPECT_EQ(localization::Localization::GetPlural("meta.currency.coins.count", 1), "{0} coin");
+}
 
 TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     ASSERT_TRUE(PlayOneRun()) << "the run did not end";
