@@ -23,6 +23,7 @@
 #include "platform/input/register_types.hpp"
 #include "platform/physics/register_types.hpp"
 #include "platform/render/register_types.hpp"
+#include "platform/timeline/register_types.hpp"
 #include "platform/ui/register_types.hpp"
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
@@ -89,6 +90,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_input_types(registry);
     plat::register_physics_types(registry);
     plat::register_anim_types(registry);
+    plat::register_timeline_types(registry);
     plat::register_render_types(registry);
     plat::register_camrig_types(registry);
     plat::register_ui_types(registry);

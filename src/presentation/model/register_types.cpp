@@ -34,6 +34,7 @@
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/configs/vfx_theme_config.hpp"
+#include "presentation/model/events/timeline_event.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/vfx_event_listener.hpp"
 #include "presentation/model/fx/vfx_handler.hpp"
@@ -74,7 +75,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.asset<PlayerAnimationConfig>("PlayerAnimationConfig");
     registry.record<TaggedVfxThemeConfigReference>("TaggedVfxThemeConfigReference");
     registry.asset<FxConfig>("FxConfig");
+    registry.record<ThemedTimeline>("ThemedTimeline");
     registry.asset<TimelineConfig>("TimelineConfig");
+    registry.record<OverrideTag>("OverrideTag");
     registry.asset<AudioConfig>("AudioConfig");
     registry.record<GlobalShaderValues>("GlobalShaderValues");
     registry.asset<GlobalShaderConfig>("GlobalShaderConfig");
