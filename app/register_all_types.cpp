@@ -9,6 +9,7 @@
 #include "debug/model/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
+#include "localization/components/register_components.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
@@ -16,6 +17,7 @@
 #include "platform/anim/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
+#include "platform/camrig/register_types.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/input/register_types.hpp"
@@ -90,6 +92,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_anim_types(registry);
     plat::register_timeline_types(registry);
     plat::register_render_types(registry);
+    plat::register_camrig_types(registry);
     plat::register_ui_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);
@@ -103,6 +106,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     localization::register_font_types(registry);
+    localization::register_components(registry);
     tubeway2::debug_model::register_types(registry);
     tubeway2::bootstrap_model::register_types(registry);
     tubeway2::bootstrap::register_types(registry);

@@ -3,6 +3,7 @@
 #include "platform/anim/state_behaviour.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/timeline/marker.hpp"
+#include "platform/timeline/timeline_asset.hpp"
 #include "platform/timeline/track_asset.hpp"
 #include "presentation/animation/disable_layer_behaviour.hpp"
 #include "presentation/animation/disable_state_machine_behaviour.hpp"
@@ -11,12 +12,15 @@
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
 #include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/camera/camera_transition_triggers.hpp"
+#include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/themes/global_shader_config_trigger.hpp"
 #include "presentation/model/themes/theme_config_trigger.hpp"
 #include "presentation/model/timeline/timeline_trigger.hpp"
 #include "presentation/shaders/set_shader_float_preview.hpp"
 #include "presentation/timeline/game_state_wrapper.hpp"
 #include "presentation/timeline/marker_notification_receiver.hpp"
+#include "presentation/timeline/timeline_content_rules.hpp"
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
@@ -39,6 +43,11 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<GlobalShaderConfigOverrideEvent>("GlobalShaderConfigOverrideEvent");
     registry.component<GlobalShaderConfigTrigger>("GlobalShaderConfigTrigger");
     registry.component<SetShaderFloatPreview>("SetShaderFloatPreview");
+    // The camera triggers' events have their Push beside the camera manager.
+    registry.record<CameraTransitionInEvent>("CameraTransitionInEvent");
+    registry.record<CameraTransitionOutEvent>("CameraTransitionOutEvent");
+    registry.component<CameraTransitionInTrigger>("CameraTransitionInTrigger");
+    registry.component<CameraTransitionOutTrigger>("CameraTransitionOutTrigger");
     // The game's timeline pieces; a game track registers as a record of its platform track
     // first, so that the platform track's fields are found.
     registry.record<TubewayAnimationTrack, plat::AnimationTrack>("TubewayAnimationTrack");
@@ -50,6 +59,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<TimelineSystemEventProducer>("TimelineSystemEventProducer");
     registry.asset<GameStateWrapper>("GameStateWrapper");
     registry.record<TimelineEvent>("TimelineEvent");
+    registry.asset<plat::TimelineAsset>("TimelineAsset").content_rule = &CheckTimelineLoops;
+    registry.asset<TimelineConfig>("TimelineConfig").content_rule = &CheckTimelineConfig;
     registry.component<TimelineTrigger>("TimelineTrigger");
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "bootstrap/game_systems_builder.hpp"
 #include "core/log/log.hpp"
 #include "core/settings/settings.hpp"
+#include "core/tags/data_tags.hpp"
+#include "localization/model/localization.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
@@ -27,23 +30,34 @@
 #include "pickups/model/events/show_perk_trigger_on_ui_event.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/base/hash.hpp"
+#include "platform/camrig/camera_brain.hpp"
+#include "platform/camrig/virtual_camera.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/input/input_injector.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "player/guard/main_camera.hpp"
 #include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/gesture_event.hpp"
 #include "player/model/guard/guard_references_component.hpp"
+#include "player/model/movement/character.hpp"
 #include "player/model/movement/lanes.hpp"
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/position.hpp"
 #include "player/model/movement/states/dying.hpp"
+#include "presentation/model/animation/player_animation_values_component.hpp"
+#include "presentation/model/camera/camera_component.hpp"
+#include "presentation/model/camera/camera_target_component.hpp"
+#include "presentation/model/camera/tubeway_follow_camera.hpp"
 #include "shipped_content_options.hpp"
+#include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
+#include "ui/screens/run/perk_overviews_ui.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -124,6 +138,9 @@ public:
     int Revives = 0;
     int BoardRides = 0;
     int PerkTriggers = 0;
+    // The frames of the first perk trigger and of the end of the run screen's perk strip.
+    std::optional<std::int64_t> FirstPerkTriggerFrame;
+    std::optional<std::int64_t> PerkStripEndedFrame;
     // The gestures of the run by frame; the frames a death began and its animator's "EndRun" turned on.
     std::vector<std::pair<std::int64_t, Gesture>> Gestures;
     std::optional<std::int64_t> FirstDeathFrame;
@@ -146,6 +163,10 @@ protected:
         for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>())
             ++PerkTriggers;
         const std::int64_t frame = engine()->time().frame_count;
+        if (PerkTriggers > 0 && !FirstPerkTriggerFrame) FirstPerkTriggerFrame = frame;
+        if (const auto* strip = engine()->find_object_of_type<PerkOverviewsUI>(true);
+            strip && !strip->IsPlaying() && !PerkStripEndedFrame)
+            PerkStripEndedFrame = frame;
         for (const GestureEvent& e : events.All<GestureEvent>()) Gestures.emplace_back(frame, e.Gesture);
         WatchGuard();
         WatchAnimator(frame);
@@ -178,6 +199,67 @@ private:
         GuardGapClosest = std::min(GuardGapClosest, gap);
         GuardMovedAfterDeath = GuardMovedAfterDeath || root->position() != _guardAtDeath;
     }
+};
+
+// What the cameras did, frame by frame, read after the game's update: the brain wrote the
+// previous frame's view in its camera phase, and the guard was placed against that view.
+class CameraLog final : public plat::Component {
+public:
+    plat::ecs::World* World = nullptr;
+    plat::CameraBrain* Brain = nullptr;
+    // Frames whose target's Grounded differed from the player's Character.IsGrounded.
+    int GroundedMismatches = 0;
+    int GroundedFrames = 0, AirborneFrames = 0;
+    // Frames a stumble began and frames the brain showed the stumble camera.
+    int StumbleBegins = 0;
+    int StumbleCameraFrames = 0;
+    // Chase frames of the guard, those whose height was not the bottom edge of the main view,
+    // and how far the main camera moved over them.
+    int GuardChaseFrames = 0;
+    int GuardOffTheEdge = 0;
+    float MainCameraTravel = 0.0f;
+    bool MainIsTheOutput = true;
+
+protected:
+    void update() override {
+        const plat::ecs::Entity player =
+            World->filter(plat::ecs::Mask().inc<Player>().inc<Character>().inc<CameraTargetComponent>()).first();
+        if (player == plat::ecs::kNoEntity) return;
+        const bool grounded = World->pool<Character>().get(player).IsGrounded;
+        GroundedMismatches += World->pool<CameraTargetComponent>().get(player).Grounded != grounded;
+        (grounded ? GroundedFrames : AirborneFrames) += 1;
+        const auto& values = World->pool<PlayerAnimationValuesComponent>().get(player);
+        StumbleBegins += values.StumblingBeginTriggered;
+        if (const plat::VirtualCamera* live = Brain->active_virtual_camera(); live && live->owner().name() == "Stumble")
+            ++StumbleCameraFrames;
+        WatchGuard(values.Position);
+    }
+
+private:
+    void WatchGuard(const plat::Vec3& player) {
+        auto& filter = World->filter(plat::ecs::Mask().inc<CameraComponent>());
+        const plat::Camera* main = FindMainCamera(filter, World->pool<CameraComponent>());
+        MainIsTheOutput = MainIsTheOutput && main == Brain->output_camera();
+        const plat::ecs::Entity guard = World->filter(plat::ecs::Mask().inc<GuardReferencesComponent>()).first();
+        if (!main || guard == plat::ecs::kNoEntity) return;
+        const plat::Transform* root = World->pool<GuardReferencesComponent>().get(guard).Transform.try_get();
+        if (!root) return;
+        const plat::Vec3 guardAt = root->position();
+        const plat::Vec3 cameraAt = main->transform().position();
+        // A chase puts the guard at the player's depth, on the bottom edge of the view at the
+        // depth it came from.
+        if (_previousGuard && _previousGuard->z > 0.0f && std::abs(guardAt.z - player.z) < 1e-4f) {
+            ++GuardChaseFrames;
+            const float edge = BottomEdgeHeight(*main, player, _previousGuard->z - cameraAt.z);
+            GuardOffTheEdge += std::abs(edge - guardAt.y) > 1e-3f;
+            if (_previousCamera) MainCameraTravel += glm::length(cameraAt - *_previousCamera);
+        }
+        _previousGuard = guardAt;
+        _previousCamera = cameraAt;
+    }
+
+    std::optional<plat::Vec3> _previousGuard;
+    std::optional<plat::Vec3> _previousCamera;
 };
 
 class ShippedGame : public ::testing::Test {
@@ -213,6 +295,10 @@ protected:
         log = &harness.engine().create_object("EventLog").add_component<EventLog>();
         log->Shared = &systems.Shared();
         log->World = &systems.World();
+        cameras = &harness.engine().create_object("CameraLog").add_component<CameraLog>();
+        cameras->World = &systems.World();
+        cameras->Brain = harness.engine().find_object_of_type<plat::CameraBrain>();
+        if (!cameras->Brain) return false;
         return harness.until([&] { return systems.States().Current() == GameState::Run; }, 600);
     }
     // Starts the game and plays its first run to the end; false when it did not end in time.
@@ -240,10 +326,33 @@ protected:
                                               : world.pool<PlayerReferencesComponent>().get(player).Animator.try_get();
     }
 
+    // Start-up installs the process-wide localization; each test starts from none.
+    zarn::testing::FreshLocalization freshLocalization;
+    plat::SceneObject& RigCamera(const char* name) {
+        plat::Transform* t = cameras->Brain->transform().find(std::string("VirtualCameras/") + name);
+        if (!t) throw std::runtime_error(std::string("the rig has no camera ") + name);
+        return t->owner();
+    }
+    std::string Live() const {
+        const plat::VirtualCamera* v = cameras->Brain->active_virtual_camera();
+        return v ? v->owner().name() : "none";
+    }
+
     plat::testing::EngineHarness harness{Options()};
     Entrypoint* entry = nullptr;
     EventLog* log = nullptr;
+    CameraLog* cameras = nullptr;
 };
+
+TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "null") << "before start-up";
+    Boot();
+    ASSERT_TRUE(harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600));
+    ASSERT_TRUE(localization::Localization::CurrentCulture());
+    EXPECT_EQ(localization::Localization::CurrentCulture()->name, "en");
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "Multiplier");
+    EXPECT_EQ(localization::Localization::GetPlural("meta.currency.coins.count", 1), "{0} coin");
+}
 
 TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     ASSERT_TRUE(PlayOneRun()) << "the run did not end";
@@ -282,6 +391,9 @@ TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheD
         << "the run did not end";
     EXPECT_GE(log->BoardRides, 1) << "a charged board was ridden";
     EXPECT_GE(log->PerkTriggers, 1) << "the default dasher's magnet-on-board perk fired";
+    ASSERT_TRUE(log->PerkStripEndedFrame.has_value()) << "the run screen's perk strip played its intro";
+    ASSERT_TRUE(log->FirstPerkTriggerFrame.has_value());
+    EXPECT_GE(*log->FirstPerkTriggerFrame, *log->PerkStripEndedFrame) << "no perk acts before the strip has ended";
     ASSERT_TRUE(log->GuardGapAtDeath.has_value()) << "a guard chased the player";
     EXPECT_TRUE(log->GuardMovedAfterDeath) << "the guard's catch moves it after the death";
     EXPECT_LT(log->GuardGapClosest, 2.0f) << "up to the dead player";
@@ -325,6 +437,52 @@ TEST_F(ShippedGame, ThePlayersAnimatorTakesTheTriggersOfTheScriptedGesturesAndEn
     }
     ASSERT_TRUE(log->FirstDeathFrame.has_value()) << "the run ends in a death";
     EXPECT_EQ(log->EndRunFrame, log->FirstDeathFrame) << "\"EndRun\" turns true on the death";
+}
+
+TEST_F(ShippedGame, TheRigsCamerasFollowTheRunTheLanesTheStumblesAndPlaceTheGuard) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    // The first scene holds no camera: every camera is the rig's, and one of them is Main.
+    for (const plat::Camera* c : harness.engine().find_objects_of_type<plat::Camera>(true))
+        EXPECT_TRUE(c->transform().is_child_of(cameras->Brain->transform())) << c->owner().name();
+    plat::ecs::World& world = entry->Systems()->World();
+    int main = 0;
+    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<CameraComponent>()))
+        main += world.pool<CameraComponent>().get(e).Tag == common::DataTags::Camera::Main;
+    EXPECT_EQ(main, 1);
+    ASSERT_EQ(Live(), "Home") << "the rig starts on its home camera";
+
+    // The first Run frame switches Home out and InRun in, and the brain blends between them.
+    harness.frame();
+    EXPECT_FALSE(RigCamera("Home").active_self());
+    EXPECT_TRUE(RigCamera("InRun").active_self());
+    ASSERT_TRUE(cameras->Brain->is_blending());
+    EXPECT_EQ(cameras->Brain->active_blend().a->owner().name(), "Home");
+    EXPECT_EQ(cameras->Brain->active_blend().b->owner().name(), "InRun");
+
+    // Once the blend is over the view follows a lane change by 0.85 of the offset.
+    harness.frames(90);
+    ASSERT_FALSE(cameras->Brain->is_blending());
+    ASSERT_EQ(Live(), "InRun");
+    plat::InputInjector input(harness.engine());
+    input.swipe(plat::Vec2(450.0f, 800.0f), plat::Vec2(-1.0f, 0.0f), 400.0f);
+    harness.frames(60);
+    const plat::ecs::Entity player = world.filter(plat::ecs::Mask().inc<Player>().inc<Position>()).first();
+    const float x = world.pool<Position>().get(player).X;
+    ASSERT_LT(x, -2.9f) << "the player is on the left lane";
+    const plat::Camera& output = *cameras->Brain->output_camera();
+    const auto& follow = *RigCamera("InRun").get_component<TubewayFollowCamera>();
+    EXPECT_NEAR(output.transform().position().x - follow.PositionOffset.x, 0.85f * x, 0.02f);
+
+    ASSERT_TRUE(PlayToTheEnd()) << "the run did not end";
+    EXPECT_EQ(cameras->GroundedMismatches, 0) << "the camera target's Grounded follows the character";
+    EXPECT_GT(cameras->GroundedFrames, 0);
+    EXPECT_GT(cameras->AirborneFrames, 0) << "the autopilot jumps";
+    ASSERT_GT(cameras->StumbleBegins, 0) << "the run has a stumble";
+    EXPECT_GT(cameras->StumbleCameraFrames, 0) << "a stumble brings the stumble camera";
+    EXPECT_TRUE(cameras->MainIsTheOutput) << "the Main camera is the brain's output camera";
+    ASSERT_GT(cameras->GuardChaseFrames, 10);
+    EXPECT_GT(cameras->MainCameraTravel, 1.0f) << "the view moved while the guard chased";
+    EXPECT_EQ(cameras->GuardOffTheEdge, 0) << "the guard stays on the bottom edge of the moving view";
 }
 
 }  // namespace

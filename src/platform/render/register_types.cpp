@@ -7,6 +7,8 @@
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_renderer.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/render/particle_system_renderer.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
 #include "platform/render/texture.hpp"
 
@@ -23,6 +25,9 @@ void register_render_types(TypeRegistry& registry) {
     registry.component<Renderer>("Renderer");
     registry.component<MeshRenderer, Renderer>("MeshRenderer");
     registry.component<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer");
+    registry.enumeration<ParticleSimulationSpace>("ParticleSimulationSpace");
+    registry.component<ParticleSystem>("ParticleSystem");
+    registry.component<ParticleSystemRenderer, Renderer>("ParticleSystemRenderer");
 }
 
 }  // namespace plat

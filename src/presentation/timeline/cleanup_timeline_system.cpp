@@ -6,7 +6,8 @@ namespace zarn::tubeway2 {
 
 void CleanupTimelineSystem::destroy(plat::ecs::Systems&) {
     for (const plat::ecs::Entity e : *_playing) {
-        if (plat::PlayableDirector* director = _timelines->get(e).Director.try_get()) director->owner().destroy();
+        if (plat::PlayableDirector* director = _timelines->get(e).Director.try_get())
+            TimelineComponent::DestroyDirector(*director);
         _timelines->del(e);
     }
     for (const plat::ecs::Entity e : *_registryEntities) _registries->del(e);

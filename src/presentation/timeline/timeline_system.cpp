@@ -226,7 +226,8 @@ void TimelineSystem::CheckDestroyTimelineEvents() {
         for (const plat::ecs::Entity e : *_playing) {
             TimelineComponent& component = _timelines->get(e);
             if (component.Tag != request.DataTag) continue;
-            if (plat::PlayableDirector* director = component.Director.try_get()) director->owner().destroy();
+            if (plat::PlayableDirector* director = component.Director.try_get())
+                TimelineComponent::DestroyDirector(*director);
             _timelines->del(e);
         }
 }

@@ -9,6 +9,7 @@
 #include "platform/base/hash.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "player/model/creation/player_references_component.hpp"
+#include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_loop_event.hpp"
 #include "presentation/timeline/marker_notification_receiver.hpp"
 #include "presentation/timeline/timeline_loops.hpp"
@@ -49,6 +50,21 @@ TEST(TimelineLoopMarkers, TheDirectorRepeatsTheLoopUntilASkipToTheEnd) {
     EXPECT_DOUBLE_EQ(t.Director->time(), 8.0) << "on to the end";
     EXPECT_EQ(t.Director->state(), plat::PlayState::Stopped);
     EXPECT_NE(w.Find(Intro), nullptr) << "a finished timeline keeps its component";
+}
+
+// Its object goes at the end of the frame; the frame's animation phase must not play it.
+TEST(TimelineLoopMarkers, AnEndedTimelineFiresNothingInItsLastFrame) {
+    TimelineWorld w;
+    auto intro = MakeTimeline(8.0);
+    AddLoop(*intro, L, 0.25, 5.0);
+    w.Configure(Intro, intro);
+    w.EnterHome();
+    w.shared.TimelineEvents.Push(TimelineEvent::ForTag(Intro));
+    w.Frame(0.1f);
+    w.shared.TimelineEvents.Push(DestroyTimelineEvent{Intro});
+    w.Frame(0.5f);
+    EXPECT_FALSE(w.shared.TimelineEvents.Last<TimelineLoopEvent>().first);
+    EXPECT_EQ(w.DirectorObjects(), 0u);
 }
 
 TEST(TimelineLoopMarkers, AnEndWithoutAStartBeforeItIsIgnoredWithAWarning) {

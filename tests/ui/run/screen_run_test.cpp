@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/particle_system.hpp"
 #include "platform/ui/text_label.hpp"
 #include "presentation/model/events/add_timeline_animator_event.hpp"
 #include "presentation/model/events/remove_timeline_animator_event.hpp"
@@ -117,6 +118,21 @@ TEST_F(ScreenRunTest, WarningPromptAndRisingChargeFireTheirTriggersAfterTheState
     charge.Energy = 5.0f;
     Screen().UpdateBoard(charge, feedback);
     EXPECT_EQ(Triggers(Main()), (Strings{"Board_Charge", "Board_Charge"})) << "every frame it rises, not when it falls";
+}
+
+TEST_F(ScreenRunTest, RisingChargePlaysTheChargeParticlesThroughTheScreensAnimation) {
+    Screen().SetActive(true);
+    harness.frame();
+    plat::ParticleSystem& particles =
+        *Screen().transform().find("BoardBar/ChargeParticles")->owner().get_component<plat::ParticleSystem>();
+    const std::uint64_t before = particles.emission_count();
+    PlayerBoardChargeComponent charge;
+    charge.EnergyRequired = 100.0f;
+    charge.Energy = 10.0f;
+    Screen().UpdateBoard(charge, feedback);
+    harness.frames(2);
+    EXPECT_EQ(particles.emission_count(), before + 1);
+    EXPECT_TRUE(particles.is_playing());
 }
 
 TEST_F(ScreenRunTest, BoardEventsBadgeAndSlots) {

@@ -4,9 +4,14 @@
 
 namespace zarn::tubeway2 {
 
+void TimelineComponent::DestroyDirector(plat::PlayableDirector& director) {
+    director.stop();
+    if (!director.owner().is_destroy_pending()) director.owner().destroy();
+}
+
 void TimelineComponent::AutoReset() {
     if (!SpawnedFromPool)
-        if (plat::PlayableDirector* director = Director.try_get()) director->owner().destroy();
+        if (plat::PlayableDirector* director = Director.try_get()) DestroyDirector(*director);
     Timeline.reset();
     Tag = {};
     Director.reset();

@@ -29,6 +29,10 @@ struct TimelineComponent {
     // Runs when the component is added and when it is removed: a director the system made is
     // destroyed with its object; then everything is cleared.
     void AutoReset();
+
+    // Stops the director at once (its object goes only at the end of the frame, and the frame's
+    // animation phase would still play it) and destroys its object.
+    static void DestroyDirector(plat::PlayableDirector& director);
 };
 
 }  // namespace zarn::tubeway2

@@ -150,7 +150,9 @@ void ScreenRun::OnBadgeEvent(const AddExtraBoardEvent& event) {
     if (plat::SceneObject* badge = _boardBadge.try_get()) badge->set_active(event.Activate);
 }
 
-void ScreenRun::PlayParticle() {}
+void ScreenRun::PlayParticle() {
+    if (plat::ParticleSystem* particles = _chargeParticles.try_get()) particles->play();
+}
 
 void ScreenRun::on_enable() { SetupSecretStarUI(); }
 

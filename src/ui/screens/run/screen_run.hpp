@@ -16,6 +16,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/base/math_types.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text_label.hpp"
@@ -74,7 +75,7 @@ public:
     void UpdatePlayerAnchor(const plat::Vec2& point);
     void OnBoardEvent(const BoardStateChangeEvent& event);
     void OnBadgeEvent(const AddExtraBoardEvent& event);
-    // Called by the screen's own animation.
+    // Plays the charge particles; called by the screen's own animation.
     void PlayParticle();
 
     tubeway2::PerkOverviewsUI* PerkOverviewsUI() const { return _perkOverviewsUI.try_get(); }
@@ -119,7 +120,7 @@ private:
     common::DataTag _perkoverviewAnimatorTag{};
     UISlider _boardSlider;
     plat::Handle<plat::RectTransform> _boardAnchor;
-    plat::Handle<plat::SceneObject> _chargeParticles;
+    plat::Handle<plat::ParticleSystem> _chargeParticles;
     plat::Handle<plat::SceneObject> _boardBadge;
     PlayerBoardChargeComponent _charge{};
     std::vector<TaggedPowerupWidget> _powerupWidgets;

@@ -1,0 +1,59 @@
+// The shipped game's camera rig with the main menu on, driven through its states as the home and
+// run-over screens will: the home camera is live at home, no virtual camera is on in Cleanup,
+// and the next visit home brings the home camera back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/shipped_game.hpp"
+#include "bootstrap/model/state_change_event.hpp"
+#include "platform/camrig/camera_brain.hpp"
+#include "platform/camrig/virtual_camera.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/testing/engine_harness.hpp"
+#include "presentation/model/camera/virtual_camera_component.hpp"
+#include "shipped_content_options.hpp"
+
+namespace zarn::tubeway2 {
+namespace {
+
+TEST(ShippedCameras, HomeShowsTheHomeCameraCleanupSwitchesEveryCameraOffAndHomeBringsItBack) {
+    plat::testing::EngineHarness harness(ShippedContentOptions());
+    Services services;
+    auto systems = StartShippedGame(harness, services);
+    ASSERT_NE(systems, nullptr);
+    const plat::CameraBrain* brain = harness.engine().find_object_of_type<plat::CameraBrain>();
+    ASSERT_NE(brain, nullptr) << "the rig was instantiated at start-up";
+    auto live = [&] {
+        const plat::VirtualCamera* v = brain->active_virtual_camera();
+        return v ? v->owner().name() : std::string("none");
+    };
+    plat::ecs::World& world = systems->World();
+    auto anyActive = [&] {
+        for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<VirtualCameraComponent>()))
+            if (world.pool<VirtualCameraComponent>().get(e).VirtualCamera->owner().active_self()) return true;
+        return false;
+    };
+    auto in = [&](GameState state) { return systems->States().Current() == state; };
+
+    ASSERT_TRUE(harness.until([&] { return in(GameState::Home); }, 120));
+    harness.frames(30);
+    EXPECT_EQ(live(), "Home");
+
+    systems->Shared().Events.Push(StateChangeEvent(GameState::Cleanup));
+    ASSERT_TRUE(harness.until([&] { return in(GameState::Cleanup); }, 60));
+    int cleanupFrames = 0;
+    while (in(GameState::Cleanup) && cleanupFrames < 120) {
+        EXPECT_FALSE(anyActive()) << "Cleanup frame " << cleanupFrames;
+        harness.frame();
+        ++cleanupFrames;
+    }
+    ASSERT_TRUE(harness.until([&] { return in(GameState::Home); }, 120)) << "back home";
+    harness.frames(2);
+    EXPECT_EQ(live(), "Home") << "H 4a switches the home camera on again";
+    harness.frames(120);
+    EXPECT_EQ(live(), "Home");
+}
+
+}  // namespace
+}  // namespace zarn::tubeway2
