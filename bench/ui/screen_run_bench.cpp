@@ -1,8 +1,11 @@
 // The run screen system's frame during a run: the HUD's counters and board bar changing every
 // frame, a magnet running down in its slot, the player moving, and 20 feedback widgets in
 // flight (none completes: no timelines run here), median and p99 per frame; and one more gain
-// spawned from the warm score pool and handed back, every frame: the objects the pool makes and
-// the heap allocations of that frame (both 0 when the pool is warm).
+// spawned from the warm score pool and handed back, every frame: the objects the pool makes (0
+// when the pool is warm) and the heap allocations of that frame. The run screen's own part
+// allocates nothing; what the count shows is the engine's walk over the widget's objects when
+// it is activated and moved under the screen (Engine::sync_subtree copies the child and
+// component lists).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,13 +50,17 @@ std::atomic<long> g_allocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// The replacements count every allocation of the process; GCC, seeing them inline, would take
+// the malloc behind them for a mismatch with delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+__attribute__((noinline)) void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

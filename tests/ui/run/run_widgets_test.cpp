@@ -86,7 +86,6 @@ TEST_F(RunWidgetsTest, CompletionHalvesActOnlyOnALiveEntityAndOnlyOnce) {
 TEST_F(RunWidgetsTest, ASlotMarksItsActivationOnceAndTheMarkerWaitsForTheDurationPerk) {
     PowerupDurationWidget& slot = *Screen().PowerupWidgets()[0].Widget;
     plat::SceneObject& icon = slot.transform().find("PerkUpgradeIcon")->owner();
-    auto& markers = run.world.pool<PowerUpDurationWidgetActivatedComponent>();
     plat::ecs::Systems perkGroup(run.world, &run.shared);
     perkGroup.add(std::make_shared<PowerUpDurationWidgetSystem>());
     perkGroup.inject();
@@ -108,7 +107,6 @@ TEST_F(RunWidgetsTest, ASlotMarksItsActivationOnceAndTheMarkerWaitsForTheDuratio
     slot.UpdateWidget(0.0f, 10.0f);
     slot.UpdateWidget(3.0f, 10.0f);
     EXPECT_EQ(markerCount(), 1) << "shown again: a new marker";
-    (void)markers;
     perkGroup.destroy();
 }
 

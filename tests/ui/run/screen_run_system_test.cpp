@@ -318,15 +318,15 @@ TEST_F(ScreenRunSystemTest, LeavingTheRunTearsDownEveryPoolAndTheNextRunStartsCl
         EXPECT_EQ(LiveWidgets(Screen().PowerUpTemplate(), *screenRun->ScorePool()), 1) << "round " << round;
         run.shared.Events.ResetAll();
         harness.frame();
-        EXPECT_FALSE(screenRun->PerkOverviewsTask().is_done() && false);
         LeaveRun();
         EXPECT_EQ(screenRun->Screen(), nullptr) << "unloaded";
         EXPECT_TRUE(With(plat::ecs::Mask().inc<PowerupFeedbackComponent>()).empty())
             << "the magnet in flight goes with the run";
-        EXPECT_TRUE(With(plat::ecs::Mask().inc<PoolComponent>()).empty() ||
-                    WidgetOf(With(plat::ecs::Mask().inc<PoolComponent>())[0]) == nullptr);
-        EXPECT_EQ(screenRun->ScorePool()->InstanceRecordCount(), 0u);
-        EXPECT_EQ(screenRun->ScorePool()->Root().transform().child_count(), 0u) << "no container left behind";
+        EXPECT_TRUE(With(plat::ecs::Mask().inc<PoolComponent>()).empty()) << "the key's entity went with its widget";
+        for (Pool* pool : {screenRun->ScorePool(), screenRun->PerkTriggerPool()}) {
+            EXPECT_EQ(pool->InstanceRecordCount(), 0u) << "round " << round;
+            EXPECT_EQ(pool->Root().transform().child_count(), 0u) << "no container left behind, badges' neither";
+        }
     }
 }
 

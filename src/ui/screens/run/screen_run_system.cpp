@@ -332,6 +332,12 @@ void ScreenRunSystem::destroy(plat::ecs::Systems&) {
         _perkOverviewsScope->cancel();
         _perkOverviewsScope.reset();
     }
+    // The extra-board and key entities are this system's own; in flight, no widget ends them now.
+    plat::ecs::World& world = *_world;
+    for (const plat::ecs::Entity e : _pooled) {
+        const std::shared_ptr<Pool>& pool = _pools->get(e).Pool;
+        if (pool && (pool == _boardPerkFeedbackPool || pool == _keyFeedbackPool)) world.del_entity(e);
+    }
     TearDownPools();
     if (ScreenRun* screen = _screen.try_get()) screen->Destroy(_shared->TimelineEvents);
     UnloadScreen();

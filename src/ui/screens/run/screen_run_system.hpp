@@ -59,8 +59,9 @@ public:
     plat::async::Task<> Load(plat::ecs::Systems& systems) override;
     void init(plat::ecs::Systems& systems) override;
     void run(plat::ecs::Systems& systems) override;
-    // Tears down the four pools (widgets in flight go with them), takes the screen's timeline
-    // registrations back, ends the wait for the perk strip and unloads the screen.
+    // Tears down the four pools (widgets in flight go with them, and the entities made for the
+    // extra-board and key widgets), takes the screen's timeline registrations back, ends the
+    // wait for the perk strip and unloads the screen.
     void destroy(plat::ecs::Systems& systems) override;
 
     // The pause button: only in the run, with a player who is not dying.
@@ -74,6 +75,7 @@ public:
     const plat::async::Task<>& PerkOverviewsTask() const { return _perkOverviews; }
     // Pools, for the tests and the benchmark.
     Pool* ScorePool() const { return _scorePool.get(); }
+    Pool* PerkTriggerPool() const { return _perkTriggerPool.get(); }
 
 private:
     plat::async::Task<> SetPerkOverviewsAsync(plat::async::CancellationToken token);
@@ -110,6 +112,7 @@ private:
     plat::ecs::InjectFilter<plat::ecs::Inc<PowerupFeedbackComponent, TriggerFeedbackComponent>> _powerupFilter{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<PlayerBoardChargeComponent, PlayerReferencesComponent>> _playerFilter{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<Player>> _playerMarker{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<PoolComponent>> _pooled{this};
     common::Log _log;
     UIView& _view;
     UIScreenReference<ScreenRun> _reference;
