@@ -16,6 +16,8 @@
 #include "pickups/model/magnet/player_magnet_component.hpp"
 #include "pickups/model/score/powerup_feedback_component.hpp"
 #include "platform/testing/log_capture.hpp"
+#include "platform/testing/ui_driver.hpp"
+#include "platform/ui/event_system.hpp"
 #include "platform/ui/text_label.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "run_screen_world.hpp"
@@ -304,6 +306,38 @@ TEST_F(ScreenRunSystemTest, PauseRequestsThePauseScreenOnlyInTheRunWithALivingPl
             run.world.pool<common::event::EventComponent<UIScreenEvent>>().get(e).Reset();
         if (player != plat::ecs::kNoEntity) run.world.del_entity(player);
     }
+}
+
+TEST_F(ScreenRunSystemTest, ThePauseButtonPausesAndTheMiddleOfTheScreenTakesNoTouch) {
+    EnterRun();
+    NewPlayer();
+    run.Push(CoinSackPickedUp{});
+    run.Push(KeyPickedUp{1});
+    Frame(3);  // widgets in flight over the middle
+    const plat::Screen& screen = harness.engine().screen();
+    const plat::Vec2 middle(static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f);
+    for (const float dy : {-0.25f, 0.0f, 0.25f})
+        EXPECT_TRUE(UIRoot::EventSystem()
+                        .raycast_all(middle + plat::Vec2(0.0f, dy * static_cast<float>(screen.height())))
+                        .empty())
+            << "taps and swipes there reach the run, at " << dy;
+    plat::testing::UiDriver driver(harness.engine());
+    driver.press("ScreenRun/Pause");
+    harness.frames(2);
+    EXPECT_EQ(ScreenEvents().size(), 1u) << "the pause screen is asked for";
+}
+
+TEST_F(ScreenRunSystemTest, AScreenStillLoadedWhenItsSystemGoesLetsGoOfTheWorld) {
+    EnterRun();
+    NewPlayer();
+    Frame();
+    const auto slots = [&] { return run.world.filter(plat::ecs::Mask().inc<PowerUpDurationWidgetComponent>()).size(); };
+    EXPECT_EQ(slots(), 2) << "one entity per slot";
+    group.reset();
+    screenRun.reset();
+    EXPECT_EQ(slots(), 0) << "deleted while the world is there";
+    harness.frames(2);  // the screen's objects go; they no longer reach into the world
+    EXPECT_EQ(plat::Engine::current().find_object_of_type<ScreenRun>(true), nullptr);
 }
 
 TEST_F(ScreenRunSystemTest, LeavingTheRunTearsDownEveryPoolAndTheNextRunStartsClean) {

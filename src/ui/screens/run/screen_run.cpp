@@ -72,10 +72,13 @@ void ScreenRun::Destroy(common::event::Events& timelineEvents) {
     timelineEvents.Push(RemoveTimelineAnimatorEvent{_scoreAnimatorTag});
     timelineEvents.Push(RemoveTimelineAnimatorEvent{_perkoverviewAnimatorTag});
     timelineEvents.Push(RemoveTimelineAnimatorEvent{common::DataTags::Animation::InRunUI_BoardPerkFeedback});
-    for (const TaggedPowerupWidget& slot : _powerupWidgets) {
-        timelineEvents.Push(RemoveTimelineAnimatorEvent{slot.Tag});
+    for (const TaggedPowerupWidget& slot : _powerupWidgets) timelineEvents.Push(RemoveTimelineAnimatorEvent{slot.Tag});
+    Release();
+}
+
+void ScreenRun::Release() {
+    for (const TaggedPowerupWidget& slot : _powerupWidgets)
         if (PowerupDurationWidget* widget = slot.Widget.try_get()) widget->Release();
-    }
     if (plat::Button* pause = _pause.try_get()) pause->on_click().remove_all_listeners();
     _onPause = nullptr;
     _sharedData = nullptr;

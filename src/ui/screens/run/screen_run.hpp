@@ -66,6 +66,8 @@ public:
               const Gamedata::PerksCollection& perksCollection, SharedData& sharedData);
     // Takes back every registration of Init and lets go of the slots' entities.
     void Destroy(common::event::Events& timelineEvents);
+    // Lets go of the slots' entities and the pause action, for a screen that outlives its world.
+    void Release();
 
     void UpdateRunData(const RunData& run);
     // Clears the prompt flag in the player's feedback component when it plays the prompt.

@@ -42,7 +42,9 @@ ScreenRunSystem::~ScreenRunSystem() {
     if (_perkOverviewsScope) _perkOverviewsScope->cancel();
     TearDownPools();
     if (ScreenRun* screen = _screen.try_get()) {
+        // Its object goes at the end of the frame, after the world: it lets go of it now.
         screen->SetActive(false);
+        screen->Release();
         UnloadScreen();
     }
 }
