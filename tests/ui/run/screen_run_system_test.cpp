@@ -240,6 +240,17 @@ TEST_F(ScreenRunSystemTest, ThePerkStripIsFilledOnTheFirstFrameTheScreenIsActive
     EXPECT_TRUE(FramesUntil([&] { return !Screen().PerkOverviewsUI()->IsPlaying(); })) << "the intro ends it";
 }
 
+TEST_F(ScreenRunSystemTest, TheWaitForTheStripEndsWithTheScreenQuietly) {
+    plat::testing::LogCapture log;
+    EnterRun();
+    Frame(2);
+    ASSERT_FALSE(screenRun->PerkOverviewsTask().is_done()) << "no player: the screen never showed";
+    LeaveRun();
+    harness.frames(2);
+    EXPECT_TRUE(screenRun->PerkOverviewsTask().is_done()) << "ended at the tear-down, not left waiting";
+    EXPECT_FALSE(log.contains("Error while setting the perk overviews"));
+}
+
 TEST_F(ScreenRunSystemTest, AStripThatCannotShowTheDashersPerksIsHiddenOrLeftUnfilled) {
     plat::testing::LogCapture log;
     screenRun = std::make_shared<ScreenRunSystem>(common::Logs::Game(), Views::Default(),
