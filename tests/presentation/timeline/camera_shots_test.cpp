@@ -11,11 +11,14 @@
 #include "platform/camrig/camera_brain.hpp"
 #include "platform/camrig/virtual_camera.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/testing/content_builder.hpp"
+#include "platform/testing/engine_harness.hpp"
 #include "presentation/model/camera/virtual_camera_component.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/timeline/timeline_world.hpp"
 #include "presentation/timeline/tubeway_camera_rig_shot.hpp"
 #include "presentation/timeline/tubeway_camera_track.hpp"
+#include "support/shipped_timelines.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -191,6 +194,35 @@ TEST(CameraShots, TheOverrideIsReleasedWhenItsDirectorEndsStopsOrIsDestroyed) {
         EXPECT_EQ(f.Shown(), "Own");
         EXPECT_EQ(f.w.Find(Cut) != nullptr, c.stays);
     }
+}
+
+TEST(CameraShots, ACameraTrackIsAuthoredAsData) {
+    plat::testing::HarnessOptions options;
+    options.register_types = RegisterTimelineTypes;
+    options.latency = plat::LoadLatency::immediate();
+    plat::testing::EngineHarness harness(options);
+    plat::testing::ContentBuilder content(harness.catalog());
+    const std::string key = content.asset("TimelineAsset", "Cut", R"({"duration": 3, "tracks": [
+        {"$type": "TubewayCameraTrack", "name": "Shots", "clips": [
+            {"start": 0.5, "duration": 2, "easeInDuration": 0.25, "easeOutDuration": 0.75,
+             "asset": {"$type": "TubewayCameraRigShot", "DisplayName": "Wide", "VirtualCameraTag": 51}}]}]})");
+    plat::LoadHandle<plat::TimelineAsset> handle = harness.catalog().load<plat::TimelineAsset>(plat::AssetKey(key));
+    ASSERT_TRUE(harness.complete(handle));
+    ASSERT_EQ(handle.status(), plat::LoadStatus::Succeeded) << handle.error();
+    ASSERT_EQ(handle.result()->tracks.size(), 1u);
+    const auto* track = dynamic_cast<const TubewayCameraTrack*>(handle.result()->tracks[0].get());
+    ASSERT_NE(track, nullptr);
+    ASSERT_EQ(track->clips.size(), 1u);
+    const plat::TimelineClip& clip = track->clips[0];
+    EXPECT_DOUBLE_EQ(clip.start, 0.5);
+    EXPECT_DOUBLE_EQ(clip.duration, 2.0);
+    EXPECT_DOUBLE_EQ(clip.ease_in_duration, 0.25);
+    EXPECT_DOUBLE_EQ(clip.ease_out_duration, 0.75);
+    const auto* shot = dynamic_cast<const TubewayCameraRigShot*>(clip.asset.get());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->DisplayName, "Wide");
+    EXPECT_EQ(shot->VirtualCameraTag, ShotA);
+    handle.release();
 }
 
 }  // namespace
