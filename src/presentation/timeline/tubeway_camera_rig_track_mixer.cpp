@@ -1,5 +1,7 @@
 #include "presentation/timeline/tubeway_camera_rig_track_mixer.hpp"
 
+#include <utility>
+
 #include "platform/engine/component.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "presentation/timeline/tubeway_camera_rig_shot_playable.hpp"
