@@ -24,6 +24,8 @@
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
+#include "presentation/timeline/tubeway_camera_rig_shot.hpp"
+#include "presentation/timeline/tubeway_camera_track.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_end_marker.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_start_marker.hpp"
 
@@ -52,6 +54,10 @@ void register_types(plat::TypeRegistry& registry) {
     // first, so that the platform track's fields are found.
     registry.record<TubewayAnimationTrack, plat::AnimationTrack>("TubewayAnimationTrack");
     registry.polymorphic<plat::TrackAsset, TubewayAnimationTrack>("TubewayAnimationTrack");
+    registry.record<TubewayCameraTrack, plat::ClipTrack>("TubewayCameraTrack");
+    registry.polymorphic<plat::TrackAsset, TubewayCameraTrack>("TubewayCameraTrack");
+    registry.record<TubewayCameraRigShot, plat::PlayableAsset>("TubewayCameraRigShot");
+    registry.polymorphic<plat::PlayableAsset, TubewayCameraRigShot>("TubewayCameraRigShot");
     registry.polymorphic<plat::Marker, TubewayAnimationTriggerMarker>("TubewayAnimationTriggerMarker");
     registry.polymorphic<plat::Marker, TubewayTimelineLoopStartMarker>("TubewayTimelineLoopStartMarker");
     registry.polymorphic<plat::Marker, TubewayTimelineLoopEndMarker>("TubewayTimelineLoopEndMarker");

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "platform/timeline/playable.hpp"
+
 namespace plat {
 
 class Marker;
 class PlayableDirector;
 class TrackAsset;
-
-// The playable a notification comes from: its track's, at the director's time.
-struct Playable {
-    bool valid = false;
-    float weight = 1.0f;
-    double local_time = 0.0;
-    double duration = 0.0;
-    bool playing = false;
-};
 
 // Where a notification was sent from.
 struct NotificationContext {

@@ -11,7 +11,9 @@
 #include "platform/base/errors.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/timeline/clip_track.hpp"
 #include "platform/timeline/notification_receiver.hpp"
+#include "platform/timeline/playable_behaviour.hpp"
 #include "platform/timeline/timeline_asset.hpp"
 #include "platform/timeline/timeline_module.hpp"
 
@@ -36,6 +38,7 @@ PlayableDirector::PlayableDirector() = default;
 
 PlayableDirector::~PlayableDirector() {
     if (module_) module_->remove(*this);
+    release_graph();
 }
 
 void PlayableDirector::on_enable() {
@@ -83,9 +86,7 @@ void PlayableDirector::stop() {
     time_ = 0.0;
     from_ = 0.0;
     from_inclusive_ = true;
-    graph_ = false;
-    outputs_ = 0;
-    tracks_.clear();
+    release_graph();
 }
 
 void PlayableDirector::evaluate() {
@@ -100,22 +101,23 @@ void PlayableDirector::advance(double dt) {
     const double next = time_ + dt;
     if (next < length || !asset_) {
         time_ = next;
-        evaluate_at(from_, from_inclusive_, time_);
+        evaluate_at(from_, from_inclusive_, time_, dt);
         return;
     }
     switch (wrap_mode_) {
         case DirectorWrapMode::Hold:
             time_ = length;
-            evaluate_at(from_, from_inclusive_, time_);
+            evaluate_at(from_, from_inclusive_, time_, dt);
             break;
         case DirectorWrapMode::None:
             time_ = length;
-            evaluate_at(from_, from_inclusive_, time_);
+            evaluate_at(from_, from_inclusive_, time_, dt);
             state_ = PlayState::Stopped;
+            release_graph();
             break;
         case DirectorWrapMode::Loop:
             time_ = length;
-            evaluate_at(from_, from_inclusive_, time_);
+            evaluate_at(from_, from_inclusive_, time_, dt);
             if (length <= 0.0) break;
             time_ = std::fmod(next, length);
             evaluate_at(0.0, true, time_);
@@ -123,12 +125,45 @@ void PlayableDirector::advance(double dt) {
     }
 }
 
-void PlayableDirector::evaluate_at(double from, bool inclusive, double to) {
+void PlayableDirector::evaluate_at(double from, bool inclusive, double to, double dt) {
     from_ = to;
     from_inclusive_ = false;
     if (!asset_) return;
     write_clips(to);
+    process_mixers(to, dt);
     notify(from, inclusive, to);
+}
+
+void PlayableDirector::process_mixers(double time, double dt) {
+    // Keeps the asset alive whatever a mixer changes.
+    const std::shared_ptr<TimelineAsset> asset = asset_;
+    const unsigned generation = graph_generation_;
+    const bool playing = state_ == PlayState::Playing;
+    const Playable self{true, 1.0f, time, duration(), playing};
+    const FrameData info{static_cast<float>(dt)};
+    std::vector<PlayableInput> inputs;
+    for (std::size_t i = 0; i < std::min(tracks_.size(), asset->tracks.size()); ++i) {
+        const auto* track = dynamic_cast<const ClipTrack*>(asset->tracks[i].get());
+        if (!track || track->muted || !tracks_[i].mixer) continue;
+        const std::shared_ptr<PlayableBehaviour> mixer = tracks_[i].mixer;
+        const std::vector<std::shared_ptr<PlayableBehaviour>> behaviours = tracks_[i].inputs;
+        inputs.clear();
+        for (std::size_t j = 0; j < std::min(behaviours.size(), track->clips.size()); ++j) {
+            const TimelineClip& clip = track->clips[j];
+            const double local = time - clip.start;
+            const bool under = local >= 0.0 && local <= clip.duration;
+            inputs.push_back(
+                {Playable{true, clip.weight_at(local), std::clamp(local, 0.0, std::max(0.0, clip.duration)),
+                          clip.duration, playing && under},
+                 behaviours[j].get()});
+        }
+        try {
+            mixer->process_frame(self, inputs, info, binding(*track));
+        } catch (...) {
+            ConsoleSink::instance().write_exception(std::current_exception());
+        }
+        if (generation != graph_generation_) return;
+    }
 }
 
 void PlayableDirector::notify(double from, bool inclusive, double to) {
@@ -147,6 +182,7 @@ void PlayableDirector::notify(double from, bool inclusive, double to) {
     };
     // Keeps the asset alive whatever a receiver changes.
     const std::shared_ptr<TimelineAsset> asset = asset_;
+    if (!asset) return;
     collect(nullptr, asset->markers);
     for (const auto& track : asset->tracks)
         if (track && !track->muted) collect(track.get(), track->markers);
@@ -232,12 +268,41 @@ void PlayableDirector::invalidate() {
 }
 
 void PlayableDirector::rebuild_graph() {
+    release_graph();
     graph_ = true;
-    tracks_.clear();
-    outputs_ = 0;
     if (!asset_) return;
     tracks_.resize(asset_->tracks.size());
     outputs_ = static_cast<int>(asset_->tracks.size()) + (asset_->markers.empty() ? 0 : 1);
+    for (std::size_t i = 0; i < asset_->tracks.size(); ++i) {
+        const auto* track = dynamic_cast<const ClipTrack*>(asset_->tracks[i].get());
+        if (!track) continue;
+        TrackState& state = tracks_[i];
+        for (const TimelineClip& clip : track->clips)
+            state.inputs.push_back(clip.asset ? std::shared_ptr<PlayableBehaviour>(clip.asset->create_playable())
+                                              : nullptr);
+        state.mixer = track->create_track_mixer(static_cast<int>(track->clips.size()));
+    }
+}
+
+void PlayableDirector::release_graph() {
+    const bool had = graph_;
+    std::vector<TrackState> released = std::move(tracks_);
+    tracks_.clear();
+    graph_ = false;
+    outputs_ = 0;
+    if (had) ++graph_generation_;
+    auto destroy = [](const std::shared_ptr<PlayableBehaviour>& behaviour) {
+        if (!behaviour) return;
+        try {
+            behaviour->on_playable_destroy();
+        } catch (...) {
+            ConsoleSink::instance().write_exception(std::current_exception());
+        }
+    };
+    for (const TrackState& state : released) {
+        destroy(state.mixer);
+        for (const auto& input : state.inputs) destroy(input);
+    }
 }
 
 void PlayableDirector::reflect(TypeBuilder<PlayableDirector>& t) {

@@ -12,6 +12,7 @@
 namespace plat {
 
 class Marker;
+class PlayableBehaviour;
 class TimelineAsset;
 class TimelineModule;
 class TrackAsset;
@@ -48,10 +49,12 @@ enum class PlayState { Stopped, Paused, Playing };
 // notifies once for every marker the play head passed since the last evaluation: the first
 // evaluation after play or set_time includes the time it starts from, so a signal at 0 fires
 // on the first evaluation after play (never inside play), and a jump back re-arms what lies
-// after it. One large step passes every marker in it, in time order. With wrap mode none the
-// director stops at the end, keeping its time, graph and bindings; with hold it stays there
-// playing; with loop it goes round, passing the markers again. A receiver that throws is
-// written to the console and the other notifications go on.
+// after it. One large step passes every marker in it, in time order. An evaluation also
+// processes the mixers of the clip tracks (see ClipTrack). With wrap mode none the director
+// stops at the end, keeping its time and bindings and releasing its graph; with hold it stays
+// there playing; with loop it goes round, passing the markers again. Releasing a graph (stop,
+// that end, a rebuild, destruction) destroys its playables. A receiver or behaviour that throws
+// is written to the console and the others go on.
 class PlayableDirector final : public Component {
 public:
     PlayableDirector();
@@ -77,7 +80,7 @@ public:
     // start; from a pause it goes on where it was.
     void play();
     void pause();
-    // Back to the start; the graph is released, the bindings stay.
+    // Back to the start; the graph (and its playables) is released, the bindings stay.
     void stop();
     // Evaluates at the current time (building the graph if needed).
     void evaluate();
@@ -92,7 +95,7 @@ public:
     }
 
     // Builds the graph again from the asset: one output per root track, one more for the
-    // marker track when it has markers.
+    // marker track when it has markers, and the playables of the clip tracks.
     void rebuild_graph();
     int output_count() const noexcept { return graph_ ? outputs_ : 0; }
 
@@ -112,10 +115,16 @@ private:
     };
     struct TrackState {
         std::vector<ClipState> clips;
+        // A clip track's: its mixer and one playable per clip (shared so that a behaviour
+        // releasing the graph from inside its call outlives that call).
+        std::shared_ptr<PlayableBehaviour> mixer;
+        std::vector<std::shared_ptr<PlayableBehaviour>> inputs;
     };
 
     void invalidate();
-    void evaluate_at(double from, bool inclusive, double to);
+    void release_graph();
+    void evaluate_at(double from, bool inclusive, double to, double dt = 0.0);
+    void process_mixers(double time, double dt);
     void notify(double from, bool inclusive, double to);
     void write_clips(double time);
     Object* receivers_object(const TrackAsset* track) const;
@@ -129,6 +138,7 @@ private:
     bool from_inclusive_ = true;  // whether a marker at from_ still fires
     bool graph_ = false;
     int outputs_ = 0;
+    unsigned graph_generation_ = 0;  // counts graph releases, so a loop sees its graph go
     std::vector<TrackState> tracks_;
     std::vector<std::pair<const TrackAsset*, Handle<Object>>> bindings_;
     TimelineModule* module_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/engine/type_registry.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
+#include "presentation/timeline/tubeway_camera_rig_shot.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_end_marker.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_start_marker.hpp"
 
@@ -9,6 +10,11 @@ namespace zarn::tubeway2 {
 
 void TubewayAnimationTrack::reflect(plat::TypeBuilder<TubewayAnimationTrack>& t) {
     t.field("AnimatorTag", &TubewayAnimationTrack::AnimatorTag);
+}
+
+void TubewayCameraRigShot::reflect(plat::TypeBuilder<TubewayCameraRigShot>& t) {
+    t.field("DisplayName", &TubewayCameraRigShot::DisplayName)
+        .field("VirtualCameraTag", &TubewayCameraRigShot::VirtualCameraTag);
 }
 
 void TubewayAnimationTriggerMarker::reflect(plat::TypeBuilder<TubewayAnimationTriggerMarker>& t) {

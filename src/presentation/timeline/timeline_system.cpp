@@ -4,6 +4,7 @@
 
 #include "core/tags/data_tags.hpp"
 #include "platform/assets/builtin_assets.hpp"
+#include "platform/camrig/camera_brain.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/timeline/playable_director.hpp"
 #include "platform/timeline/signal_receiver.hpp"
@@ -18,6 +19,8 @@
 #include "presentation/timeline/timeline_loops.hpp"
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
+#include "presentation/timeline/tubeway_camera_rig_shot.hpp"
+#include "presentation/timeline/tubeway_camera_track.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -140,10 +143,11 @@ void TimelineSystem::InitTimeline(TimelineComponent& component, const TimelineEv
     director.set_time_update_mode(clock);
     director.set_playable_asset(component.Timeline);
 
-    // 7.-9. Bindings; the camera shots are bound by the camera rig's own set-up.
+    // 7.-10. Bindings.
     InitAnimator(component);
     InitSignal(component);
     InitPlayerAnimator();
+    InitCamera(component);
 
     // 11.
     director.play();
@@ -177,6 +181,28 @@ void TimelineSystem::InitPlayerAnimator() {
         if (!animator) continue;
         AddAnimator(common::DataTags::Animation::Player, animator);
         if (!animator->owner().get_component<MarkerNotificationReceiver>()) AddReceiver(animator->owner());
+    }
+}
+
+void TimelineSystem::InitCamera(TimelineComponent& component) {
+    plat::PlayableDirector& director = component.Director.get();
+    if (!director.playable_asset()) return;
+    // Cameras in entity order: of several with one tag, the last one's shots stay.
+    for (const plat::ecs::Entity e : *_virtualCameras) {
+        const VirtualCameraComponent& camera = _virtualCameraPool->get(e);
+        plat::VirtualCamera* virtualCamera = camera.VirtualCamera.try_get();
+        if (!virtualCamera) continue;
+        for (const auto& track : director.playable_asset()->tracks) {
+            const auto* shots = dynamic_cast<const TubewayCameraTrack*>(track.get());
+            if (!shots) continue;
+            for (const plat::TimelineClip& clip : shots->clips) {
+                auto* shot = dynamic_cast<TubewayCameraRigShot*>(clip.asset.get());
+                if (!shot || shot->VirtualCameraTag != camera.CameraTag) continue;
+                shot->VirtualCamera = virtualCamera;
+                auto* brain = virtualCamera->owner().get_component_in_parent<plat::CameraBrain>(true);
+                director.set_binding(*shots, plat::Handle<plat::Object>(brain));
+            }
+        }
     }
 }
 

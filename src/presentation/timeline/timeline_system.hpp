@@ -9,6 +9,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/ecs/inject.hpp"
 #include "player/model/creation/player_references_component.hpp"
+#include "presentation/model/camera/virtual_camera_component.hpp"
 #include "presentation/model/timeline/timeline_animators_component.hpp"
 #include "presentation/model/timeline/timeline_component.hpp"
 
@@ -20,7 +21,8 @@ class TimelineConfig;
 // sender's, or a new object "Timeline-<tag>" with one), the events template under it, its
 // timeline from the configuration by tag, its loop table, and its tracks bound: animation
 // tracks to the animators registered under their tags (through the request's override
-// pairs), signal tracks to the signal receiver under the director; then it plays. Animator
+// pairs), signal tracks to the signal receiver under the director, camera tracks to the rig's
+// brain with their shots naming the rig's virtual cameras by tag; then it plays. Animator
 // requests keep the registry, loop requests hold timelines in their loops or move them on,
 // destroy requests end timelines by tag. The system resets the timeline bus, at the end of its
 // init and of every run; in the states without it requests wait.
@@ -53,6 +55,7 @@ private:
     void InitAnimator(TimelineComponent& component);
     void InitSignal(TimelineComponent& component);
     void InitPlayerAnimator();
+    void InitCamera(TimelineComponent& component);
     void AddReceiver(plat::SceneObject& object);
 
     const TimelineConfig* _config;
@@ -65,6 +68,8 @@ private:
     plat::ecs::InjectFilter<plat::ecs::Inc<TimelineAnimatorsComponent>> _registryEntities{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<PlayerReferencesComponent>> _players{this};
     plat::ecs::InjectPool<PlayerReferencesComponent> _playerReferences{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<VirtualCameraComponent>> _virtualCameras{this};
+    plat::ecs::InjectPool<VirtualCameraComponent> _virtualCameraPool{this};
 };
 
 }  // namespace zarn::tubeway2

@@ -18,6 +18,7 @@
 #include "platform/testing/content_builder.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "platform/testing/log_capture.hpp"
+#include "platform/timeline/clip_track.hpp"
 #include "platform/timeline/notification_receiver.hpp"
 #include "platform/timeline/register_types.hpp"
 #include "platform/timeline/signal_receiver.hpp"
@@ -133,7 +134,7 @@ TEST_F(DirectorTest, OneLargeStepPassesEveryMarkerInTimeOrderAndAJumpBackRearmsT
 
 TEST_F(DirectorTest, WrapModesAtTheEnd) {
     {
-        SCOPED_TRACE("none: stops at the end and removes nothing");
+        SCOPED_TRACE("none: stops at the end, keeping its time and asset, and releases the graph");
         PlayableDirector& d = director(timeline(1.0, {1.0}), DirectorUpdateMode::GameTime, DirectorWrapMode::None);
         d.play();
         EXPECT_EQ(d.output_count(), 1);
@@ -142,7 +143,7 @@ TEST_F(DirectorTest, WrapModesAtTheEnd) {
         EXPECT_EQ(d.state(), PlayState::Stopped);
         EXPECT_DOUBLE_EQ(d.time(), 1.0);
         EXPECT_EQ(recorder->heard, std::vector<double>{1.0}) << "the end is passed";
-        EXPECT_EQ(d.output_count(), 1);
+        EXPECT_EQ(d.output_count(), 0);
         EXPECT_NE(d.playable_asset(), nullptr);
         engine.step(0.6f);
         EXPECT_EQ(recorder->heard.size(), 1u);
@@ -217,6 +218,179 @@ TEST_F(DirectorTest, AnimationTrackClipsDriveWhatLiesBelowTheBoundAnimator) {
     EXPECT_TRUE(recorder->heard.empty()) << "not the director's";
     engine.step(0.3f);
     EXPECT_FALSE(buttons.active_self());
+}
+
+// A clip track whose mixer writes down what it sees and whose playables count their lives.
+struct MixLog {
+    struct Frame {
+        Playable self;
+        std::vector<Playable> inputs;
+        std::vector<const PlayableBehaviour*> behaviours;
+        float delta = 0.0f;
+        Object* bound = nullptr;
+    };
+    std::vector<Frame> frames;
+    int made = 0;       // mixers and clip playables
+    int destroyed = 0;  // their clean-ups
+    std::function<void()> then;
+};
+
+class CountedPlayable : public PlayableBehaviour {
+public:
+    explicit CountedPlayable(MixLog& log) : log_(log) { ++log_.made; }
+    void on_playable_destroy() override { ++log_.destroyed; }
+
+protected:
+    MixLog& log_;
+};
+
+class RecordingMixer final : public CountedPlayable {
+public:
+    using CountedPlayable::CountedPlayable;
+    void process_frame(const Playable& self, std::span<const PlayableInput> inputs, const FrameData& info,
+                       Object* bound) override {
+        MixLog::Frame f{self, {}, {}, info.delta_time, bound};
+        for (const PlayableInput& in : inputs) {
+            f.inputs.push_back(in.playable);
+            f.behaviours.push_back(in.behaviour);
+        }
+        log_.frames.push_back(std::move(f));
+        if (log_.then) log_.then();
+    }
+};
+
+class CountedShot final : public PlayableAsset {
+public:
+    MixLog* log = nullptr;
+    std::unique_ptr<PlayableBehaviour> create_playable() const override {
+        return std::make_unique<CountedPlayable>(*log);
+    }
+};
+
+class RecordingTrack final : public ClipTrack {
+public:
+    MixLog* log = nullptr;
+    std::unique_ptr<PlayableBehaviour> create_track_mixer(int) const override {
+        return std::make_unique<RecordingMixer>(*log);
+    }
+};
+
+// Two clips: 0-2 s easing out over its last second, 1.5-3.5 s easing in over half a second;
+// the second has no asset of its own.
+std::shared_ptr<TimelineAsset> mixed_timeline(MixLog& log, double duration = 4.0) {
+    auto asset = timeline(duration, {});
+    auto track = std::make_unique<RecordingTrack>();
+    track->log = &log;
+    TimelineClip first{0.0, 2.0, 0.0, 1.0, std::make_unique<CountedShot>()};
+    static_cast<CountedShot&>(*first.asset).log = &log;
+    track->clips.push_back(std::move(first));
+    track->clips.push_back(TimelineClip{1.5, 2.0, 0.5, 0.0, nullptr});
+    asset->tracks.push_back(std::move(track));
+    return asset;
+}
+
+TEST_F(DirectorTest, AClipTracksMixerSeesEachInputsWeightLocalTimeDurationAndPlayingState) {
+    MixLog log;
+    PlayableDirector& d = director(mixed_timeline(log), DirectorUpdateMode::GameTime, DirectorWrapMode::Hold);
+    SceneObject& target = engine.create_object("Target");
+    d.set_binding(*d.playable_asset()->tracks[0], Handle<Object>(&target));
+    d.play();
+    EXPECT_EQ(log.made, 2) << "the mixer and the first clip's playable";
+    struct Step {
+        float dt;
+        double time;
+        Playable first;
+        Playable second;
+    };
+    const Step steps[] = {
+        {1.0f, 1.0, {true, 1.0f, 1.0, 2.0, true}, {true, 0.0f, 0.0, 2.0, false}},
+        {0.75f, 1.75, {true, 0.25f, 1.75, 2.0, true}, {true, 0.5f, 0.25, 2.0, true}},
+        {1.0f, 2.75, {true, 0.0f, 2.0, 2.0, false}, {true, 1.0f, 1.25, 2.0, true}},
+        {2.0f, 4.0, {true, 0.0f, 2.0, 2.0, false}, {true, 0.0f, 2.0, 2.0, false}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.time);
+        engine.step(step.dt);
+        ASSERT_FALSE(log.frames.empty());
+        const MixLog::Frame& f = log.frames.back();
+        EXPECT_DOUBLE_EQ(f.self.local_time, step.time);
+        EXPECT_TRUE(f.self.playing);
+        EXPECT_FLOAT_EQ(f.delta, step.dt);
+        EXPECT_EQ(f.bound, &target);
+        ASSERT_EQ(f.inputs.size(), 2u);
+        const Playable* expected[] = {&step.first, &step.second};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(f.inputs[i].weight, expected[i]->weight, 1e-6);
+            EXPECT_NEAR(f.inputs[i].local_time, expected[i]->local_time, 1e-9);
+            EXPECT_DOUBLE_EQ(f.inputs[i].duration, expected[i]->duration);
+            EXPECT_EQ(f.inputs[i].playing, expected[i]->playing);
+        }
+        EXPECT_NE(f.behaviours[0], nullptr);
+        EXPECT_EQ(f.behaviours[1], nullptr) << "a clip without an asset has no behaviour";
+    }
+    d.pause();
+    d.evaluate();
+    EXPECT_FALSE(log.frames.back().self.playing) << "an evaluation while paused";
+    EXPECT_FALSE(log.frames.back().inputs[0].playing);
+}
+
+// Every way a graph goes destroys its playables once, so that a mixer's clean-up runs.
+TEST_F(DirectorTest, ReleasingTheGraphDestroysItsPlayables) {
+    struct Case {
+        const char* name;
+        DirectorWrapMode wrap;
+        std::function<void(PlayableDirector&)> release;
+        int destroyed;
+    };
+    const Case cases[] = {
+        {"the end of a timeline that does not wrap", DirectorWrapMode::None,
+         [this](PlayableDirector&) { engine.step(3.0f); }, 2},
+        {"hold keeps them at the end", DirectorWrapMode::Hold, [this](PlayableDirector&) { engine.step(3.0f); }, 0},
+        {"stop", DirectorWrapMode::Hold, [](PlayableDirector& d) { d.stop(); }, 2},
+        {"a rebuild", DirectorWrapMode::Hold, [](PlayableDirector& d) { d.rebuild_graph(); }, 2},
+        {"destruction", DirectorWrapMode::Hold,
+         [this](PlayableDirector& d) {
+             d.owner().destroy();
+             engine.step(0.0f);
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MixLog log;
+        PlayableDirector& d = director(mixed_timeline(log, 2.0), DirectorUpdateMode::GameTime, c.wrap);
+        d.play();
+        engine.step(0.5f);
+        c.release(d);
+        EXPECT_EQ(log.destroyed, c.destroyed);
+        const std::size_t frames = log.frames.size();
+        if (c.destroyed && c.wrap == DirectorWrapMode::None) {
+            engine.step(0.5f);
+            EXPECT_EQ(log.frames.size(), frames) << "a stopped director processes nothing";
+            d.play();
+            engine.step(0.5f);
+            EXPECT_EQ(log.made, 4) << "playing again builds new playables";
+            EXPECT_DOUBLE_EQ(log.frames.back().self.local_time, 0.5);
+        }
+        if (!d.owner().is_destroy_pending()) {
+            d.owner().destroy();
+            engine.step(0.0f);
+        }
+        EXPECT_EQ(log.destroyed, log.made) << "each playable is destroyed exactly once";
+    }
+}
+
+// A mixer that stops its own director mid-evaluation: the graph goes, nothing runs after it.
+TEST_F(DirectorTest, AMixerMayStopItsDirectorWhileProcessed) {
+    MixLog log;
+    PlayableDirector& d = director(mixed_timeline(log), DirectorUpdateMode::GameTime, DirectorWrapMode::Hold);
+    log.then = [&] { d.stop(); };
+    d.play();
+    engine.step(0.5f);
+    EXPECT_EQ(log.frames.size(), 1u);
+    EXPECT_EQ(log.destroyed, 2);
+    EXPECT_EQ(d.state(), PlayState::Stopped);
 }
 
 class Listener final : public Component {
