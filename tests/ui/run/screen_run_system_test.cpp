@@ -18,6 +18,7 @@
 #include "platform/testing/log_capture.hpp"
 #include "platform/testing/ui_driver.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text_label.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "run_screen_world.hpp"
@@ -140,6 +141,9 @@ TEST_F(ScreenRunSystemTest, APowerupWithoutASlotStaysTriggeredAndOneWithASlotFli
     EXPECT_FALSE(triggers.get(magnet).IsTriggered);
     EXPECT_EQ(WidgetOf(magnet)->get_component<UIInterpolatedPosition>()->end.try_get(),
               &Screen().transform().find("PowerUps/MagnetSlot")->owner().transform());
+    const auto& icon = WidgetOf(magnet)->transform().find("Icon")->owner().get_component<plat::Image>()->sprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name(), "IconPowerupMagnet");
     EXPECT_TRUE(triggers.get(other).IsTriggered) << "looked at again every frame, never taken";
     EXPECT_EQ(WidgetOf(other), nullptr);
     EXPECT_TRUE(FramesUntil([&] { return !run.world.is_alive(magnet); })) << "completed and taken";
