@@ -185,10 +185,27 @@ void Engine::sync(Component& c) {
 }
 
 void Engine::sync_subtree(SceneObject& root) {
-    std::vector<SceneObject*> nodes;
-    collect(root, nodes);
-    for (SceneObject* o : nodes)
-        for (Component* c : o->components()) sync(*c);
+    if (sync_depth_ == sync_scratch_.size()) sync_scratch_.push_back(std::make_unique<SyncScratch>());
+    SyncScratch& scratch = *sync_scratch_[sync_depth_];
+    ++sync_depth_;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{sync_depth_};
+    // The subtree and each object's components are taken before any callback runs, as callbacks
+    // may change them.
+    struct Walk {
+        static void PreOrder(SceneObject& o, std::vector<SceneObject*>& out) {
+            out.push_back(&o);
+            for (const std::unique_ptr<SceneObject>& child : o.children_) PreOrder(*child, out);
+        }
+    };
+    scratch.nodes.clear();
+    Walk::PreOrder(root, scratch.nodes);
+    for (std::size_t i = 0; i < scratch.nodes.size(); ++i) {
+        scratch.nodes[i]->components(scratch.components);
+        for (Component* c : scratch.components) sync(*c);
+    }
 }
 
 void Engine::request_destroy(Object& object) {

@@ -208,6 +208,14 @@ private:
     std::vector<Component*> live_;  // in the scene, by instance id (= creation order)
     std::vector<Handle<Component>> start_queue_;
     std::vector<Handle<Object>> destroy_queue_;
+    // Reused buffers of sync_subtree, one pair per nesting level (an enable callback may activate
+    // another subtree), so that activating an object allocates nothing once they have grown.
+    struct SyncScratch {
+        std::vector<SceneObject*> nodes;
+        std::vector<Component*> components;
+    };
+    std::vector<std::unique_ptr<SyncScratch>> sync_scratch_;
+    std::size_t sync_depth_ = 0;
     bool tearing_down_ = false;
 };
 
