@@ -2,10 +2,8 @@
 // frame, a magnet running down in its slot, the player moving, and 20 feedback widgets in
 // flight (none completes: no timelines run here), median and p99 per frame; and one more gain
 // spawned from the warm score pool and handed back, every frame: the objects the pool makes (0
-// when the pool is warm) and the heap allocations of that frame. The run screen's own part
-// allocates nothing; what the count shows is the engine's walk over the widget's objects when
-// it is activated and moved under the screen (Engine::sync_subtree copies the child and
-// component lists).
+// when the pool is warm) and the heap allocations of that frame (0 once the engine's buffers
+// for activating a subtree have grown).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
