@@ -16,6 +16,7 @@
 #include "platform/anim/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
+#include "platform/audio/register_types.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/input/register_types.hpp"
@@ -88,6 +89,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_physics_types(registry);
     plat::register_anim_types(registry);
     plat::register_render_types(registry);
+    plat::audio::register_audio_types(registry);
     plat::register_ui_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);

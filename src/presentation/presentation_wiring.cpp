@@ -8,6 +8,10 @@
 #include "presentation/animation/phased_rotator_system.hpp"
 #include "presentation/animation/player_animation_system.hpp"
 #include "presentation/animation/player_movement_animation_values_system.hpp"
+#include "presentation/audio/audio_system.hpp"
+#include "presentation/effects/fx_event_listener_system.hpp"
+#include "presentation/effects/triggered_systems.hpp"
+#include "presentation/effects/vfx_player_system.hpp"
 #include "presentation/shaders/configure_bend_system.hpp"
 #include "presentation/themes/theme_system.hpp"
 
@@ -26,7 +30,18 @@ void WirePresentation(GameWiring& wiring, const GameWiringContext& context) {
     const auto menuTheme = std::make_shared<ThemeSystem>(common::Logs::Default(), context.Theme, themes, false);
     const auto runTheme = std::make_shared<ThemeSystem>(common::Logs::Default(), context.Theme, themes, true);
 
+    const bool hasEffects = references.FxConfig != nullptr;
+    if (!hasEffects) log.Warning("The game references hold no FxConfig: no effect is played");
+    const bool hasAudio = references.AudioConfig != nullptr;
+    if (!hasAudio) log.Warning("The game references hold no AudioConfig: the game is silent");
+
+    wiring.AddIf(L, "1", hasEffects, [&] { return std::make_shared<VfxPlayerSystem>(*references.FxConfig); });
+    wiring.AddIf(L, "2", hasEffects, [&] {
+        return std::make_shared<FxEventListenerSystem>(common::Logs::Default(), *references.FxConfig);
+    });
     wiring.Add(L, "3", std::make_shared<AnimatorSpeedSystem>(log));
+    wiring.AddIf(L, "4", hasAudio, [&] { return std::make_shared<AudioSystem>(*references.AudioConfig); });
+    wiring.Add(L, "6", std::make_shared<FireStateRetireSystem>());
 
     wiring.Partial(N, "3", EcsSystemType::Init | EcsSystemType::Load, menuTheme);
 
@@ -37,6 +52,8 @@ void WirePresentation(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Partial(HR, "7", EcsSystemType::Run, runTheme);
 
     wiring.Add(R, "13", std::make_shared<PlayerMovementAnimationValuesSystem>());
+    wiring.Add(R, "31", std::make_shared<TriggeredAnimationSystem>());
+    wiring.Add(R, "32", std::make_shared<TriggeredParticleSystem>());
     wiring.Partial(R, "53", EcsSystemType::Run, runTheme);
     wiring.Add(R, "56", std::make_shared<PhasedRotatorSystem>(log));
     wiring.AddIf(R, "64", playerAnimates, [&] {

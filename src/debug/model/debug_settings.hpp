@@ -13,6 +13,8 @@ struct DebugSettings {
     bool Invincibility = false;          // every recoverable hit is forgiven
     bool InfiniteReviveEnabled = false;  // a revive is always offered
     bool TapForBoard = false;            // every tap fills the board charge and rides
+    bool MusicEnabled = true;            // the player's music switch
+    bool SfxEnabled = true;              // the player's sound switch
 };
 
 }  // namespace zarn::tubeway2
