@@ -232,6 +232,23 @@ TEST(FxEventListenerSystem, MissingThemesAttachPointsAndHandlersAreLoggedAndDrop
     EXPECT_EQ(Lines(w.console, "Attempting to play"), 1) << "an unknown tag drops silently";
 }
 
+TEST(FxEventListenerSystem, AThemeThatFailsToLoadEndsTheLoadStepWithItsErrorKeepingTheOnesBefore) {
+    EffectsWorld w;
+    FxConfig config;
+    config.ThemeConfigs = {
+        w.config.ThemeConfigs[0],
+        {Vfx::Themes_CharacterDefault, plat::AssetReference<VfxThemeConfig>("0000000000000000000000000000dead")}};
+    auto system = std::make_shared<FxEventListenerSystem>(common::Logs::Default(), config);
+    plat::ecs::Systems group(w.world, &w.shared);
+    group.add(system);
+    group.inject();
+    plat::async::Task<> load = system->Load(group);
+    ASSERT_TRUE(w.harness.complete(load));
+    EXPECT_TRUE(load.is_faulted());
+    EXPECT_EQ(system->Themes().size(), 1u);
+    system->destroy(group);
+}
+
 TEST(VfxEventListener, CallsPushIntoTheLivingEntitysBufferAndOthersAreDroppedOrIgnored) {
     EffectsWorld w;
     w.Frame();  // binds the listener
