@@ -15,11 +15,10 @@ void BankLoader::load() {
 }
 
 void BankLoader::unload() {
+    // Never makes a middleware: during the engine's teardown it may already be gone.
     Engine* e = engine();
-    if (e && !loaded_.empty()) {
-        AudioMiddleware& middleware = AudioMiddleware::of(*e);
-        for (const std::string& bank : loaded_) middleware.unload_bank(bank);
-    }
+    if (AudioMiddleware* middleware = e ? e->module<AudioMiddleware>() : nullptr)
+        for (const std::string& bank : loaded_) middleware->unload_bank(bank);
     loaded_.clear();
 }
 
