@@ -15,6 +15,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/assets/builtin_assets.hpp"
+#include "platform/base/hash.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
@@ -328,10 +329,16 @@ TEST(FireState, AFiredObjectPlaysItsTriggerAndParticlesInOneFrameAndIsRetiredInT
     plat::Engine engine;
     plat::ecs::World world;
     plat::ParticleSystem& particles = engine.create_object("Burst").add_component<plat::ParticleSystem>();
+    plat::Animator& animator = engine.create_object("Lid").add_component<plat::Animator>();
+    auto controller = std::make_shared<plat::AnimatorController>();
+    controller->parameters = {{"Open", plat::AnimatorParameterType::Trigger, 0.0f, 0, false}};
+    animator.set_controller(controller);
     const plat::ecs::Entity e = world.new_entity();
     world.pool<FireStateComponent>().add(e).State = FireState::Fired;
     world.pool<TriggeredParticleComponent>().add(e).ParticleSystem = &particles;
-    world.pool<TriggeredAnimatorComponent>().add(e).Trigger = "Open";  // no animator: nothing to set
+    TriggeredAnimatorComponent& triggered = world.pool<TriggeredAnimatorComponent>().add(e);
+    triggered.Animator = &animator;
+    triggered.Trigger = "Open";
     plat::ecs::Systems run(world);
     run.add(std::make_shared<TriggeredAnimationSystem>());
     run.add(std::make_shared<TriggeredParticleSystem>());
@@ -343,9 +350,12 @@ TEST(FireState, AFiredObjectPlaysItsTriggerAndParticlesInOneFrameAndIsRetiredInT
     late.init();
     for (int frame = 0; frame < 3; ++frame) {
         run.run();
+        EXPECT_EQ(animator.get_bool(plat::animator_id("Open")), frame == 0) << frame;
+        animator.reset_trigger("Open");
         late.run();
     }
     EXPECT_EQ(particles.emission_count(), 1u);
+    EXPECT_FALSE(animator.get_bool(plat::animator_id("Open"))) << "set in the fired frame only";
     EXPECT_EQ(world.pool<FireStateComponent>().get(e).State, FireState::Retired);
 }
 
