@@ -9,6 +9,7 @@
 #include "debug/model/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
+#include "localization/components/register_components.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "meta/model/register_types.hpp"
 #include "pickups/model/register_types.hpp"
@@ -17,11 +18,13 @@
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/audio/register_types.hpp"
+#include "platform/camrig/register_types.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/input/register_types.hpp"
 #include "platform/physics/register_types.hpp"
 #include "platform/render/register_types.hpp"
+#include "platform/timeline/register_types.hpp"
 #include "platform/ui/register_types.hpp"
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
@@ -88,8 +91,10 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_input_types(registry);
     plat::register_physics_types(registry);
     plat::register_anim_types(registry);
+    plat::register_timeline_types(registry);
     plat::register_render_types(registry);
     plat::audio::register_audio_types(registry);
+    plat::register_camrig_types(registry);
     plat::register_ui_types(registry);
     common::register_types(registry);
     tubeway2::level_model::register_types(registry);
@@ -103,6 +108,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     localization::register_font_types(registry);
+    localization::register_components(registry);
     tubeway2::debug_model::register_types(registry);
     tubeway2::bootstrap_model::register_types(registry);
     tubeway2::bootstrap::register_types(registry);

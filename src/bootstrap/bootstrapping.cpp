@@ -10,8 +10,11 @@
 #include "bootstrap/gamedata_ready_signals.hpp"
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
+#include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
+#include "ui/dialogues/error_screen_bootstrapper.hpp"
+#include "ui/model/configs/ui_references_config.hpp"
 
 namespace zarn::tubeway2::Bootstrapping {
 
@@ -24,11 +27,19 @@ struct SequenceState {
     std::shared_ptr<AssetPreloadBootstrapper> Preloader;
 };
 
-// The items that start start-up, all at once. "network", the crash reporting, "localization" and
-// "errorpopup" come with their subsystems.
-void Initialize(BootstrapStageBuilder& initialize, Services& services, bool enableDebugging) {
+// The items that start start-up, all at once. "network" and the crash reporting come with their
+// subsystems.
+void Initialize(BootstrapStageBuilder& initialize, Services& services, const GameReferences& references,
+                bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
+    initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
+    // Without UI references the reference is empty and the item fails on it.
+    initialize.AddItem("errorpopup",
+                       std::make_shared<ErrorScreenBootstrapper>(
+                           services, references.UIReferences ? references.UIReferences->RequestErrorScreen
+                                                             : UIScreenReference<ScreenDialogue>()),
+                       1, false);
     if (enableDebugging) {
         // "debug" (the debug settings) joins here when the debug tools exist.
     }
@@ -60,7 +71,7 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
 
     return BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& root) {
         BootstrappingExtensions::Concurrently(root, "initialize", [&](BootstrapStageBuilder& initialize) {
-            Initialize(initialize, services, enableDebugging);
+            Initialize(initialize, services, state->References, enableDebugging);
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
         BootstrappingExtensions::Concurrently(root, "update", [&](BootstrapStageBuilder& update) {

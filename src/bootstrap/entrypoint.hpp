@@ -11,21 +11,26 @@
 #include "platform/engine/scene_object.hpp"
 
 namespace plat {
+class Template;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace plat
 
 namespace zarn::tubeway2 {
 
 // The first scene's entry component: when it starts it runs the whole start-up on the main
 // thread (services, game references, the start-up sequence, the game systems) and hands the
-// systems to the frame runner. State tells how far it got.
+// systems to the frame runner. State tells how far it got. The boot screen shows the progress
+// from the start to the end, also of a start-up that failed.
 class Entrypoint final : public plat::Component {
 public:
     GameReferencesConfigReference _gameReferences;
+    // The boot screen: a screen template whose root also carries the start-up's watcher. Read
+    // only when start-up begins.
+    plat::Template* _bootScreen = nullptr;
 
     // A new "EntryPoint" object with the component; start-up runs when the engine starts it.
-    static Entrypoint& MakeEntrypoint(GameReferencesConfigReference reference);
+    static Entrypoint& MakeEntrypoint(GameReferencesConfigReference reference, plat::Template* screen);
 
     EntryPointState State() const { return _state; }
     // The systems of a finished start-up; null before.

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "bootstrap/feedback_completer_stand_in_system.hpp"
-#include "bootstrap/framework/change_state_on_run_system.hpp"
 #include "bootstrap/framework/game_loop_wiring.hpp"
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
 #include "bootstrap/perk_overviews_stand_in_system.hpp"
 #include "bootstrap/revive_flow_stand_in.hpp"
-#include "bootstrap/scene_cameras_stand_in_system.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
@@ -47,9 +45,6 @@ std::int32_t ClockMilliseconds() {
 constexpr std::int32_t kFeedbackFlightFrames = 45;
 // Seconds the perk overview plays before the perks apply, until the run screen presents them.
 constexpr float kPerkOverviewSeconds = 2.0f;
-// How the end-of-run timeline plays until it exists: the guard's catch for a second, then the
-// catch shot's placement, then the run is over.
-constexpr EndRunStandInTiming kEndRunTiming{1.0f, 2.0f};
 
 // The composition root's stand-ins for systems not built yet, each at the row of the system it
 // stands for; its removal goes with the commit that builds that system.
@@ -58,16 +53,11 @@ void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acc
     using enum WiringTable;
     using common::EcsSystemType;
     const auto reviveOffer = std::make_shared<ReviveOfferStandIn>();
-    // The timelines' signals and the revive screen's answer come between two frames; in the
-    // early group they are seen where the next frame's systems would see them.
-    wiring.StandInAfter(E, "9", "TimelineSystem", EcsSystemType::All,
-                        std::make_shared<TimelineRequestStandInSystem>(reviveOffer, context.References.ReviveConfig,
-                                                                       acceptsRevive, kEndRunTiming));
-    wiring.StandIn(L, "5", "CameraManagerSystem", EcsSystemType::All,
-                   std::make_shared<SceneCamerasStandInSystem>(context.Log));
-    // The start-run timeline's signal moves on to the run.
-    wiring.StandIn(HR, "8", "TimelineSystem", EcsSystemType::All,
-                   std::make_shared<ChangeStateOnRunSystem>(GameState::Run));
+    // The revive screen's answer comes between two frames; in the early group it is seen where
+    // the next frame's systems would see it.
+    wiring.StandInAfter(
+        E, "9", "ScreenReviveSystem", EcsSystemType::All,
+        std::make_shared<TimelineRequestStandInSystem>(reviveOffer, context.References.ReviveConfig, acceptsRevive));
     wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All, perkOverviews,
                    context.Services.GamedataService != nullptr);
     wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All,

@@ -1,6 +1,5 @@
 #include "bootstrap/revive_flow_stand_in.hpp"
 
-#include "bootstrap/model/state_change_event.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "player/model/configs/revive_config.hpp"
@@ -25,20 +24,11 @@ void ReviveOfferStandInSystem::run(plat::ecs::Systems&) {
 }
 
 TimelineRequestStandInSystem::TimelineRequestStandInSystem(std::shared_ptr<ReviveOfferStandIn> offer,
-                                                           const ReviveConfig* revive, bool wantsRevive,
-                                                           EndRunStandInTiming endRun)
-    : _offer(std::move(offer)), _revive(revive), _wantsRevive(wantsRevive), _endRunTiming(endRun) {}
-
-void TimelineRequestStandInSystem::init(plat::ecs::Systems&) {
-    _endRun.reset();
-    _shared->TimelineEvents.ResetAll();
-}
+                                                           const ReviveConfig* revive, bool wantsRevive)
+    : _offer(std::move(offer)), _revive(revive), _wantsRevive(wantsRevive) {}
 
 void TimelineRequestStandInSystem::run(plat::ecs::Systems&) {
     if (_offer->Offered) AnswerOffer();
-    PlaySignals();
-    PlayEndRun();
-    _shared->TimelineEvents.ResetAll();
 }
 
 void TimelineRequestStandInSystem::AnswerOffer() {
@@ -54,38 +44,6 @@ void TimelineRequestStandInSystem::AnswerOffer() {
     }
     _shared->TimelineEvents.Push(TimelineEvent::ForTag(Timelines::ReviveToEndRun));
     _shared->Events.Push(ReviveEvent{false, price});
-}
-
-void TimelineRequestStandInSystem::PlaySignals() {
-    for (const TimelineEvent& request : _shared->TimelineEvents.All<TimelineEvent>()) {
-        if (request.Tag == Timelines::ReviveToRun) {
-            for (const plat::ecs::Entity e : _players)
-                if (!_reviving->has(e)) _reviving->add(e);
-        } else if (request.Tag == Timelines::EndRun || request.Tag == Timelines::ReviveToEndRun) {
-            if (!_endRun) {
-                _endRun = 0.0f;
-                _placed = false;
-            }
-        } else if (request.Tag == Timelines::RunTerminated) {
-            // A terminated run shows no catch.
-            _endRun.reset();
-            _shared->Events.Push(StateChangeEvent(GameState::RunOver));
-        }
-    }
-}
-
-void TimelineRequestStandInSystem::PlayEndRun() {
-    if (!_endRun) return;
-    if (!_placed && *_endRun >= _endRunTiming.catchSeconds) {
-        _placed = true;
-        for (const plat::ecs::Entity e : _endRunBuffers) _endRunPositions->get(e).Push(EndRunPositionEvent{});
-    }
-    if (*_endRun >= _endRunTiming.endRunSeconds) {
-        _endRun.reset();
-        _shared->Events.Push(StateChangeEvent(GameState::RunOver));
-        return;
-    }
-    *_endRun += _shared->Time.Delta;
 }
 
 }  // namespace zarn::tubeway2

@@ -2,6 +2,9 @@
 
 #include "platform/anim/state_behaviour.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/timeline/marker.hpp"
+#include "platform/timeline/timeline_asset.hpp"
+#include "platform/timeline/track_asset.hpp"
 #include "presentation/animation/disable_layer_behaviour.hpp"
 #include "presentation/animation/disable_state_machine_behaviour.hpp"
 #include "presentation/animation/just_disable_this.hpp"
@@ -12,9 +15,22 @@
 #include "presentation/effects/particle_components.hpp"
 #include "presentation/effects/vfx_event_behaviours.hpp"
 #include "presentation/model/audio/audio_emitter_mono.hpp"
+#include "presentation/model/camera/camera_transition_triggers.hpp"
+#include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/themes/global_shader_config_trigger.hpp"
 #include "presentation/model/themes/theme_config_trigger.hpp"
+#include "presentation/model/timeline/timeline_trigger.hpp"
 #include "presentation/shaders/set_shader_float_preview.hpp"
+#include "presentation/timeline/game_state_wrapper.hpp"
+#include "presentation/timeline/marker_notification_receiver.hpp"
+#include "presentation/timeline/timeline_content_rules.hpp"
+#include "presentation/timeline/timeline_system_event_producer.hpp"
+#include "presentation/timeline/tubeway_animation_track.hpp"
+#include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
+#include "presentation/timeline/tubeway_camera_rig_shot.hpp"
+#include "presentation/timeline/tubeway_camera_track.hpp"
+#include "presentation/timeline/tubeway_timeline_loop_end_marker.hpp"
+#include "presentation/timeline/tubeway_timeline_loop_start_marker.hpp"
 
 namespace zarn::tubeway2::presentation {
 
@@ -40,6 +56,29 @@ void register_types(plat::TypeRegistry& registry) {
     registry.polymorphic<plat::StateBehaviour, CheckBoolVfxEventBehaviour>("CheckBoolVfxEventBehaviour");
     registry.component<WriteParticleSystemRendererMaterialHeight>("WriteParticleSystemRendererMaterialHeight");
     registry.component<ParticleAttachCustomSpace>("ParticleAttachCustomSpace");
+    // The camera triggers' events have their Push beside the camera manager.
+    registry.record<CameraTransitionInEvent>("CameraTransitionInEvent");
+    registry.record<CameraTransitionOutEvent>("CameraTransitionOutEvent");
+    registry.component<CameraTransitionInTrigger>("CameraTransitionInTrigger");
+    registry.component<CameraTransitionOutTrigger>("CameraTransitionOutTrigger");
+    // The game's timeline pieces; a game track registers as a record of its platform track
+    // first, so that the platform track's fields are found.
+    registry.record<TubewayAnimationTrack, plat::AnimationTrack>("TubewayAnimationTrack");
+    registry.polymorphic<plat::TrackAsset, TubewayAnimationTrack>("TubewayAnimationTrack");
+    registry.record<TubewayCameraTrack, plat::ClipTrack>("TubewayCameraTrack");
+    registry.polymorphic<plat::TrackAsset, TubewayCameraTrack>("TubewayCameraTrack");
+    registry.record<TubewayCameraRigShot, plat::PlayableAsset>("TubewayCameraRigShot");
+    registry.polymorphic<plat::PlayableAsset, TubewayCameraRigShot>("TubewayCameraRigShot");
+    registry.polymorphic<plat::Marker, TubewayAnimationTriggerMarker>("TubewayAnimationTriggerMarker");
+    registry.polymorphic<plat::Marker, TubewayTimelineLoopStartMarker>("TubewayTimelineLoopStartMarker");
+    registry.polymorphic<plat::Marker, TubewayTimelineLoopEndMarker>("TubewayTimelineLoopEndMarker");
+    registry.component<MarkerNotificationReceiver>("MarkerNotificationReceiver");
+    registry.component<TimelineSystemEventProducer>("TimelineSystemEventProducer");
+    registry.asset<GameStateWrapper>("GameStateWrapper");
+    registry.record<TimelineEvent>("TimelineEvent");
+    registry.asset<plat::TimelineAsset>("TimelineAsset").content_rule = &CheckTimelineLoops;
+    registry.asset<TimelineConfig>("TimelineConfig").content_rule = &CheckTimelineConfig;
+    registry.component<TimelineTrigger>("TimelineTrigger");
 }
 
 }  // namespace zarn::tubeway2::presentation

@@ -2,6 +2,9 @@
 
 #include "platform/engine/type_registry.hpp"
 #include "platform/ui/graphic.hpp"
+#include "ui/dialogues/screen_bootstrap.hpp"
+#include "ui/dialogues/screen_delete_data.hpp"
+#include "ui/dialogues/screen_dialogue.hpp"
 #include "ui/framework/screen_transition.hpp"
 #include "ui/framework/screen_waiting.hpp"
 #include "ui/framework/ui_safe_rect.hpp"
@@ -26,6 +29,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<UISafeRect>("UISafeRect");
     registry.component<ScreenTransition, UIScreen>("ScreenTransition").content_rule = &ScreenTransition::CheckContent;
     registry.component<ScreenWaiting, UIScreen>("ScreenWaiting");
+    registry.component<ScreenDialogue, UIScreen>("ScreenDialogue");
+    registry.component<ScreenDeleteData, ScreenDialogue>("ScreenDeleteData");
+    registry.component<ScreenBootstrap, UIScreen>("ScreenBootstrap");
     registry.component<UIAsyncButton>("UIAsyncButton");
     registry.enumeration<UIButtonState::State>("UIButtonState.State");
     registry.record<UIButtonState::StateAcion>("UIButtonState.StateAcion");

@@ -25,6 +25,47 @@ TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
     EXPECT_NE(r.output.find("start-up Initialized, state Home"), std::string::npos) << r.output;
 }
 
+TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
+    zarn::testing::TempFolder data;
+    const Result r = RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto stage = r.output.find("-- Parallel stage(initialize): (Completed)");
+    const auto end = r.output.find("-- preload-begin", stage);
+    const auto framerate = r.output.find("---- framerate (Completed)", stage);
+    const auto localization = r.output.find("---- localization (Completed)", stage);
+    ASSERT_NE(stage, std::string::npos) << r.output;
+    ASSERT_NE(localization, std::string::npos) << r.output;
+    EXPECT_LT(framerate, localization) << r.output;
+    EXPECT_LT(localization, end) << "inside the stage\n" << r.output;
+    const auto errorpopup = r.output.find("---- errorpopup (Completed)", stage);
+    ASSERT_NE(errorpopup, std::string::npos) << r.output;
+    EXPECT_LT(localization, errorpopup) << r.output;
+    EXPECT_LT(errorpopup, end) << "inside the stage\n" << r.output;
+}
+
+TEST(Dasher, ContentWithoutTheErrorDialogueFailsStartUpInTheErrorPopupItem) {
+    zarn::testing::TempFolder data, content;
+    std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.path() / "catalog" / "game" / "ui" / "screen_error_dialogue.json");
+    const Result r = RunDasher("--frames 300 --content " + content.path().string() + " --data " + data.path().string());
+    EXPECT_NE(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("Error while executing item errorpopup"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("---- errorpopup (Failed)"), std::string::npos) << "the report names it\n" << r.output;
+    EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
+}
+
+TEST(Dasher, ContentWithoutTheLanguageManifestFailsStartUpInTheLocalizationLoad) {
+    zarn::testing::TempFolder data, content;
+    std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content.path() / "package" / "localization" / "manifest.json");
+    const Result r = RunDasher("--frames 300 --content " + content.path().string() + " --data " + data.path().string());
+    EXPECT_NE(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("The localization load loaded no culture"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("localization_strings_manifest"), std::string::npos) << "the loader names what is missing\n"
+                                                                                 << r.output;
+}
+
 TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
     zarn::testing::TempFolder data;
     const Result r =

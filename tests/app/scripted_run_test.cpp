@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/log/log.hpp"
 #include "core/settings/settings.hpp"
 #include "core/tags/data_tags.hpp"
+#include "localization/model/localization.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
@@ -30,24 +32,35 @@
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_middleware.hpp"
 #include "platform/base/hash.hpp"
+#include "platform/camrig/camera_brain.hpp"
+#include "platform/camrig/virtual_camera.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/input/input_injector.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "player/guard/main_camera.hpp"
 #include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/gesture_event.hpp"
 #include "player/model/guard/guard_references_component.hpp"
+#include "player/model/movement/character.hpp"
 #include "player/model/movement/lanes.hpp"
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/position.hpp"
 #include "player/model/movement/states/dying.hpp"
+#include "presentation/model/animation/player_animation_values_component.hpp"
+#include "presentation/model/camera/camera_component.hpp"
+#include "presentation/model/camera/camera_shake_component.hpp"
+#include "presentation/model/camera/camera_target_component.hpp"
+#include "presentation/model/camera/tubeway_follow_camera.hpp"
 #include "presentation/model/events/camera_shake_event.hpp"
 #include "presentation/model/fx/vfx_component.hpp"
 #include "shipped_content_options.hpp"
+#include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
@@ -185,6 +198,67 @@ private:
     }
 };
 
+// What the cameras did, frame by frame, read after the game's update: the brain wrote the
+// previous frame's view in its camera phase, and the guard was placed against that view.
+class CameraLog final : public plat::Component {
+public:
+    plat::ecs::World* World = nullptr;
+    plat::CameraBrain* Brain = nullptr;
+    // Frames whose target's Grounded differed from the player's Character.IsGrounded.
+    int GroundedMismatches = 0;
+    int GroundedFrames = 0, AirborneFrames = 0;
+    // Frames a stumble began and frames the brain showed the stumble camera.
+    int StumbleBegins = 0;
+    int StumbleCameraFrames = 0;
+    // Chase frames of the guard, those whose height was not the bottom edge of the main view,
+    // and how far the main camera moved over them.
+    int GuardChaseFrames = 0;
+    int GuardOffTheEdge = 0;
+    float MainCameraTravel = 0.0f;
+    bool MainIsTheOutput = true;
+
+protected:
+    void update() override {
+        const plat::ecs::Entity player =
+            World->filter(plat::ecs::Mask().inc<Player>().inc<Character>().inc<CameraTargetComponent>()).first();
+        if (player == plat::ecs::kNoEntity) return;
+        const bool grounded = World->pool<Character>().get(player).IsGrounded;
+        GroundedMismatches += World->pool<CameraTargetComponent>().get(player).Grounded != grounded;
+        (grounded ? GroundedFrames : AirborneFrames) += 1;
+        const auto& values = World->pool<PlayerAnimationValuesComponent>().get(player);
+        StumbleBegins += values.StumblingBeginTriggered;
+        if (const plat::VirtualCamera* live = Brain->active_virtual_camera(); live && live->owner().name() == "Stumble")
+            ++StumbleCameraFrames;
+        WatchGuard(values.Position);
+    }
+
+private:
+    void WatchGuard(const plat::Vec3& player) {
+        auto& filter = World->filter(plat::ecs::Mask().inc<CameraComponent>());
+        const plat::Camera* main = FindMainCamera(filter, World->pool<CameraComponent>());
+        MainIsTheOutput = MainIsTheOutput && main == Brain->output_camera();
+        const plat::ecs::Entity guard = World->filter(plat::ecs::Mask().inc<GuardReferencesComponent>()).first();
+        if (!main || guard == plat::ecs::kNoEntity) return;
+        const plat::Transform* root = World->pool<GuardReferencesComponent>().get(guard).Transform.try_get();
+        if (!root) return;
+        const plat::Vec3 guardAt = root->position();
+        const plat::Vec3 cameraAt = main->transform().position();
+        // A chase puts the guard at the player's depth, on the bottom edge of the view at the
+        // depth it came from.
+        if (_previousGuard && _previousGuard->z > 0.0f && std::abs(guardAt.z - player.z) < 1e-4f) {
+            ++GuardChaseFrames;
+            const float edge = BottomEdgeHeight(*main, player, _previousGuard->z - cameraAt.z);
+            GuardOffTheEdge += std::abs(edge - guardAt.y) > 1e-3f;
+            if (_previousCamera) MainCameraTravel += glm::length(cameraAt - *_previousCamera);
+        }
+        _previousGuard = guardAt;
+        _previousCamera = cameraAt;
+    }
+
+    std::optional<plat::Vec3> _previousGuard;
+    std::optional<plat::Vec3> _previousCamera;
+};
+
 class ShippedGame : public ::testing::Test {
 protected:
     ShippedGame() {}
@@ -218,6 +292,10 @@ protected:
         log = &harness.engine().create_object("EventLog").add_component<EventLog>();
         log->Shared = &systems.Shared();
         log->World = &systems.World();
+        cameras = &harness.engine().create_object("CameraLog").add_component<CameraLog>();
+        cameras->World = &systems.World();
+        cameras->Brain = harness.engine().find_object_of_type<plat::CameraBrain>();
+        if (!cameras->Brain) return false;
         return harness.until([&] { return systems.States().Current() == GameState::Run; }, 600);
     }
     // Starts the game and plays its first run to the end; false when it did not end in time.
@@ -245,10 +323,33 @@ protected:
                                               : world.pool<PlayerReferencesComponent>().get(player).Animator.try_get();
     }
 
+    // Start-up installs the process-wide localization; each test starts from none.
+    zarn::testing::FreshLocalization freshLocalization;
+    plat::SceneObject& RigCamera(const char* name) {
+        plat::Transform* t = cameras->Brain->transform().find(std::string("VirtualCameras/") + name);
+        if (!t) throw std::runtime_error(std::string("the rig has no camera ") + name);
+        return t->owner();
+    }
+    std::string Live() const {
+        const plat::VirtualCamera* v = cameras->Brain->active_virtual_camera();
+        return v ? v->owner().name() : "none";
+    }
+
     plat::testing::EngineHarness harness{Options()};
     Entrypoint* entry = nullptr;
     EventLog* log = nullptr;
+    CameraLog* cameras = nullptr;
 };
+
+TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "null") << "before start-up";
+    Boot();
+    ASSERT_TRUE(harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600));
+    ASSERT_TRUE(localization::Localization::CurrentCulture());
+    EXPECT_EQ(localization::Localization::CurrentCulture()->name, "en");
+    EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "Multiplier");
+    EXPECT_EQ(localization::Localization::GetPlural("meta.currency.coins.count", 1), "{0} coin");
+}
 
 TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     ASSERT_TRUE(PlayOneRun()) << "the run did not end";
@@ -332,6 +433,52 @@ TEST_F(ShippedGame, ThePlayersAnimatorTakesTheTriggersOfTheScriptedGesturesAndEn
     EXPECT_EQ(log->EndRunFrame, log->FirstDeathFrame) << "\"EndRun\" turns true on the death";
 }
 
+TEST_F(ShippedGame, TheRigsCamerasFollowTheRunTheLanesTheStumblesAndPlaceTheGuard) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    // The first scene holds no camera: every camera is the rig's, and one of them is Main.
+    for (const plat::Camera* c : harness.engine().find_objects_of_type<plat::Camera>(true))
+        EXPECT_TRUE(c->transform().is_child_of(cameras->Brain->transform())) << c->owner().name();
+    plat::ecs::World& world = entry->Systems()->World();
+    int main = 0;
+    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<CameraComponent>()))
+        main += world.pool<CameraComponent>().get(e).Tag == common::DataTags::Camera::Main;
+    EXPECT_EQ(main, 1);
+    ASSERT_EQ(Live(), "Home") << "the rig starts on its home camera";
+
+    // The first Run frame switches Home out and InRun in, and the brain blends between them.
+    harness.frame();
+    EXPECT_FALSE(RigCamera("Home").active_self());
+    EXPECT_TRUE(RigCamera("InRun").active_self());
+    ASSERT_TRUE(cameras->Brain->is_blending());
+    EXPECT_EQ(cameras->Brain->active_blend().a->owner().name(), "Home");
+    EXPECT_EQ(cameras->Brain->active_blend().b->owner().name(), "InRun");
+
+    // Once the blend is over the view follows a lane change by 0.85 of the offset.
+    harness.frames(90);
+    ASSERT_FALSE(cameras->Brain->is_blending());
+    ASSERT_EQ(Live(), "InRun");
+    plat::InputInjector input(harness.engine());
+    input.swipe(plat::Vec2(450.0f, 800.0f), plat::Vec2(-1.0f, 0.0f), 400.0f);
+    harness.frames(60);
+    const plat::ecs::Entity player = world.filter(plat::ecs::Mask().inc<Player>().inc<Position>()).first();
+    const float x = world.pool<Position>().get(player).X;
+    ASSERT_LT(x, -2.9f) << "the player is on the left lane";
+    const plat::Camera& output = *cameras->Brain->output_camera();
+    const auto& follow = *RigCamera("InRun").get_component<TubewayFollowCamera>();
+    EXPECT_NEAR(output.transform().position().x - follow.PositionOffset.x, 0.85f * x, 0.02f);
+
+    ASSERT_TRUE(PlayToTheEnd()) << "the run did not end";
+    EXPECT_EQ(cameras->GroundedMismatches, 0) << "the camera target's Grounded follows the character";
+    EXPECT_GT(cameras->GroundedFrames, 0);
+    EXPECT_GT(cameras->AirborneFrames, 0) << "the autopilot jumps";
+    ASSERT_GT(cameras->StumbleBegins, 0) << "the run has a stumble";
+    EXPECT_GT(cameras->StumbleCameraFrames, 0) << "a stumble brings the stumble camera";
+    EXPECT_TRUE(cameras->MainIsTheOutput) << "the Main camera is the brain's output camera";
+    ASSERT_GT(cameras->GuardChaseFrames, 10);
+    EXPECT_GT(cameras->MainCameraTravel, 1.0f) << "the view moved while the guard chased";
+    EXPECT_EQ(cameras->GuardOffTheEdge, 0) << "the guard stays on the bottom edge of the moving view";
+}
+
 // What the run's sounds and effects did: the camera shakes requested, and the player's coin
 // effect instances.
 class EffectWatch final : public plat::Component {
@@ -339,6 +486,7 @@ public:
     SharedData* Shared = nullptr;
     plat::ecs::World* World = nullptr;
     int StumbleShakes = 0;
+    bool StumbleShook = false;  // a camera took the stumble's shake
     int ChargePickups = 0;
     std::size_t CoinInstances = 0;
 
@@ -348,6 +496,8 @@ protected:
         for (const CameraShakeEvent& e : Shared->Events.All<CameraShakeEvent>())
             StumbleShakes += e.Tag == common::DataTags::Camera::Shake_Stumble;
         ChargePickups += Shared->Events.All<BoardChargePickupedUp>().Count();
+        for (const plat::ecs::Entity e : World->filter(plat::ecs::Mask().inc<CameraShakeComponent>()))
+            StumbleShook |= World->pool<CameraShakeComponent>().get(e).Tag == common::DataTags::Camera::Shake_Stumble;
         const plat::ecs::Entity player = World->filter(plat::ecs::Mask().inc<Player>().inc<VfxComponent>()).first();
         if (player == plat::ecs::kNoEntity) return;
         const VfxComponent& vfx = World->pool<VfxComponent>().get(player);
@@ -396,6 +546,7 @@ TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances
         EXPECT_GE(starts(guid("abcf793afb3944f9f7c291c21691ee6b")), watch.ChargePickups) << "board-charge sounds";
     }
     EXPECT_GT(watch.StumbleShakes, 0) << "the run's stumble asks for its camera shake";
+    EXPECT_TRUE(watch.StumbleShook) << "and a camera shakes";
     EXPECT_GE(starts(guid("ee9b644c3e084213ad83b9dfeffd4a16")), watch.StumbleShakes) << "and plays its sound";
     for (const auto& instance : audio.instances())
         EXPECT_EQ(instance.bus, "bus:/music") << "only the music is held after the run: " << instance.event_name;

@@ -22,6 +22,7 @@
 #include "platform/package/package_files.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "shipped_content_options.hpp"
+#include "support/fresh_localization.hpp"
 #include "support/table_file.hpp"
 
 namespace zarn::tubeway2 {
@@ -257,6 +258,8 @@ protected:
             EXPECT_TRUE(group->all_systems().empty()) << "Terminate has no systems";
     }
 
+    // Start-up installs the process-wide localization; each test starts from none.
+    zarn::testing::FreshLocalization freshLocalization;
     plat::testing::EngineHarness harness{ShippedContentOptions()};
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "bootstrap/bootstrapping.hpp"
 #include "bootstrap/framework/bootstrap_sequence.hpp"
 #include "bootstrap/framework/bootstrap_stage.hpp"
@@ -113,6 +117,15 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     const auto& stages = sequence->Stages();
     ASSERT_GE(stages.size(), 6u);
     EXPECT_EQ(stages.front()->ID(), "initialize");
+    // The error dialogue loads beside the other first items, after the texts it shows.
+    const auto* initialize = dynamic_cast<const BootstrapStage*>(stages.front().get());
+    ASSERT_NE(initialize, nullptr);
+    std::vector<std::string> first;
+    for (const auto& item : initialize->Stages()) first.push_back(item->ID());
+    const auto localization = std::find(first.begin(), first.end(), "localization");
+    const auto errorpopup = std::find(first.begin(), first.end(), "errorpopup");
+    ASSERT_NE(errorpopup, first.end()) << "\"errorpopup\" is in \"initialize\"";
+    EXPECT_LT(localization, errorpopup);
     EXPECT_EQ(stages[1]->ID(), "preload-begin");
     // The gamedata update runs before everything that waits for it.
     const auto* update = dynamic_cast<const BootstrapStage*>(stages[2].get());

@@ -1,5 +1,5 @@
 // A death through the revive offer to a revive or to the end of the run, with the death systems,
-// the timeline requests and the stand-in for the revive screen and timelines.
+// the timeline requests, the stand-in for the revive screen and the shipped timelines.
 #include "bootstrap/revive_flow_stand_in.hpp"
 
 #include <gtest/gtest.h>
@@ -7,11 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "bootstrap/model/end_run_position_event.hpp"
-#include "bootstrap/model/game_component.hpp"
 #include "bootstrap/model/state_change_event.hpp"
-#include "core/event/event_component.hpp"
 #include "core/log/log.hpp"
+#include "core/log/logs.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/profile/memory_profile_storage.hpp"
 #include "meta/model/profile/profile_service.hpp"
@@ -28,12 +26,23 @@
 #include "player/model/movement/states/stumbling.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_event.hpp"
+#include "presentation/timeline/timeline_system.hpp"
+#include "support/shipped_timelines.hpp"
 #include "ui/model/events/revive_event.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
 
 using Timelines = common::DataTags::Timelines;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+plat::testing::HarnessOptions TimelineContent() {
+    plat::testing::HarnessOptions options;
+    options.register_types = testing::RegisterTimelineTypes;
+    options.latency = plat::LoadLatency::immediate();
+    return options;
+}
 
 // What one frame left on the buses, read before the runner clears the gameplay bus.
 struct FrameEvents {
@@ -60,7 +69,8 @@ public:
         run->add(std::make_shared<RevivePromptSystem>(Timelines::RevivePrompt));
         run->add(std::make_shared<ReviveOfferStandInSystem>(offer, &profileService));
         run->add(std::make_shared<ReviveClearSystem>());
-        for (plat::ecs::Systems* group : {early.get(), run.get()}) {
+        timelines->add(std::make_shared<TimelineSystem>(config.result(), common::Logs::Default()));
+        for (plat::ecs::Systems* group : {early.get(), run.get(), timelines.get()}) {
             group->inject();
             group->init();
         }
@@ -73,24 +83,37 @@ public:
         world.pool<Dying>().add(player).Recoverable = true;
         world.pool<Stumbling>().add(player);
     }
+    // The early group, the run group, then the timeline system's pass and the engine's frame,
+    // in which the timelines' signals fire.
     FrameEvents Frame() {
-        shared.Time.Delta = 1.0f / 60.0f;
+        shared.Time.Delta = kFrame;
         early->run();
         FrameEvents out;
         out.reviving = world.pool<Reviving>().has(player);
         run->run();
+        for (const TimelineEvent& e : shared.TimelineEvents.All<TimelineEvent>()) out.timelineRequests.push_back(e.Tag);
+        for (const DestroyTimelineEvent& e : shared.TimelineEvents.All<DestroyTimelineEvent>())
+            out.timelineDestroys.push_back(e.DataTag);
+        timelines->run();
+        harness.frame(kFrame);
         for (const DeathEvent& e : shared.Events.All<DeathEvent>()) out.deaths.push_back(e);
         for (const DespawnEvent& e : shared.Events.All<DespawnEvent>()) out.despawns.push_back(e);
         for (const ReviveEvent& e : shared.Events.All<ReviveEvent>()) out.revives.push_back(e);
         for (const StateChangeEvent& e : shared.Events.All<StateChangeEvent>()) out.stateChanges.push_back(e.NextState);
-        for (const TimelineEvent& e : shared.TimelineEvents.All<TimelineEvent>()) out.timelineRequests.push_back(e.Tag);
-        for (const DestroyTimelineEvent& e : shared.TimelineEvents.All<DestroyTimelineEvent>())
-            out.timelineDestroys.push_back(e.DataTag);
         shared.Events.ResetAll();
         return out;
     }
+    // Frames until a state change; the seconds they took, and the changes asked for.
+    std::pair<float, std::vector<GameState>> UntilStateChange(int maxFrames = 300) {
+        for (int i = 1; i <= maxFrames; ++i)
+            if (FrameEvents f = Frame(); !f.stateChanges.empty())
+                return {static_cast<float>(i) * kFrame, f.stateChanges};
+        return {0.0f, {}};
+    }
     bool Has(auto tag) { return world.pool<decltype(tag)>().has(player); }
 
+    plat::testing::EngineHarness harness{TimelineContent()};
+    plat::LoadHandle<TimelineConfig> config = testing::LoadShippedTimelines(harness);
     PlayerMovementConfig movement;
     ReviveConfig revive;
     std::shared_ptr<MemoryProfileStorage> storage = std::make_shared<MemoryProfileStorage>();
@@ -100,6 +123,7 @@ public:
     SharedData shared;
     std::unique_ptr<plat::ecs::Systems> early = std::make_unique<plat::ecs::Systems>(world, &shared);
     std::unique_ptr<plat::ecs::Systems> run = std::make_unique<plat::ecs::Systems>(world, &shared);
+    std::unique_ptr<plat::ecs::Systems> timelines = std::make_unique<plat::ecs::Systems>(world, &shared);
     plat::ecs::Entity player = plat::ecs::kNoEntity;
 };
 
@@ -114,13 +138,18 @@ TEST_F(ReviveFlowTest, AnAcceptedReviveClearsTheTrackAheadAndTheNextDeathEndsThe
     EXPECT_EQ(death.timelineRequests, std::vector<common::DataTag>{Timelines::RevivePrompt});
     EXPECT_EQ(storage->Read().IncompleteRun.Score, 900) << "the run is kept and written when the revive is offered";
 
-    FrameEvents revived = Frame();
-    EXPECT_TRUE(revived.reviving) << "added before the run group's pass";
-    ASSERT_EQ(revived.revives.size(), 1u);
-    EXPECT_TRUE(revived.revives[0].Revived);
-    EXPECT_EQ(revived.revives[0].Price, 2);
+    FrameEvents answer = Frame();
+    ASSERT_EQ(answer.revives.size(), 1u);
+    EXPECT_TRUE(answer.revives[0].Revived);
+    EXPECT_EQ(answer.revives[0].Price, 2);
     EXPECT_EQ(shared.Run->RevivedTimes, 1);
     EXPECT_EQ(shared.Profile->Keys(), 2) << "the run's key first, then one banked";
+    EXPECT_EQ(answer.timelineRequests, std::vector<common::DataTag>{Timelines::ReviveToRun});
+    EXPECT_EQ(answer.timelineDestroys, std::vector<common::DataTag>{Timelines::RevivePrompt});
+    EXPECT_FALSE(answer.reviving);
+
+    FrameEvents revived = Frame();
+    EXPECT_TRUE(revived.reviving) << "the revive timeline's signal came between two passes of the run group";
     ASSERT_EQ(revived.despawns.size(), 1u);
     EXPECT_FALSE(revived.despawns[0].Root);
     EXPECT_EQ(revived.despawns[0].Position, plat::Vec3(3.0f, 0.0f, 200.0f));
@@ -139,7 +168,9 @@ TEST_F(ReviveFlowTest, AnAcceptedReviveClearsTheTrackAheadAndTheNextDeathEndsThe
     ASSERT_EQ(second.deaths.size(), 1u);
     EXPECT_FALSE(second.deaths[0].CanRevive) << "RevivesAllowed 1";
     EXPECT_EQ(second.timelineRequests, std::vector<common::DataTag>{Timelines::EndRun});
-    EXPECT_EQ(Frame().stateChanges, std::vector<GameState>{GameState::RunOver});
+    const auto [seconds, changes] = UntilStateChange();
+    EXPECT_EQ(changes, std::vector<GameState>{GameState::RunOver});
+    EXPECT_NEAR(seconds, 2.0f, 2 * kFrame) << "after the catch";
 }
 
 // Declined (not wanted, or too few keys): nothing is paid and the run ends.
@@ -149,8 +180,10 @@ void ExpectTheRunEnds(ReviveFlowTest& t) {
     FrameEvents answer = t.Frame();
     ASSERT_EQ(answer.revives.size(), 1u);
     EXPECT_FALSE(answer.revives[0].Revived);
-    EXPECT_EQ(answer.stateChanges, std::vector<GameState>{GameState::RunOver});
-    EXPECT_FALSE(answer.reviving);
+    EXPECT_EQ(answer.timelineRequests, std::vector<common::DataTag>{Timelines::ReviveToEndRun});
+    const auto [seconds, changes] = t.UntilStateChange();
+    EXPECT_EQ(changes, std::vector<GameState>{GameState::RunOver});
+    EXPECT_NEAR(seconds, 2.0f, 2 * kFrame);
     EXPECT_EQ(t.shared.Run->RevivedTimes, 0);
     EXPECT_TRUE(t.Has(Dying{}));
 }
@@ -193,62 +226,6 @@ TEST(DeathTimelineRequests, EachDeathAsksForItsTimeline) {
         for (const TimelineEvent& e : shared.TimelineEvents.All<TimelineEvent>()) requested.push_back(e.Tag);
         EXPECT_EQ(requested, c.expected) << c.canRevive << c.terminated;
     }
-}
-
-TEST(TimelineSignals, TheEndOfAFinishedRunPlacesPlayerAndGuardForTheCatch) {
-    struct Case {
-        common::DataTag timeline;
-        int positionEvents;
-    };
-    const Case cases[] = {{Timelines::EndRun, 1},
-                          {Timelines::ReviveToEndRun, 1},
-                          {Timelines::RunTerminated, 0},
-                          {Timelines::ReviveToRun, 0}};
-    for (const Case& c : cases) {
-        plat::ecs::World world;
-        SharedData shared;
-        plat::ecs::Systems early(world, &shared);
-        early.add(
-            std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false));
-        early.inject();
-        early.init();
-        const plat::ecs::Entity game = world.new_entity();
-        world.pool<GameComponent>().add(game);
-        auto& buffer = world.pool<common::event::EventComponent<EndRunPositionEvent>>().add(game);
-        shared.TimelineEvents.Push(TimelineEvent::ForTag(c.timeline));
-        early.run();
-        EXPECT_EQ(buffer.Count(), c.positionEvents) << "timeline " << c.timeline;
-    }
-}
-
-TEST(TimelineSignals, TheEndOfRunTimelinePlaysTheCatchThenPlacesThenEndsTheRun) {
-    plat::ecs::World world;
-    SharedData shared;
-    plat::ecs::Systems early(world, &shared);
-    early.add(std::make_shared<TimelineRequestStandInSystem>(std::make_shared<ReviveOfferStandIn>(), nullptr, false,
-                                                             EndRunStandInTiming{0.5f, 1.0f}));
-    early.inject();
-    early.init();
-    const plat::ecs::Entity game = world.new_entity();
-    auto& buffer = world.pool<common::event::EventComponent<EndRunPositionEvent>>().add(game);
-    shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::EndRun));
-    shared.Time.Delta = 0.25f;
-    // Frame by frame: how many placements so far, and whether RunOver was asked for.
-    std::vector<std::pair<int, bool>> frames;
-    for (int i = 0; i < 6; ++i) {
-        early.run();
-        frames.emplace_back(buffer.Count(), shared.Events.All<StateChangeEvent>().Count() > 0);
-        shared.Events.ResetAll();
-        if (i == 1) shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::EndRun));  // asked again: plays on
-    }
-    const std::vector<std::pair<int, bool>> expected = {{0, false}, {0, false}, {1, false},
-                                                        {1, false}, {1, true},  {1, false}};
-    EXPECT_EQ(frames, expected);
-
-    shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::RunTerminated));
-    early.run();
-    EXPECT_EQ(shared.Events.All<StateChangeEvent>().Count(), 1) << "a terminated run ends at once";
-    EXPECT_EQ(buffer.Count(), 1) << "without the catch's placement";
 }
 
 }  // namespace

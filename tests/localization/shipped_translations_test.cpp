@@ -9,13 +9,17 @@
 #include "core/log/logs.hpp"
 #include "localization/loaders/asset_catalog_localization_loader.hpp"
 #include "localization/loaders/streaming_assets_localization_loader.hpp"
+#include "localization/localization_fakes.hpp"
+#include "localization/model/localization.hpp"
 #include "localization/plurals/pluralization_helper.hpp"
+#include "localization/system/default_localization_system.hpp"
 #include "pickups/perks/perk_container.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/sys/fs.hpp"
 #include "platform/sys/json.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "platform/text/cultures.hpp"
+#include "support/fresh_localization.hpp"
 
 namespace zarn::localization {
 namespace {
@@ -71,11 +75,6 @@ std::vector<std::string> KeysInUse() {
         "ui.tooltip.unlocks_at_level",
         "ui.screen_mystery_box_contents.chance",
     };
-    for (const auto& [tag, perk] : tubeway2::PerkContainer::Perks()) {
-        keys.push_back(perk->Title());
-        keys.push_back(perk->Description());
-        if (const auto upgrade = perk->UpgradeElement()) keys.push_back(*upgrade);
-    }
     for (const std::string& key : MembersOf("catalog/game/configs/currencies.json", "CurrencyLocalizationKey"))
         keys.push_back(key);
     for (std::string name : MembersOf("catalog/game/configs/characters.json", "Name")) {
@@ -148,8 +147,35 @@ TEST_F(ShippedTranslationsTest, EveryLanguageHasTheEnglishKeysFormsAndPlaceholde
 TEST_F(ShippedTranslationsTest, EveryKeyInUseHasAnEnglishText) {
     const Translations english = _catalog.LoadTranslation(plat::text::find_culture("en"));
     const std::vector<std::string> keys = KeysInUse();
-    EXPECT_GE(keys.size(), 8u + 9u * 2u + 5u + 4u);
+    EXPECT_GE(keys.size(), 8u + 5u + 4u);
     for (const std::string& key : keys) EXPECT_TRUE(english.contains(key)) << key;
+}
+
+TEST_F(ShippedTranslationsTest, ThePerksReadTheirEnglishTextsOnceEnglishIsLoaded) {
+    const zarn::testing::FreshLocalization fresh;
+    const auto& perks = tubeway2::PerkContainer::Perks();
+    ASSERT_EQ(perks.size(), 9u);
+    for (const auto& [tag, perk] : perks) EXPECT_EQ(perk->Title(), "null") << "before start-up installs the system";
+
+    Localization::Initialize(std::make_shared<DefaultLocalizationSystem>(
+        common::Logs::Localization(), std::make_unique<AssetCatalogLocalizationLoader>(common::Logs::Localization()),
+        DefaultLocalizationSystem::FontLoaders{}, std::make_unique<testing::FakePreferences>(), u';'));
+    Localization::Load(&plat::text::find_culture("en"));
+    std::set<std::string> english;
+    for (const auto& [key, text] : _catalog.LoadTranslation(plat::text::find_culture("en"))) english.insert(text);
+    std::size_t upgrades = 0;
+    for (const auto& [tag, perk] : perks) {
+        SCOPED_TRACE(perk->ToString());
+        std::vector<std::string> texts = {perk->Title(), perk->Description()};
+        if (const auto upgrade = perk->UpgradeElement()) texts.push_back(*upgrade);
+        upgrades += texts.size() - 2;
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(english.contains(text)) << text;
+            EXPECT_EQ(text.rfind("perks.", 0), std::string::npos) << text;
+        }
+        EXPECT_NE(perk->Title(), perk->Description());
+    }
+    EXPECT_EQ(upgrades, 6u) << "the six upgradable perks name their upgrade";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "backend/model/backend_services.hpp"
 #include "backend/model/i_citadel_service.hpp"
@@ -34,11 +35,12 @@ public:
     std::shared_ptr<tubeway2::GamedataService> GamedataService;
     std::shared_ptr<common::IDataDeleter> DataDeletion;
 
-    ScreenDialogue* ErrorScreen() const { return _errorScreen; }
-    void SetErrorScreen(ScreenDialogue* screen) { _errorScreen = screen; }
+    // The shared error dialogue; null until start-up has loaded it, and once it is gone.
+    ScreenDialogue* ErrorScreen() const { return _errorScreen.try_get(); }
+    void SetErrorScreen(plat::Handle<ScreenDialogue> screen) { _errorScreen = std::move(screen); }
 
 private:
-    ScreenDialogue* _errorScreen = nullptr;
+    plat::Handle<ScreenDialogue> _errorScreen;
 };
 
 }  // namespace zarn::tubeway2

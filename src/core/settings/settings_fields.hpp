@@ -96,6 +96,40 @@ struct SettingsJson<std::string> {
     static void Write(plat::sys::JsonWriter& w, const std::string& v) { w.value(std::string_view(v)); }
 };
 
+// The UTF-8 bytes of one 16-bit character (a surrogate half gives its own three bytes).
+inline std::string Utf8Of(char16_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A 16-bit character is written as a one-character text (";"); it holds one code unit, so a
+// character beyond the Basic Multilingual Plane does not fit.
+template <>
+struct SettingsJson<char16_t> {
+    static void Read(plat::sys::JsonReader& r, char16_t& v) {
+        const std::string text = r.read_string();
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        char32_t c = 0;
+        if (text.size() == 1 && byte(0) < 0x80) c = byte(0);
+        else if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0) c = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+        else if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0)
+            c = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+        else throw plat::sys::JsonSyntaxError("expected a text of one 16-bit character", r.offset());
+        v = static_cast<char16_t>(c);
+    }
+    static void Write(plat::sys::JsonWriter& w, const char16_t& v) { w.value(std::string_view(Utf8Of(v))); }
+};
+
 template <class X>
 struct SettingsJson<std::optional<X>> {
     static void Read(plat::sys::JsonReader& r, std::optional<X>& v) {

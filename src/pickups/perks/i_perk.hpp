@@ -28,7 +28,9 @@ class IPerk {
 public:
     virtual ~IPerk() = default;
 
-    // The localization keys of the texts; the screens that show them translate them.
+    // The texts in the current language (Localization.GetString of the keys
+    // "perks.<keyWord>.title", ".description" and ".upgrade_param"); "null" before start-up has
+    // installed the localization system.
     virtual std::string Title() const = 0;
     virtual std::string Description() const = 0;
     // The name of the value that upgrades change; none for the perks that only switch on.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "localization/model/localization.hpp"
 #include "meta/model/gamedata/perks_collection.hpp"
 #include "pickups/perks/i_perk.hpp"
 #include "pickups/perks/perk_helpers.hpp"
@@ -11,12 +12,16 @@
 namespace zarn::tubeway2::Perks {
 
 // What every perk kind takes from its record of the gamedata perks: its texts' key word, the
-// record's key and field, and its id.
+// record's key and field, and its id. Its texts are read in the current language.
 template <class Record>
 class RecordPerk : public IPerk {
 public:
-    std::string Title() const override { return PerkHelpers::TextKey(_keyWord, "title"); }
-    std::string Description() const override { return PerkHelpers::TextKey(_keyWord, "description"); }
+    std::string Title() const override {
+        return zarn::localization::Localization::GetString(PerkHelpers::TextKey(_keyWord, "title"));
+    }
+    std::string Description() const override {
+        return zarn::localization::Localization::GetString(PerkHelpers::TextKey(_keyWord, "description"));
+    }
     common::DataTag DataTag() const override { return _dataTag; }
 
 protected:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/model/localization.hpp"
 #include "meta/model/gamedata/perks_collection.hpp"
 #include "meta/model/gamedata/unlock_helpers.hpp"
 #include "pickups/perks/perk_helpers.hpp"
@@ -22,7 +23,7 @@ template <class Record, class Upgrade>
 class UpgradablePerk : public RecordPerk<Record> {
 public:
     std::optional<std::string> UpgradeElement() const override {
-        return PerkHelpers::TextKey(this->KeyWord(), "upgrade_param");
+        return zarn::localization::Localization::GetString(PerkHelpers::TextKey(this->KeyWord(), "upgrade_param"));
     }
     std::optional<std::string> GetUpgradeChange(const Gamedata::PerksCollection& perks,
                                                 std::int32_t index) const override {

@@ -9,18 +9,17 @@
 
 #include "platform/anim/animator_parameter.hpp"
 #include "platform/anim/animator_transition.hpp"
+#include "platform/anim/clip_curve_targets.hpp"
 #include "platform/engine/component.hpp"
 
 namespace plat {
 
 class AnimationClip;
-class AnimationCurve;
 class AnimationModule;
 class AnimatorController;
 class RuntimeAnimatorController;
 class StateBehaviour;
 struct AnimationEvent;
-struct FieldInfo;
 
 // The state a layer plays.
 struct AnimatorStateInfo {
@@ -153,17 +152,12 @@ private:
         float exit_time = 0.0f;
         std::vector<Condition> conditions;
     };
-    struct CurveTarget {
-        Handle<Object> target;
-        const FieldInfo* field = nullptr;  // null: the object's active flag
-        const AnimationCurve* curve = nullptr;
-    };
     struct State {
         std::vector<std::unique_ptr<StateBehaviour>> behaviours;  // this animator's copies
         std::vector<Transition> transitions;
         std::shared_ptr<AnimationClip> bound_clip;  // the clip the curve targets were resolved for
         bool bound = false;
-        std::vector<CurveTarget> curves;
+        ClipCurveTargets curves;
     };
     struct Layer {
         float weight = 0.0f;
@@ -192,7 +186,6 @@ private:
     void fire_events(const AnimationClip& clip, float from, float to, bool from_inclusive);
     void fire_event(const AnimationEvent& event, const AnimationClip& clip);
     void resolve_curves(State& state, const std::shared_ptr<AnimationClip>& clip);
-    void write_curves(const State& state, const AnimationClip& clip, float time);
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::shared_ptr<RuntimeAnimatorController> bound_controller_;  // what the layers were bound to

@@ -73,7 +73,7 @@ void Animator::evaluate_layer(std::size_t index, float dt) {
     State& state = layer.states[static_cast<std::size_t>(playing)];
     if (clip && layer.weight > 0.0f && !clip->curves.empty()) {
         if (!state.bound || state.bound_clip != clip) resolve_curves(state, clip);
-        write_curves(state, *clip, layer.time);
+        state.curves.write(*clip, layer.time);
     }
 
     call_behaviours(index, Call::Update);
@@ -215,47 +215,12 @@ void Animator::fire_event(const AnimationEvent& event, const AnimationClip& clip
 void Animator::resolve_curves(State& state, const std::shared_ptr<AnimationClip>& clip) {
     state.bound = true;
     state.bound_clip = clip;
-    state.curves.clear();
-    TypeRegistry* registry = registry_of(*this);
-    for (const AnimationCurveBinding& b : clip->curves) {
-        Transform* at = b.path.empty() ? &transform() : transform().find(b.path);
-        CurveTarget target;
-        target.curve = &b.curve;
-        if (at && b.is_active_flag()) {
-            target.target = Handle<Object>(&at->owner());
-        } else if (at && registry) {
-            const TypeInfo* type = registry->find(b.component);
-            const FieldInfo* field = type ? registry->find_field(*type, b.property) : nullptr;
-            if (field && field->is(Animatable) && field->set_float)
-                for (Component* c : at->owner().components())
-                    if (const TypeInfo* own = registry->type_of(*c); own && registry->derives_from(*own, type->type)) {
-                        target.target = Handle<Object>(c);
-                        target.field = field;
-                        break;
-                    }
-        }
-        if (target.target) {
-            state.curves.push_back(std::move(target));
-            continue;
-        }
-        const std::string what = b.component + "." + b.property + " of '" + b.path + "'";
+    state.curves.resolve(transform(), *clip, registry_of(*this), [&](const AnimationCurveBinding& b) {
+        const std::string what = ClipCurveTargets::describe(b);
         const int warning = animator_id(clip->name() + "/" + what) ^ kCurveWarning;
         warn_once(warning, "The clip '" + clip->name() + "' of animator '" + owner().name() + "' animates " + what +
                                ", which is not there or not animatable.");
-    }
-}
-
-void Animator::write_curves(const State& state, const AnimationClip& clip, float time) {
-    const float length = clip.length;
-    float t = 0.0f;
-    if (length > 0.0f) t = clip.loop ? repeat(time, length) : std::clamp(time, 0.0f, length);
-    for (const CurveTarget& target : state.curves) {
-        Object* object = target.target.try_get();
-        if (!object) continue;
-        const float value = target.curve->evaluate(t);
-        if (target.field) target.field->write_float(*object, value);
-        else static_cast<SceneObject*>(object)->set_active(value > 0.5f);
-    }
+    });
 }
 
 }  // namespace plat

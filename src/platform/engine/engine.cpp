@@ -448,6 +448,7 @@ void Engine::step(float dt) {
         application_.quit_handled_ = true;
         each_live_component([](Component& c) { return c.awoken_ && c.owner_->active_in_hierarchy(); },
                             [](Component& c) { c.on_app_quit(); });
+        for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->on_app_quit(*this); });
     }
     notify_modules(Phase::EndOfFrame);
 }
@@ -498,6 +499,8 @@ void Engine::apply_notices() {
                 if (application_.paused_ == n.value) break;
                 application_.paused_ = n.value;
                 each_live_component(live, [v = n.value](Component& c) { c.on_app_pause(v); });
+                for (std::size_t i = 0; i < modules_.size(); ++i)
+                    guarded([&] { modules_[i]->on_app_pause(n.value, *this); });
                 break;
             case Application::Notice::Kind::DeepLink:
                 application_.launch_url_ = n.url;

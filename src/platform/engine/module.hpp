@@ -37,6 +37,9 @@ public:
     virtual void on_phase(Phase /*phase*/, Engine& /*engine*/) {}
     // Phase 13, after every module's on_phase(Render).
     virtual void fill_snapshot(FrameSnapshot& /*snapshot*/, Engine& /*engine*/) {}
+    // The application's pause notice and its quit, after the components have had theirs.
+    virtual void on_app_pause(bool /*paused*/, Engine& /*engine*/) {}
+    virtual void on_app_quit(Engine& /*engine*/) {}
 };
 
 }  // namespace plat

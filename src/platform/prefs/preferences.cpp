@@ -10,7 +10,7 @@ namespace plat {
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void Preferences::load() {
-    if (!sys::fs::exists(file_)) return;
+    if (file_.empty() || !sys::fs::exists(file_)) return;
     try {
         const auto doc = sys::parse_json(sys::fs::read_all_text(file_));
         if (!doc.is_object()) throw FormatException("the preferences file does not hold a JSON object");
@@ -72,6 +72,7 @@ void Preferences::delete_all() {
 }
 
 void Preferences::save() {
+    if (file_.empty()) return;
     std::string text;
     {
         std::lock_guard lock(mutex_);

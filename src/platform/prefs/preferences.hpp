@@ -13,7 +13,8 @@ namespace plat {
 
 // Stored key/value preferences (consent answers, flags). Loaded from one JSON file when
 // created; `save()` writes the file atomically. A file that cannot be read is moved aside to
-// "<file>.corrupt" with a console warning, so the next save does not destroy it.
+// "<file>.corrupt" with a console warning, so the next save does not destroy it. Without a file
+// name the values live in memory only and `save()` writes nothing.
 class Preferences {
 public:
     explicit Preferences(std::filesystem::path file);

@@ -27,6 +27,19 @@ void Camera::set_field_of_view(float degrees) {
     field_of_view_ = degrees;
 }
 
+float Camera::focal_length() const { return sensor_size_.y * 0.5f / tan_half_fov(); }
+
+void Camera::set_focal_length(float millimetres) {
+    check_positive(millimetres, "millimetres");
+    set_field_of_view(2.0f * std::atan(sensor_size_.y * 0.5f / millimetres) * kRad2Deg);
+}
+
+void Camera::set_sensor_size(const Vec2& millimetres) {
+    check_positive(millimetres.x, "width");
+    check_positive(millimetres.y, "height");
+    sensor_size_ = millimetres;
+}
+
 void Camera::set_near_clip_plane(float distance) {
     check_positive(distance, "distance");
     near_ = distance;
@@ -96,6 +109,19 @@ Mat4 Camera::world_to_camera_matrix() const {
 
 Mat4 Camera::projection_matrix() const {
     return glm::perspectiveLH_ZO(field_of_view_ * kDeg2Rad, aspect(), near_, far_);
+}
+
+Mat4 Camera::culling_matrix() const {
+    if (culling_override_) return *culling_override_;
+    return projection_matrix() * world_to_camera_matrix();
+}
+
+void Camera::set_culling_matrix(const Mat4& matrix) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!std::isfinite(matrix[c][r]))
+                throw ArgumentOutOfRangeException("matrix", "A culling matrix has finite entries only.");
+    culling_override_ = matrix;
 }
 
 Camera::~Camera() {

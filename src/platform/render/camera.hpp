@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/base/math_types.hpp"
 #include "platform/base/rect.hpp"
@@ -23,6 +24,13 @@ public:
     // Vertical, in degrees: finite and in (0, 180), else ArgumentOutOfRangeException.
     float field_of_view() const noexcept { return field_of_view_; }
     void set_field_of_view(float degrees);
+    // Millimetres over the sensor's height: the field of view seen another way, so setting one
+    // changes the other. Finite and > 0, else ArgumentOutOfRangeException.
+    float focal_length() const;
+    void set_focal_length(float millimetres);
+    // The physical sensor the focal length refers to, in millimetres (36 x 24 unless set).
+    Vec2 sensor_size() const noexcept { return sensor_size_; }
+    void set_sensor_size(const Vec2& millimetres);  // positive, else ArgumentOutOfRangeException
     float near_clip_plane() const noexcept { return near_; }
     void set_near_clip_plane(float distance);
     float far_clip_plane() const noexcept { return far_; }
@@ -56,6 +64,12 @@ public:
     Mat4 world_to_camera_matrix() const;
     // Left-handed perspective onto -1..1 in x and y, 0..1 in depth between the clip planes.
     Mat4 projection_matrix() const;
+    // What culling uses: projection x world-to-camera, unless an override is set; rendering keeps
+    // the normal projection either way.
+    Mat4 culling_matrix() const;
+    void set_culling_matrix(const Mat4& matrix);
+    void reset_culling_matrix() noexcept { culling_override_.reset(); }
+    bool has_culling_matrix_override() const noexcept { return culling_override_.has_value(); }
 
     static void reflect(TypeBuilder<Camera>& t);
 
@@ -73,6 +87,8 @@ private:
     std::uint32_t culling_mask_ = 0xFFFFFFFFu;
     Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     float aspect_ = 0.0f;  // 0: from the pixel rectangle
+    Vec2 sensor_size_{36.0f, 24.0f};
+    std::optional<Mat4> culling_override_;
     bool main_ = false;
     RenderModule* module_ = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "platform/render/render_module.hpp"
 
 #include <algorithm>
+#include <exception>
+
+#include "platform/base/console.hpp"
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/frame_snapshot.hpp"
@@ -34,16 +37,32 @@ Camera* RenderModule::main_camera() const noexcept {
     return nullptr;
 }
 
-void RenderModule::on_phase(Phase phase, Engine&) {
-    // The snapshot is built after the modules' render phase; queued draws are not part of it.
-    if (phase == Phase::Render) draw_queue_.clear();
-}
-
-void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
+std::vector<Camera*> RenderModule::cameras_by_depth() const {
     std::vector<Camera*> by_depth = cameras_;
     std::stable_sort(by_depth.begin(), by_depth.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (const Camera* c : by_depth) {
+    return by_depth;
+}
+
+void RenderModule::on_phase(Phase phase, Engine&) {
+    if (phase != Phase::Render) return;
+    // A handler may disable or destroy cameras: each is checked against the live list first.
+    rendering_ = cameras_by_depth();
+    for (Camera* c : rendering_) {
+        if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) continue;
+        try {
+            before_camera_render_.invoke(*c);
+        } catch (...) {
+            ConsoleSink::instance().write_exception(std::current_exception());
+        }
+    }
+    rendering_.clear();
+    // The snapshot is built after the modules' render phase; queued draws are not part of it.
+    draw_queue_.clear();
+}
+
+void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
+    for (const Camera* c : cameras_by_depth()) {
         SnapshotCamera s;
         s.name = c->owner().name();
         s.view = c->world_to_camera_matrix();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/event.hpp"
 #include "platform/engine/module.hpp"
 #include "platform/render/draw_queue.hpp"
 #include "platform/render/render_settings.hpp"
@@ -41,6 +42,11 @@ public:
     RenderSettings& render_settings() noexcept { return render_settings_; }
     DrawQueue& draw_queue() noexcept { return draw_queue_; }
 
+    // Runs in the render phase once per active and enabled camera, in depth order (then
+    // creation order), before that camera renders; headless it runs all the same. A handler
+    // that throws is reported on the console and the next camera still gets its call.
+    EngineEvent<Camera&>& before_camera_render() noexcept { return before_camera_render_; }
+
     void on_phase(Phase phase, Engine& engine) override;
     void fill_snapshot(FrameSnapshot& snapshot, Engine& engine) override;
 
@@ -54,6 +60,7 @@ private:
     void remove(Light& light);
     void add(Renderer& renderer);
     void remove(Renderer& renderer);
+    std::vector<Camera*> cameras_by_depth() const;
 
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
@@ -61,6 +68,8 @@ private:
     ShaderGlobals shader_globals_;
     RenderSettings render_settings_;
     DrawQueue draw_queue_;
+    EngineEvent<Camera&> before_camera_render_;
+    std::vector<Camera*> rendering_;  // scratch: the cameras as the render phase began
 };
 
 }  // namespace plat

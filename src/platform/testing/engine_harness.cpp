@@ -4,7 +4,7 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
-#include "platform/prefs/preferences.hpp"
+#include "platform/prefs/stored_preferences.hpp"
 #include "platform/sys/fs.hpp"
 
 namespace plat::testing {
@@ -21,8 +21,11 @@ std::filesystem::path make_temp_folder() {
 }
 }  // namespace
 
-EngineHarness::EngineHarness(HarnessOptions options) : persistent_(make_temp_folder()) {
+EngineHarness::EngineHarness(HarnessOptions options)
+    : persistent_(options.persistent_path.empty() ? make_temp_folder() : options.persistent_path),
+      owns_persistent_(options.persistent_path.empty()) {
     try {
+        if (!owns_persistent_) sys::fs::create_directories(persistent_);
         EngineConfig config;
         config.persistent_data_path = persistent_;
         config.content_root = options.content_root;
@@ -36,23 +39,23 @@ EngineHarness::EngineHarness(HarnessOptions options) : persistent_(make_temp_fol
             engine_->screen().set_size(options.screen_width, options.screen_height);
     } catch (...) {
         engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(persistent_, ec);
+        if (owns_persistent_) {
+            std::error_code ec;
+            std::filesystem::remove_all(persistent_, ec);
+        }
         throw;
     }
 }
 
 EngineHarness::~EngineHarness() {
-    preferences_.reset();
     engine_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(persistent_, ec);
+    if (owns_persistent_) {
+        std::error_code ec;
+        std::filesystem::remove_all(persistent_, ec);
+    }
 }
 
-Preferences& EngineHarness::preferences() {
-    if (!preferences_) preferences_ = std::make_unique<Preferences>(persistent_ / "prefs.json");
-    return *preferences_;
-}
+Preferences& EngineHarness::preferences() { return stored_preferences(*engine_); }
 
 void EngineHarness::frame(float dt) { engine_->step(dt); }
 

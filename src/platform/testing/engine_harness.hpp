@@ -25,10 +25,15 @@ struct HarnessOptions {
     LoadLatency latency = LoadLatency::next_frame();
     // 0: the engine's default (or engine.json's).
     int screen_width = 0, screen_height = 0;
+    // A folder to use as the persistent data folder, made when missing and kept after the
+    // harness, so that a second harness on it is a restart on the same data. Empty: a fresh
+    // temporary folder.
+    std::filesystem::path persistent_path;
 };
 
 // An engine in virtual time for tests: its persistent data folder is a fresh temporary folder
-// (removed with the harness), its global random is seeded, and its assets layer is installed.
+// (removed with the harness) unless the options name one, its global random is seeded, and its
+// assets layer is installed.
 // Only one engine exists at a time.
 class EngineHarness {
 public:
@@ -42,7 +47,7 @@ public:
     Engine& engine() noexcept { return *engine_; }
     AssetCatalog& catalog() noexcept { return *catalog_; }
     const std::filesystem::path& persistent_path() const noexcept { return persistent_; }
-    // Stored in the persistent folder; made on first use.
+    // The engine's stored preferences (in the persistent folder).
     Preferences& preferences();
 
     void frame(float dt = kFrame);
@@ -61,9 +66,9 @@ public:
 
 private:
     std::filesystem::path persistent_;
+    bool owns_persistent_ = true;
     std::unique_ptr<Engine> engine_;
     AssetCatalog* catalog_ = nullptr;
-    std::unique_ptr<Preferences> preferences_;
 };
 
 }  // namespace plat::testing

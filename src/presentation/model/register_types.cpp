@@ -15,7 +15,16 @@
 #include "presentation/model/animation/skinned_model_component.hpp"
 #include "presentation/model/animation/tagged_animator.hpp"
 #include "presentation/model/audio/audio_event_reference.hpp"
+#include "presentation/model/camera/animation_curve_noise_settings.hpp"
 #include "presentation/model/camera/camera_component.hpp"
+#include "presentation/model/camera/camera_cull_rewrite.hpp"
+#include "presentation/model/camera/camera_rig_adjust_extension.hpp"
+#include "presentation/model/camera/camera_transition_triggers.hpp"
+#include "presentation/model/camera/copy_camera_values.hpp"
+#include "presentation/model/camera/skyline_camera_component.hpp"
+#include "presentation/model/camera/tubeway_camera_shake.hpp"
+#include "presentation/model/camera/tubeway_follow_camera.hpp"
+#include "presentation/model/camera/virtual_camera_settings.hpp"
 #include "presentation/model/configs/audio_config.hpp"
 #include "presentation/model/configs/camera_reference_config.hpp"
 #include "presentation/model/configs/fx_config.hpp"
@@ -25,6 +34,7 @@
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/configs/vfx_theme_config.hpp"
+#include "presentation/model/events/timeline_event.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/vfx_event_listener.hpp"
 #include "presentation/model/fx/vfx_handler.hpp"
@@ -49,11 +59,26 @@ void register_types(plat::TypeRegistry& registry) {
     registry.value_type<AudioEventReference>(plat::ValueCodec<AudioEventReference>{&LoadAudioEventReference, {}},
                                              "AudioEventReference");
     registry.asset<FxEventObject>("FxEventObject");
+    registry.record<StateCameraTag>("StateCameraTag");
     registry.asset<CameraReferenceConfig>("CameraReferenceConfig");
+    registry.asset<AnimationCurveNoiseSettings>("AnimationCurveNoiseSettings");
+    registry.record<NoiseData>("NoiseData");
+    registry.component<TubewayFollowCamera>("TubewayFollowCamera");
+    registry.component<TubewayCameraShake>("TubewayCameraShake");
+    registry.component<CameraRigAdjustExtension>("CameraRigAdjustExtension");
+    registry.component<CopyCameraValues>("CopyCameraValues");
+    registry.component<CameraCullRewrite>("CameraCullRewrite");
+    registry.component<VirtualCameraSettings>("VirtualCameraSettings").content_rule =
+        &VirtualCameraSettings::CheckContent;
+    registry.record<SkylineCameraComponent>("SkylineCameraComponent");
+    registry.component<SkylineCameraComponentProvider>("SkylineCameraComponentProvider").content_rule =
+        &CheckProviderIsConverted;
     registry.asset<PlayerAnimationConfig>("PlayerAnimationConfig");
     registry.record<TaggedVfxThemeConfigReference>("TaggedVfxThemeConfigReference");
     registry.asset<FxConfig>("FxConfig");
+    registry.record<ThemedTimeline>("ThemedTimeline");
     registry.asset<TimelineConfig>("TimelineConfig");
+    registry.record<OverrideTag>("OverrideTag");
     registry.asset<AudioConfig>("AudioConfig");
     registry.record<GlobalShaderValues>("GlobalShaderValues");
     registry.asset<GlobalShaderConfig>("GlobalShaderConfig");

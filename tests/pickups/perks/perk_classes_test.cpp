@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "core/log/logs.hpp"
+#include "localization/localization_fakes.hpp"
+#include "localization/system/default_localization_system.hpp"
 #include "pickups/model/boards/player_board_config_component.hpp"
 #include "pickups/model/boards/start_with_board_component.hpp"
 #include "pickups/model/perks/board_charge_for_coins_component.hpp"
@@ -18,6 +21,9 @@
 #include "pickups/perks/perks_fixture.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/ecs/world.hpp"
+#include "platform/testing/engine_harness.hpp"
+#include "platform/text/cultures.hpp"
+#include "support/fresh_localization.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -50,11 +56,20 @@ const Kind kKinds[] = {
 
 TEST(PerkContainer, HoldsOneKindPerPerkIdWithItsTextKeysAndUnlockLevel) {
     const Gamedata::PerksCollection perks = TestPerks();
+    // A language without texts: each text reads as its missing key.
+    const zarn::testing::FreshLocalization fresh;
+    const plat::testing::EngineHarness harness;
+    auto loader = std::make_unique<localization::testing::FakeLoader>(std::initializer_list<const char*>{"en"});
+    loader->Texts["en"].clear();
+    localization::Localization::Initialize(std::make_shared<localization::DefaultLocalizationSystem>(
+        common::Logs::Localization(), std::move(loader), localization::DefaultLocalizationSystem::FontLoaders{},
+        std::make_unique<localization::testing::FakePreferences>(), u';'));
+    localization::Localization::Load(&plat::text::find_culture("en"));
     EXPECT_EQ(PerkContainer::Perks().size(), std::size(kKinds));
     EXPECT_EQ(PerkContainer::TryGetValue(common::DataTags::Perks::Values_CoinsNeeded), nullptr) << "not a perk id";
     for (const Kind& kind : kKinds) {
         const Perks::IPerk& perk = Perk(kind.id);
-        const std::string prefix = std::string("perks.") + kind.keyWord + ".";
+        const std::string prefix = std::string("Missing key: perks.") + kind.keyWord + ".";
         EXPECT_EQ(perk.DataTag(), kind.id);
         EXPECT_EQ(perk.Title(), prefix + "title");
         EXPECT_EQ(perk.Description(), prefix + "description");

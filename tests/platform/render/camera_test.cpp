@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "platform/base/math.hpp"
 #include "platform/engine/engine.hpp"
 
@@ -82,7 +84,48 @@ TEST_F(CameraTest, MatricesAgreeWithThePointProjection) {
     EXPECT_NEAR(clip.w, viewport.z, 1e-4f) << "w carries the depth";
 }
 
+TEST_F(CameraTest, FocalLengthAndFieldOfViewStayConsistent) {
+    struct Case {
+        float fov;
+        float focal;  // over the default 24 mm sensor height
+    };
+    // 2 atan(12 / f): 90 degrees is 12 mm, 60 is 12 / tan 30.
+    const Case cases[] = {{90.0f, 12.0f}, {60.0f, 20.78461f}, {2.0f * std::atan(12.0f / 50.0f) * kRad2Deg, 50.0f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.fov);
+        camera.set_field_of_view(k.fov);
+        EXPECT_NEAR(camera.focal_length(), k.focal, 1e-3f);
+        camera.set_field_of_view(10.0f);
+        camera.set_focal_length(k.focal);
+        EXPECT_NEAR(camera.field_of_view(), k.fov, 1e-3f);
+    }
+    camera.set_sensor_size(Vec2(36.0f, 12.0f));
+    EXPECT_NEAR(camera.focal_length(), 25.0f, 1e-3f) << "a smaller sensor needs a shorter lens for the same view";
+}
+
+TEST_F(CameraTest, CullingMatrixIsTheViewUnlessOverriddenUntilReset) {
+    const Vec3 p(2, 1, 15);
+    const Vec4 expected = camera.projection_matrix() * camera.world_to_camera_matrix() * Vec4(p, 1.0f);
+    const Vec4 seen = camera.culling_matrix() * Vec4(p, 1.0f);
+    EXPECT_NEAR(glm::length(seen - expected), 0.0f, 1e-4f);
+    const Mat4 wide = glm::perspectiveLH_ZO(1.5f, 0.5f, 0.3f, 1000.0f) * camera.world_to_camera_matrix();
+    camera.set_culling_matrix(wide);
+    EXPECT_TRUE(camera.has_culling_matrix_override());
+    EXPECT_EQ(camera.culling_matrix(), wide);
+    EXPECT_NE(camera.projection_matrix() * camera.world_to_camera_matrix(), wide) << "rendering keeps its projection";
+    camera.transform().set_position(Vec3(5, 5, 5));
+    EXPECT_EQ(camera.culling_matrix(), wide) << "an override stays as set while the camera moves";
+    camera.reset_culling_matrix();
+    EXPECT_FALSE(camera.has_culling_matrix_override());
+    EXPECT_EQ(camera.culling_matrix(), camera.projection_matrix() * camera.world_to_camera_matrix());
+}
+
 TEST_F(CameraTest, BadSettingsAreRejected) {
+    EXPECT_THROW(camera.set_focal_length(0.0f), ArgumentOutOfRangeException);
+    EXPECT_THROW(camera.set_sensor_size(Vec2(36.0f, -1.0f)), ArgumentOutOfRangeException);
+    Mat4 broken(1.0f);
+    broken[2][1] = std::nanf("");
+    EXPECT_THROW(camera.set_culling_matrix(broken), ArgumentOutOfRangeException);
     EXPECT_THROW(camera.set_field_of_view(180.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(camera.set_aspect(0.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(camera.set_viewport(Rect{0, 0, 0, 1}), ArgumentOutOfRangeException);

@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "core/tags/data_tag.hpp"
+#include "level/model/triggers/i_push_event.hpp"
 #include "platform/ecs/entity.hpp"
+#include "platform/engine/object.hpp"
 
 namespace plat {
 class PlayableDirector;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace plat
 
 namespace zarn::tubeway2 {
 
@@ -15,14 +19,18 @@ namespace zarn::tubeway2 {
 struct OverrideTag {
     common::DataTag Base{};
     common::DataTag Override{};
+
+    static void reflect(plat::TypeBuilder<OverrideTag>& t);
 };
 
 // Timeline bus: play the tagged timeline (for the entity, on the director; both optional).
-struct TimelineEvent {
+// The director is held weakly: the request may wait across frames and states, and a director
+// gone meanwhile drops it.
+struct TimelineEvent : IPushEvent {
     plat::ecs::PackedEntity Entity{};
     common::DataTag Tag{};
     bool DontBind = false;
-    plat::PlayableDirector* Director = nullptr;
+    plat::Handle<plat::PlayableDirector> Director;
     std::vector<OverrideTag> OverrideTags;
 
     // A request of the tagged timeline alone: no entity, no director, no override tags.
@@ -31,6 +39,11 @@ struct TimelineEvent {
         e.Tag = tag;
         return e;
     }
+
+    // Defined with the timeline system, which sees the shared record.
+    void Push(SharedData& sharedData) const override;
+
+    static void reflect(plat::TypeBuilder<TimelineEvent>& t);
 };
 
 }  // namespace zarn::tubeway2

@@ -1,0 +1,10 @@
+#include "localization/model/null_translation_provider.hpp"
+
+namespace zarn::localization {
+
+const Translations& NullTranslationProvider::GetTranslations() const {
+    static const Translations empty;
+    return empty;
+}
+
+}  // namespace zarn::localization

@@ -1,0 +1,53 @@
+#include "platform/camrig/virtual_camera.hpp"
+
+#include "platform/camrig/camera_stage.hpp"
+#include "platform/camrig/camrig_module.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/engine/type_registry.hpp"
+
+namespace plat {
+
+VirtualCamera::~VirtualCamera() {
+    if (module_) module_->remove(*this);
+}
+
+void VirtualCamera::on_enable() {
+    if (Engine* e = engine()) {
+        module_ = &CamrigModule::of(*e);
+        module_->add(*this);
+    }
+}
+
+void VirtualCamera::on_disable() {
+    if (module_) module_->remove(*this);
+    module_ = nullptr;
+}
+
+const CameraState& VirtualCamera::evaluate(float dt) {
+    CameraState s;
+    s.lens = lens;
+    s.raw_position = transform().position();
+    s.raw_orientation = transform().rotation();
+    owner().components(scratch_);
+    for (const CameraStage stage : {CameraStage::Body, CameraStage::Noise}) {
+        for (Component* c : scratch_) {
+            auto* step = dynamic_cast<ICameraStage*>(c);
+            if (step && c->enabled() && step->stage() == stage) {
+                step->mutate(s, dt);
+                break;
+            }
+        }
+        for (Component* c : scratch_) {
+            auto* extension = dynamic_cast<ICameraExtension*>(c);
+            if (extension && c->enabled()) extension->post_stage(*this, stage, s, dt);
+        }
+    }
+    state_ = s;
+    return state_;
+}
+
+void VirtualCamera::reflect(TypeBuilder<VirtualCamera>& t) {
+    t.field("priority", &VirtualCamera::priority).field("lens", &VirtualCamera::lens);
+}
+
+}  // namespace plat

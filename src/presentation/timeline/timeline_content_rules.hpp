@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plat {
+class Object;
+}
+
+namespace zarn::tubeway2 {
+
+// Content rules of the timelines. A timeline asset's marker track opens every loop before it
+// ends it (an end without a start is ignored at run time).
+void CheckTimelineLoops(const plat::Object& instance, std::vector<std::string>& problems,
+                        std::vector<std::string>& warnings);
+// The timeline configuration's StartRun timeline asks for the run: one of its signals reaches
+// ChangeState with the Run state through the events template, else the intro never ends.
+void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems,
+                         std::vector<std::string>& warnings);
+
+}  // namespace zarn::tubeway2
