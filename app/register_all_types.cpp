@@ -17,6 +17,7 @@
 #include "platform/anim/register_types.hpp"
 #include "platform/assets/asset_ref.hpp"
 #include "platform/assets/builtin_assets.hpp"
+#include "platform/audio/register_types.hpp"
 #include "platform/camrig/register_types.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -92,6 +93,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     plat::register_anim_types(registry);
     plat::register_timeline_types(registry);
     plat::register_render_types(registry);
+    plat::audio::register_audio_types(registry);
     plat::register_camrig_types(registry);
     plat::register_ui_types(registry);
     common::register_types(registry);

@@ -9,11 +9,17 @@
 #include "presentation/animation/phased_rotator_system.hpp"
 #include "presentation/animation/player_animation_system.hpp"
 #include "presentation/animation/player_movement_animation_values_system.hpp"
+#include "presentation/audio/audio_system.hpp"
 #include "presentation/camera/camera_cleanup_system.hpp"
 #include "presentation/camera/camera_manager_system.hpp"
 #include "presentation/camera/camera_set_values_from_player_system.hpp"
 #include "presentation/camera/camera_trigger_transition_system.hpp"
 #include "presentation/camera/player_camera_system.hpp"
+#include "presentation/effects/fire_state_retire_system.hpp"
+#include "presentation/effects/fx_event_listener_system.hpp"
+#include "presentation/effects/triggered_animation_system.hpp"
+#include "presentation/effects/triggered_particle_system.hpp"
+#include "presentation/effects/vfx_player_system.hpp"
 #include "presentation/shaders/configure_bend_system.hpp"
 #include "presentation/themes/theme_system.hpp"
 #include "presentation/timeline/cleanup_timeline_system.hpp"
@@ -44,8 +50,19 @@ void WirePresentation(GameWiring& wiring, const GameWiringContext& context) {
         return [cameras, state, in] { return std::make_shared<CameraTriggerTransitionSystem>(state, *cameras, in); };
     };
 
+    const bool hasEffects = references.FxConfig != nullptr;
+    if (!hasEffects) log.Warning("The game references hold no FxConfig: no effect is played");
+    const bool hasAudio = references.AudioConfig != nullptr;
+    if (!hasAudio) log.Warning("The game references hold no AudioConfig: the game is silent");
+
+    wiring.AddIf(L, "1", hasEffects, [&] { return std::make_shared<VfxPlayerSystem>(*references.FxConfig); });
+    wiring.AddIf(L, "2", hasEffects, [&] {
+        return std::make_shared<FxEventListenerSystem>(common::Logs::Default(), *references.FxConfig);
+    });
     wiring.Add(L, "3", std::make_shared<AnimatorSpeedSystem>(log));
+    wiring.AddIf(L, "4", hasAudio, [&] { return std::make_shared<AudioSystem>(*references.AudioConfig); });
     wiring.AddIf(L, "5", cameras != nullptr, [&] { return std::make_shared<CameraManagerSystem>(log, *cameras); });
+    wiring.Add(L, "6", std::make_shared<FireStateRetireSystem>());
 
     wiring.Partial(N, "3", EcsSystemType::Init | EcsSystemType::Load, menuTheme);
 
@@ -62,6 +79,8 @@ void WirePresentation(GameWiring& wiring, const GameWiringContext& context) {
     wiring.AddIf(R, "4", cameras != nullptr, stateCamera(GameState::Home, false));
     wiring.AddIf(R, "5", cameras != nullptr, stateCamera(GameState::Run, true));
     wiring.Add(R, "13", std::make_shared<PlayerMovementAnimationValuesSystem>());
+    wiring.Add(R, "31", std::make_shared<TriggeredAnimationSystem>());
+    wiring.Add(R, "32", std::make_shared<TriggeredParticleSystem>());
     wiring.Partial(R, "53", EcsSystemType::Run, runTheme);
     wiring.Add(R, "56", std::make_shared<PhasedRotatorSystem>(log));
     wiring.Add(R, "62", std::make_shared<PlayerCameraSystem>());

@@ -12,6 +12,9 @@
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
 #include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/effects/particle_components.hpp"
+#include "presentation/effects/vfx_event_behaviours.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 #include "presentation/model/camera/camera_transition_triggers.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/themes/global_shader_config_trigger.hpp"
@@ -45,6 +48,14 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<GlobalShaderConfigOverrideEvent>("GlobalShaderConfigOverrideEvent");
     registry.component<GlobalShaderConfigTrigger>("GlobalShaderConfigTrigger");
     registry.component<SetShaderFloatPreview>("SetShaderFloatPreview");
+    // Its Emit needs the shared record, which is defined above the presentation model.
+    registry.component<AudioEmitterMono>("AudioEmitterMono");
+    registry.enumeration<VfxTransitionType>("VfxTransitionType");
+    registry.enumeration<VfxEventType>("VfxEventType");
+    registry.polymorphic<plat::StateBehaviour, TriggerVfxEventBehaviour>("TriggerVfxEventBehaviour");
+    registry.polymorphic<plat::StateBehaviour, CheckBoolVfxEventBehaviour>("CheckBoolVfxEventBehaviour");
+    registry.component<WriteParticleSystemRendererMaterialHeight>("WriteParticleSystemRendererMaterialHeight");
+    registry.component<ParticleAttachCustomSpace>("ParticleAttachCustomSpace");
     // The camera triggers' events have their Push beside the camera manager.
     registry.record<CameraTransitionInEvent>("CameraTransitionInEvent");
     registry.record<CameraTransitionOutEvent>("CameraTransitionOutEvent");

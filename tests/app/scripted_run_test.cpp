@@ -25,10 +25,12 @@
 #include "meta/storage/file_storage.hpp"
 #include "pickups/model/boards/board_state_change_event.hpp"
 #include "pickups/model/boards/player_board_charge_component.hpp"
+#include "pickups/model/events/board_charge_pickuped_up.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
 #include "pickups/model/events/show_perk_trigger_on_ui_event.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/audio/audio_middleware.hpp"
 #include "platform/base/hash.hpp"
 #include "platform/camrig/camera_brain.hpp"
 #include "platform/camrig/virtual_camera.hpp"
@@ -52,8 +54,11 @@
 #include "player/model/movement/states/dying.hpp"
 #include "presentation/model/animation/player_animation_values_component.hpp"
 #include "presentation/model/camera/camera_component.hpp"
+#include "presentation/model/camera/camera_shake_component.hpp"
 #include "presentation/model/camera/camera_target_component.hpp"
 #include "presentation/model/camera/tubeway_follow_camera.hpp"
+#include "presentation/model/events/camera_shake_event.hpp"
+#include "presentation/model/fx/vfx_component.hpp"
 #include "shipped_content_options.hpp"
 #include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
@@ -483,6 +488,79 @@ TEST_F(ShippedGame, TheRigsCamerasFollowTheRunTheLanesTheStumblesAndPlaceTheGuar
     ASSERT_GT(cameras->GuardChaseFrames, 10);
     EXPECT_GT(cameras->MainCameraTravel, 1.0f) << "the view moved while the guard chased";
     EXPECT_EQ(cameras->GuardOffTheEdge, 0) << "the guard stays on the bottom edge of the moving view";
+}
+
+// What the run's sounds and effects did: the camera shakes requested, and the player's coin
+// effect instances.
+class EffectWatch final : public plat::Component {
+public:
+    SharedData* Shared = nullptr;
+    plat::ecs::World* World = nullptr;
+    int StumbleShakes = 0;
+    bool StumbleShook = false;  // a camera took the stumble's shake
+    int ChargePickups = 0;
+    std::size_t CoinInstances = 0;
+
+protected:
+    void update() override {
+        if (!Shared) return;
+        for (const CameraShakeEvent& e : Shared->Events.All<CameraShakeEvent>())
+            StumbleShakes += e.Tag == common::DataTags::Camera::Shake_Stumble;
+        ChargePickups += Shared->Events.All<BoardChargePickupedUp>().Count();
+        for (const plat::ecs::Entity e : World->filter(plat::ecs::Mask().inc<CameraShakeComponent>()))
+            StumbleShook |= World->pool<CameraShakeComponent>().get(e).Tag == common::DataTags::Camera::Shake_Stumble;
+        const plat::ecs::Entity player = World->filter(plat::ecs::Mask().inc<Player>().inc<VfxComponent>()).first();
+        if (player == plat::ecs::kNoEntity) return;
+        const VfxComponent& vfx = World->pool<VfxComponent>().get(player);
+        const auto coin = vfx.EventInstancesByEvent.find(common::DataTags::Vfx::PickupCoin);
+        if (coin == vfx.EventInstancesByEvent.end()) return;
+        std::size_t copies = 0;
+        const plat::Transform* point = coin->second ? coin->second->transform().parent() : nullptr;
+        for (std::size_t i = 0; point && i < point->child_count(); ++i)
+            copies += point->child(i).owner().name().starts_with("Vfx_PickupCoin");
+        CoinInstances = std::max(CoinInstances, copies);
+    }
+};
+
+TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    auto& watch = harness.engine().create_object("EffectWatch").add_component<EffectWatch>();
+    watch.Shared = &entry->Systems()->Shared();
+    watch.World = &entry->Systems()->World();
+    plat::audio::AudioMiddleware& audio = plat::audio::AudioMiddleware::of(harness.engine());
+    const auto guid = [](const char* text) { return *plat::audio::parse_guid(text); };
+    const auto starts = [&](const plat::audio::Guid& event) {
+        int n = 0;
+        for (const auto& e : audio.play_log())
+            n += e.kind == plat::audio::PlayLogEntry::Kind::Start && e.event == event;
+        return n;
+    };
+    const plat::audio::Guid inRunMusic = guid("a3c1e2d4b5f60718293a4b5c6d7e8f02");
+    EXPECT_EQ(starts(inRunMusic), 1) << "the in-run music starts with the intro";
+    ASSERT_TRUE(PlayToTheEnd()) << "the run did not end";
+
+    // The shipped sounds (content/catalog/game/effects/sounds.json, effects.json).
+    const plat::audio::Guid coin = guid("99ef150aae641ddf4ffa04523b9f8718");
+    float highestCoinPitch = 0.0f;
+    for (const auto& e : audio.play_log())
+        if (e.kind == plat::audio::PlayLogEntry::Kind::Start && e.event == coin) {
+            highestCoinPitch = std::max(highestCoinPitch, e.pitch);
+            EXPECT_EQ(e.bus, "bus:/sfx/world-sfx");
+        }
+    EXPECT_GT(starts(coin), 0) << "coin sounds";
+    EXPECT_GT(highestCoinPitch, 1.0f) << "coins on an arc climb the ladder";
+    EXPECT_EQ(watch.CoinInstances, 1u) << "one coin effect instance, played again and again";
+    if (log->Keys > 0) {
+        EXPECT_GT(starts(guid("e332f7e4787ee2c9ce3d9cacf067fd99")), 0) << "key sounds";
+    }
+    if (watch.ChargePickups > 0) {
+        EXPECT_GE(starts(guid("abcf793afb3944f9f7c291c21691ee6b")), watch.ChargePickups) << "board-charge sounds";
+    }
+    EXPECT_GT(watch.StumbleShakes, 0) << "the run's stumble asks for its camera shake";
+    EXPECT_TRUE(watch.StumbleShook) << "and a camera shakes";
+    EXPECT_GE(starts(guid("ee9b644c3e084213ad83b9dfeffd4a16")), watch.StumbleShakes) << "and plays its sound";
+    for (const auto& instance : audio.instances())
+        EXPECT_EQ(instance.bus, "bus:/music") << "only the music is held after the run: " << instance.event_name;
 }
 
 }  // namespace

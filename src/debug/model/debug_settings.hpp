@@ -14,6 +14,8 @@ struct DebugSettings {
     bool InfiniteReviveEnabled = false;  // a revive is always offered
     bool TapForBoard = false;            // every tap fills the board charge and rides
     bool ShowColliders = false;          // collider views are shown (the rig's collider camera)
+    bool MusicEnabled = true;            // the player's music switch
+    bool SfxEnabled = true;              // the player's sound switch
 };
 
 }  // namespace zarn::tubeway2

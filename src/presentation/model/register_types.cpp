@@ -39,6 +39,7 @@
 #include "presentation/model/fx/vfx_event_listener.hpp"
 #include "presentation/model/fx/vfx_handler.hpp"
 #include "presentation/model/theme_config_named_reference.hpp"
+#include "presentation/model/triggered/triggered_components.hpp"
 #include "presentation/model/triggered/triggered_player_vfx_component.hpp"
 
 namespace zarn::tubeway2::presentation_model {
@@ -108,7 +109,11 @@ void register_types(plat::TypeRegistry& registry) {
     registry.record<TriggeredPlayerVFXComponent>("TriggeredPlayerVFXComponent");
     registry.component<TriggeredPlayerVFXComponentProvider>("TriggeredPlayerVFXComponentProvider");
     registry.record<VfxThemedReference>("VfxThemedReference");
-    registry.asset<VfxThemeConfig>("VfxThemeConfig");
+    registry.asset<VfxThemeConfig>("VfxThemeConfig").content_rule = &VfxThemeConfig::CheckContent;
+    registry.record<TriggeredAnimatorComponent>("TriggeredAnimatorComponent");
+    registry.component<TriggeredAnimatorComponentProvider>("TriggeredAnimatorComponentProvider");
+    registry.record<TriggeredParticleComponent>("TriggeredParticleComponent");
+    registry.component<TriggeredParticleComponentProvider>("TriggeredParticleComponentProvider");
     registry.record<CameraComponent>("CameraComponent");
     registry.component<CameraComponentMonoProvider>("CameraComponentMonoProvider");
 }

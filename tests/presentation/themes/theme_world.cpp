@@ -3,42 +3,26 @@
 #include <algorithm>
 
 #include "core/log/logs.hpp"
-#include "core/register_types.hpp"
 #include "level/model/pool/pool.hpp"
-#include "level/model/register_types.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
-#include "platform/render/register_types.hpp"
 #include "platform/render/render_module.hpp"
 #include "presentation/model/configs/global_shader_config.hpp"
-#include "presentation/model/register_types.hpp"
 #include "presentation/model/themes/active_theme_config_component.hpp"
 #include "presentation/model/themes/light_component.hpp"
 #include "presentation/model/themes/loading_theme_config_component.hpp"
-#include "presentation/register_types.hpp"
+#include "presentation/presentation_harness.hpp"
 
 namespace zarn::tubeway2::testing {
 
 namespace {
 
-plat::testing::HarnessOptions Options() {
-    plat::testing::HarnessOptions options;
-    options.register_types = [](plat::TypeRegistry& r) {
-        plat::register_render_types(r);
-        common::register_types(r);
-        level_model::register_types(r);
-        presentation_model::register_types(r);
-        presentation::register_types(r);
-    };
-    return options;
-}
-
 std::string Number(float v) { return plat::format("{0}", v); }
 
 }  // namespace
 
-ThemeWorld::ThemeWorld() : harness(Options()), content(harness.catalog()) {
+ThemeWorld::ThemeWorld() : harness(PresentationHarnessOptions()), content(harness.catalog()) {
     _light = content.template_asset(
         plat::testing::ObjectNode("Light").child(plat::testing::ObjectNode("Sun").component("Light")));
 }

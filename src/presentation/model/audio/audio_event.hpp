@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "core/tags/data_tag.hpp"
 #include "presentation/model/audio/audio_event_reference.hpp"
@@ -13,7 +13,9 @@ struct AudioEvent {
     common::DataTag EmitterType;
     common::DataTag StopEvent;  // stop rule of the sound; 0: none
     bool IsGrounded = false;    // the player was on the ground (coin pitch rule)
-    std::vector<common::DataTag> Parameters;
+    // Flags of the sound. A view of the authored list of the effect object the event was made of
+    // (effect objects outlive every event), so making an event allocates nothing.
+    std::span<const common::DataTag> Parameters;
     bool IsStop = false;
 };
 

@@ -15,7 +15,10 @@ void AudioConfig::reflect(plat::TypeBuilder<AudioConfig>& t) {
         .field("PickupCoinEventObject", &AudioConfig::PickupCoinEventObject)
         .field("PickupKeyEventObject", &AudioConfig::PickupKeyEventObject)
         .field("PickUpCoinSackEventObject", &AudioConfig::PickUpCoinSackEventObject)
-        .field("PickUpEnergyEventObject", &AudioConfig::PickUpEnergyEventObject);
+        .field("PickUpEnergyEventObject", &AudioConfig::PickUpEnergyEventObject)
+        .field("PickupCoinCurvePitchTimer", &AudioConfig::PickupCoinCurvePitchTimer)
+        .field("MusicVolumeOnGamePause", &AudioConfig::MusicVolumeOnGamePause)
+        .field("UnpauseEventObject", &AudioConfig::UnpauseEventObject);
 }
 
 }  // namespace zarn::tubeway2

@@ -11,7 +11,7 @@ namespace zarn::tubeway2 {
 
 class FxEventObject;
 
-// The audio banks and events. Its fields come with the subsystems that read them.
+// The sounds the game's systems play, and how the audio system treats coins and the pause.
 class AudioConfig : public plat::Asset {
 public:
     // Sounds the movement turns into audio events; null: silent.
@@ -29,6 +29,12 @@ public:
     FxEventObject* PickUpCoinSackEventObject = nullptr;
     // A board-charge pickup collected; null: silent.
     FxEventObject* PickUpEnergyEventObject = nullptr;
+    // Seconds the coin pitch ladder holds after an airborne coin.
+    float PickupCoinCurvePitchTimer = 0.0f;
+    // Volume of the music bus while the game is paused, 0 to 1.
+    float MusicVolumeOnGamePause = 0.0f;
+    // The sound played alone on unpause; null: the buses are restored at once.
+    FxEventObject* UnpauseEventObject = nullptr;
 
     static void reflect(plat::TypeBuilder<AudioConfig>& t);
 };

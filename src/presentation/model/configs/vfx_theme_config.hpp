@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/tags/data_tag.hpp"
@@ -38,6 +39,9 @@ public:
     const VfxThemedReference* GetReferencedPrefab(common::DataTag referenceTag) const;
 
     static void reflect(plat::TypeBuilder<VfxThemeConfig>& t);
+    // The content check's rule: every entry names a template with a VfxHandler at its root.
+    static void CheckContent(const plat::Object& instance, std::vector<std::string>& problems,
+                             std::vector<std::string>& warnings);
 };
 
 }  // namespace zarn::tubeway2

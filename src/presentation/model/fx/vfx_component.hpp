@@ -20,7 +20,16 @@ struct VfxComponent {
     // Resolved by the effect listener; null until then.
     const VfxThemeConfig* ThemeConfig = nullptr;
     // By effect reference tag, one instance each.
+    // Weak: the instances go with the entity's scene object.
     std::unordered_map<std::int32_t, plat::Handle<VfxHandler>> EventInstancesByEvent;
+
+    void Init(const VfxThemeConfig* theme) { ThemeConfig = theme; }
+    // Reuse keeps the theme tag.
+    void AutoReset() {
+        EventListener.reset();
+        ThemeConfig = nullptr;
+        EventInstancesByEvent.clear();
+    }
 };
 
 }  // namespace zarn::tubeway2

@@ -5,14 +5,15 @@
 #include "platform/engine/component.hpp"
 
 namespace plat {
+class Object;
 template <class T>
 class TypeBuilder;
-}
+}  // namespace plat
 
 namespace zarn::tubeway2 {
 
-// On an entity's scene object: where animation events send the entity's effects. Its play and
-// stop entry points come with the effects.
+// On an entity's scene object: where animation events and state behaviours send the entity's
+// effects. Calls for an entity that no longer lives are ignored.
 class VfxEventListener : public plat::Component {
 public:
     void Init(common::Log log, plat::ecs::PackedEntityWithWorld entity) {
@@ -21,9 +22,16 @@ public:
     }
     const plat::ecs::PackedEntityWithWorld& Entity() const { return _entity; }
 
+    // Push a play or a stop of the effect object into the entity's effect buffer. An argument
+    // that is not an effect object is dropped with an error.
+    void VfxPlayEvent(plat::Object* eventObject);
+    void VfxStopEvent(plat::Object* eventObject);
+
     static void reflect(plat::TypeBuilder<VfxEventListener>& t);
 
 private:
+    void Push(plat::Object* eventObject, bool play, const char* call);
+
     common::Log _log = common::Log::Null();
     plat::ecs::PackedEntityWithWorld _entity;
 };
