@@ -9,6 +9,7 @@
 #include "ui/framework/ui_transition.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
 #include "ui/screens/screen_main_system.hpp"
+#include "ui/screens/screen_run_over_system.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -38,6 +39,13 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
         gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{}, nullptr);
     wiring.Partial(H, "4b", EcsSystemType::Init | EcsSystemType::Load, screenMain, context.Options.EnableMainMenu);
     wiring.Partial(R, "79", EcsSystemType::Destroy, screenMain);
+
+    // The end of a run. TODO: hand the shared record to the screens' audio emitters once they exist.
+    const UIReferencesConfig* screens = references.UIReferences;
+    const auto runOver = std::make_shared<ScreenRunOverSystem>(
+        context.Log, Views::Default(), screens ? screens->RunOverScreen : UIScreenReference<ScreenRunOver>());
+    wiring.Partial(R, "67", EcsSystemType::Load | EcsSystemType::Run, runOver);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, runOver);
 
     wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }

@@ -40,6 +40,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "platform/testing/ui_driver.hpp"
 #include "player/guard/main_camera.hpp"
 #include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
@@ -374,6 +375,22 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     constexpr std::int32_t kNewPlayerKeys = 3;
     EXPECT_EQ(profile.Keys(), kNewPlayerKeys + run.Keys - run.RevivedTimes * price)
         << "a new player's keys and the run's, less the revives";
+
+    // The run-over screen's continue leads home through the wipe and the clean-up.
+    GameSystems& systems = *entry->Systems();
+    plat::testing::UiDriver driver(harness.engine());
+    ASSERT_TRUE(driver.is_shown("ScreenRunOver"));
+    driver.press("ScreenRunOver/Continue");
+    std::vector<GameState> states{GameState::RunOver};
+    ASSERT_TRUE(harness.until(
+        [&] {
+            const GameState now = systems.States().Current();
+            if (now != GameState::None && now != states.back()) states.push_back(now);
+            return now == GameState::Home;
+        },
+        600));
+    EXPECT_EQ(states, (std::vector{GameState::RunOver, GameState::Transition, GameState::Cleanup, GameState::Home}));
+    EXPECT_FALSE(driver.is_shown("ScreenRunOver")) << "unloaded with the run";
 }
 
 TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {
