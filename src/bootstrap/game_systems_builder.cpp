@@ -10,7 +10,6 @@
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
 #include "bootstrap/perk_overviews_stand_in_system.hpp"
-#include "bootstrap/revive_flow_stand_in.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
@@ -48,22 +47,14 @@ constexpr float kPerkOverviewSeconds = 2.0f;
 
 // The composition root's stand-ins for systems not built yet, each at the row of the system it
 // stands for; its removal goes with the commit that builds that system.
-void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acceptsRevive,
+void WireStandIns(GameWiring& wiring, const GameWiringContext& context,
                   const std::shared_ptr<PerkOverviewsStandInSystem>& perkOverviews) {
     using enum WiringTable;
     using common::EcsSystemType;
-    const auto reviveOffer = std::make_shared<ReviveOfferStandIn>();
-    // The revive screen's answer comes between two frames; in the early group it is seen where
-    // the next frame's systems would see it.
-    wiring.StandInAfter(
-        E, "9", "ScreenReviveSystem", EcsSystemType::All,
-        std::make_shared<TimelineRequestStandInSystem>(reviveOffer, context.References.ReviveConfig, acceptsRevive));
     wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All, perkOverviews,
                    context.Services.GamedataService != nullptr);
     wiring.StandIn(R, "66", "ScreenRunSystem", EcsSystemType::All,
                    std::make_shared<FeedbackCompleterStandInSystem>(kFeedbackFlightFrames));
-    wiring.StandIn(R, "68", "ScreenReviveSystem", EcsSystemType::All,
-                   std::make_shared<ReviveOfferStandInSystem>(reviveOffer, context.Services.Profile.get()));
 }
 
 }  // namespace
@@ -104,7 +95,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WireMeta(wiring, context);
     WireUI(wiring, context);
     WirePresentation(wiring, context);
-    WireStandIns(wiring, context, StandInAcceptsRevive, perkOverviews);
+    WireStandIns(wiring, context, perkOverviews);
 
     // 4. The group sets, early and late first, then the states'.
     auto build = [&](WiringTable table) {

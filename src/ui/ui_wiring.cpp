@@ -9,6 +9,7 @@
 #include "ui/framework/ui_transition.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
 #include "ui/screens/screen_main_system.hpp"
+#include "ui/screens/screen_revive_system.hpp"
 #include "ui/screens/screen_run_over_system.hpp"
 
 namespace zarn::tubeway2 {
@@ -44,8 +45,13 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     const UIReferencesConfig* screens = references.UIReferences;
     const auto runOver = std::make_shared<ScreenRunOverSystem>(
         context.Log, Views::Default(), screens ? screens->RunOverScreen : UIScreenReference<ScreenRunOver>());
+    const auto revive = std::make_shared<ScreenReviveSystem>(
+        Views::Default(), screens ? screens->ReviveScreen : UIScreenReference<ScreenRevive>(), references.ReviveConfig,
+        context.Services.Profile.get());
     wiring.Partial(R, "67", EcsSystemType::Load | EcsSystemType::Run, runOver);
+    wiring.Partial(R, "68", EcsSystemType::Load | EcsSystemType::Run, revive);
     wiring.Partial(C, "9", EcsSystemType::Destroy, runOver);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, revive);
 
     wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }

@@ -58,6 +58,7 @@
 #include "shipped_content_options.hpp"
 #include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
+#include "ui/widgets/ui_button_state.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -296,14 +297,26 @@ protected:
     }
     // Starts the game and plays its first run to the end; false when it did not end in time.
     bool PlayOneRun(const std::string& storedProfile = {}) { return StartRun(storedProfile) && PlayToTheEnd(); }
-    // The autopilot plays the run on to its end.
+    // The autopilot plays the run on to its end; each revive offered is paid through the revive
+    // screen's button when the keys in hand cover it, else given up.
     bool PlayToTheEnd() {
         GameSystems& systems = *entry->Systems();
         Autopilot autopilot(harness.engine(), systems.World());
+        plat::testing::UiDriver driver(harness.engine());
+        bool pressed = false;
         // At most ten minutes of running.
         const bool ended = harness.until(
             [&] {
                 autopilot.Frame();
+                if (!driver.is_shown("ScreenRevive")) pressed = false;
+                else if (!pressed && driver.why_not_pressable("ScreenRevive/Revive").empty()) {
+                    const bool affordable =
+                        driver.find("ScreenRevive/Revive")->get_component<UIButtonState>()->CurrentState() ==
+                        UIButtonState::State::Active;
+                    driver.press(affordable ? "ScreenRevive/Revive" : "ScreenRevive/Quit");
+                    pressed = true;
+                    RevivePresses += affordable;
+                }
                 return systems.States().Current() == GameState::RunOver;
             },
             60 * 600);
@@ -335,6 +348,7 @@ protected:
     Entrypoint* entry = nullptr;
     EventLog* log = nullptr;
     CameraLog* cameras = nullptr;
+    int RevivePresses = 0;
 };
 
 TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
@@ -353,6 +367,8 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     EXPECT_EQ(log->Deaths, run.DeathCount);
     EXPECT_EQ(log->Revives, run.RevivedTimes);
     EXPECT_EQ(run.DeathCount, run.RevivedTimes + 1) << "each death but the last was revived";
+    EXPECT_EQ(run.RevivedTimes, 1) << "one revive allowed, paid with a key in hand";
+    EXPECT_EQ(RevivePresses, 1);
     EXPECT_GT(run.DistanceRan, 20);
     EXPECT_GT(run.Score, run.DistanceRan) << "distance and pickups score";
     EXPECT_EQ(run.Coins, log->Coins);
