@@ -12,6 +12,7 @@
 #include "ui/screens/score_tier_element.hpp"
 #include "ui/screens/score_tier_widget.hpp"
 #include "ui/screens/screen_main.hpp"
+#include "ui/screens/screen_pause.hpp"
 #include "ui/screens/screen_revive.hpp"
 #include "ui/screens/screen_run_over.hpp"
 #include "ui/widgets/bread_crumb_widget.hpp"
@@ -52,6 +53,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<ScreenMain, UIScreen>("ScreenMain");
     registry.component<ScreenRunOver, UIScreen>("ScreenRunOver");
     registry.component<ScreenRevive, UIScreen>("ScreenRevive");
+    registry.component<ScreenPause, UIScreen>("ScreenPause");
 }
 
 }  // namespace zarn::tubeway2::ui

@@ -9,6 +9,7 @@
 #include "ui/framework/ui_transition.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
 #include "ui/screens/screen_main_system.hpp"
+#include "ui/screens/screen_pause_system.hpp"
 #include "ui/screens/screen_revive_system.hpp"
 #include "ui/screens/screen_run_over_system.hpp"
 
@@ -48,10 +49,15 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     const auto revive = std::make_shared<ScreenReviveSystem>(
         Views::Default(), screens ? screens->ReviveScreen : UIScreenReference<ScreenRevive>(), references.ReviveConfig,
         context.Services.Profile.get());
+    const auto pause = std::make_shared<ScreenPauseSystem>(
+        Views::DefaultPlus1(), screens ? screens->PauseScreen : UIScreenReference<ScreenPause>(),
+        context.Services.Profile.get());
     wiring.Partial(R, "67", EcsSystemType::Load | EcsSystemType::Run, runOver);
     wiring.Partial(R, "68", EcsSystemType::Load | EcsSystemType::Run, revive);
+    wiring.Partial(R, "70", EcsSystemType::Load | EcsSystemType::Run | EcsSystemType::Defocus, pause);
     wiring.Partial(C, "9", EcsSystemType::Destroy, runOver);
     wiring.Partial(C, "9", EcsSystemType::Destroy, revive);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, pause);
 
     wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }
