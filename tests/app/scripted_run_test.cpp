@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -505,6 +506,44 @@ TEST_F(ShippedGame, TheRigsCamerasFollowTheRunTheLanesTheStumblesAndPlaceTheGuar
     ASSERT_GT(cameras->GuardChaseFrames, 10);
     EXPECT_GT(cameras->MainCameraTravel, 1.0f) << "the view moved while the guard chased";
     EXPECT_EQ(cameras->GuardOffTheEdge, 0) << "the guard stays on the bottom edge of the moving view";
+}
+
+// A loss of focus pauses the run through the engine's focus change: the game stands until the
+// countdown after resume ends; ending the run from the pause ends it without a revive offer.
+TEST_F(ShippedGame, ALossOfFocusPausesTheRunAndEndRunEndsItWithoutARevive) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    GameSystems& systems = *entry->Systems();
+    SharedData& shared = systems.Shared();
+    plat::testing::UiDriver driver(harness.engine());
+    harness.frames(30);
+    std::filesystem::remove(harness.persistent_path() / "profile");
+    harness.engine().application().inject_focus(false);
+    harness.frames(2);
+    ASSERT_TRUE(driver.is_shown("ScreenPause"));
+    EXPECT_TRUE(shared.Time.Paused);
+    EXPECT_TRUE(std::filesystem::exists(harness.persistent_path() / "profile")) << "the unfinished run is written";
+    harness.engine().application().inject_focus(true);
+
+    const std::int32_t distance = shared.Run->DistanceRan;
+    driver.press("ScreenPause/Resume");
+    harness.frames(60);
+    EXPECT_TRUE(driver.is_shown("ScreenPause")) << "counting down";
+    EXPECT_EQ(shared.Run->DistanceRan, distance) << "the game stands";
+    ASSERT_TRUE(harness.until([&] { return !driver.is_shown("ScreenPause"); }, 600));
+    EXPECT_FALSE(shared.Time.Paused);
+    harness.frames(30);
+    EXPECT_GT(shared.Run->DistanceRan, distance) << "running again";
+
+    harness.engine().application().inject_focus(false);
+    harness.frames(2);
+    ASSERT_TRUE(driver.is_shown("ScreenPause"));
+    driver.press("ScreenPause/EndRun");
+    ASSERT_TRUE(harness.until([&] { return systems.States().Current() == GameState::RunOver; }, 600));
+    EXPECT_EQ(log->Deaths, 1);
+    EXPECT_EQ(log->Revives, 0);
+    EXPECT_FALSE(driver.is_shown("ScreenRevive")) << "no revive offer";
+    EXPECT_TRUE(driver.is_shown("ScreenRunOver"));
+    EXPECT_EQ(shared.Time.Scale, 1.0f);
 }
 
 }  // namespace
