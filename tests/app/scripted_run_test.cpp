@@ -408,6 +408,22 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
         600));
     EXPECT_EQ(states, (std::vector{GameState::RunOver, GameState::Transition, GameState::Cleanup, GameState::Home}));
     EXPECT_FALSE(driver.is_shown("ScreenRunOver")) << "unloaded with the run";
+
+    // The next run's guard follows from its start: no placement of the last run is left over.
+    ASSERT_TRUE(harness.until([&] { return systems.States().Current() == GameState::Run; }, 600));
+    plat::ecs::World& world = systems.World();
+    auto guardZ = [&] {
+        const plat::ecs::Entity guard = world.filter(plat::ecs::Mask().inc<GuardReferencesComponent>()).first();
+        const plat::Transform* root = guard == plat::ecs::kNoEntity
+                                          ? nullptr
+                                          : world.pool<GuardReferencesComponent>().get(guard).Transform.try_get();
+        return root ? std::optional<float>(root->position().z) : std::nullopt;
+    };
+    harness.frames(5);
+    const std::optional<float> guardAtStart = guardZ();
+    ASSERT_TRUE(guardAtStart.has_value()) << "the next run has a guard";
+    harness.frames(60);
+    EXPECT_GT(guardZ().value_or(*guardAtStart), *guardAtStart + 1.0f) << "the guard follows the running player";
 }
 
 TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {
