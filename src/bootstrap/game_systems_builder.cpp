@@ -8,7 +8,6 @@
 #include "bootstrap/framework/game_loop_wiring.hpp"
 #include "bootstrap/framework/game_wiring.hpp"
 #include "bootstrap/framework/game_wiring_context.hpp"
-#include "bootstrap/revive_flow_stand_in.hpp"
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
@@ -41,19 +40,8 @@ std::int32_t ClockMilliseconds() {
 }
 
 // The composition root's stand-ins for systems not built yet, each at the row of the system it
-// stands for; its removal goes with the commit that builds that system.
-void WireStandIns(GameWiring& wiring, const GameWiringContext& context, bool acceptsRevive) {
-    using enum WiringTable;
-    using common::EcsSystemType;
-    const auto reviveOffer = std::make_shared<ReviveOfferStandIn>();
-    // The revive screen's answer comes between two frames; in the early group it is seen where
-    // the next frame's systems would see it.
-    wiring.StandInAfter(
-        E, "9", "ScreenReviveSystem", EcsSystemType::All,
-        std::make_shared<TimelineRequestStandInSystem>(reviveOffer, context.References.ReviveConfig, acceptsRevive));
-    wiring.StandIn(R, "68", "ScreenReviveSystem", EcsSystemType::All,
-                   std::make_shared<ReviveOfferStandInSystem>(reviveOffer, context.Services.Profile.get()));
-}
+// stands for; its removal goes with the commit that builds that system. None is left today.
+void WireStandIns(GameWiring&, const GameWiringContext&) {}
 
 }  // namespace
 
@@ -92,7 +80,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WireMeta(wiring, context);
     WireUI(wiring, context);
     WirePresentation(wiring, context);
-    WireStandIns(wiring, context, StandInAcceptsRevive);
+    WireStandIns(wiring, context);
 
     // 4. The group sets, early and late first, then the states'.
     auto build = [&](WiringTable table) {

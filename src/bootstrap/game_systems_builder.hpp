@@ -19,9 +19,6 @@ class GameSystemsBuilder final : public IGameSystemBuilder, public GameSystemsOp
 public:
     GameSystemsBuilder();
 
-    // Until the revive screen exists, a revive offer is taken when affordable, or declined.
-    bool StandInAcceptsRevive = true;
-
     // A builder with the defaults, adjusted by withBuilder when given, then built.
     static std::shared_ptr<GameSystems> Build(Services& services, const GameReferences& references,
                                               const std::function<void(GameSystemsBuilder&)>& withBuilder);

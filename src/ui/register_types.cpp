@@ -23,6 +23,9 @@
 #include "ui/screens/score_tier_element.hpp"
 #include "ui/screens/score_tier_widget.hpp"
 #include "ui/screens/screen_main.hpp"
+#include "ui/screens/screen_pause.hpp"
+#include "ui/screens/screen_revive.hpp"
+#include "ui/screens/screen_run_over.hpp"
 #include "ui/widgets/bread_crumb_widget.hpp"
 #include "ui/widgets/slide_toggle_widget.hpp"
 #include "ui/widgets/ui_async_button.hpp"
@@ -73,6 +76,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<SecretStarUI>("SecretStarUI");
     registry.record<TaggedPowerupWidget>("TaggedPowerupWidget");
     registry.component<ScreenRun, UIScreen>("ScreenRun").content_rule = &CheckScreenRunContent;
+    registry.component<ScreenRunOver, UIScreen>("ScreenRunOver");
+    registry.component<ScreenRevive, UIScreen>("ScreenRevive");
+    registry.component<ScreenPause, UIScreen>("ScreenPause");
 }
 
 }  // namespace zarn::tubeway2::ui

@@ -11,6 +11,9 @@
 #include "ui/screens/run/power_up_duration_widget_system.hpp"
 #include "ui/screens/run/screen_run_system.hpp"
 #include "ui/screens/screen_main_system.hpp"
+#include "ui/screens/screen_pause_system.hpp"
+#include "ui/screens/screen_revive_system.hpp"
+#include "ui/screens/screen_run_over_system.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -54,6 +57,23 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Partial(R, "66", EcsSystemType::Run, screenRun, hasRunScreen);
     wiring.Partial(C, "9", EcsSystemType::Destroy, screenRun, hasRunScreen);
     wiring.Add(R, "38", std::make_shared<PowerUpDurationWidgetSystem>());
+
+    // The end of a run. TODO: hand the shared record to the screens' audio emitters once they exist.
+    const UIReferencesConfig* screens = references.UIReferences;
+    const auto runOver = std::make_shared<ScreenRunOverSystem>(
+        context.Log, Views::Default(), screens ? screens->RunOverScreen : UIScreenReference<ScreenRunOver>());
+    const auto revive = std::make_shared<ScreenReviveSystem>(
+        Views::Default(), screens ? screens->ReviveScreen : UIScreenReference<ScreenRevive>(), references.ReviveConfig,
+        context.Services.Profile.get());
+    const auto pause = std::make_shared<ScreenPauseSystem>(
+        Views::DefaultPlus1(), screens ? screens->PauseScreen : UIScreenReference<ScreenPause>(),
+        context.Services.Profile.get());
+    wiring.Partial(R, "67", EcsSystemType::Load | EcsSystemType::Run, runOver);
+    wiring.Partial(R, "68", EcsSystemType::Load | EcsSystemType::Run, revive);
+    wiring.Partial(R, "70", EcsSystemType::Load | EcsSystemType::Run | EcsSystemType::Defocus, pause);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, runOver);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, revive);
+    wiring.Partial(C, "9", EcsSystemType::Destroy, pause);
 
     wiring.Add(T, "1", std::make_shared<TransitionInSystem>(context.Log, transition));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "platform/testing/ui_driver.hpp"
 #include "player/guard/main_camera.hpp"
 #include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
@@ -63,6 +65,7 @@
 #include "support/fresh_localization.hpp"
 #include "ui/model/events/revive_event.hpp"
 #include "ui/screens/run/perk_overviews_ui.hpp"
+#include "ui/widgets/ui_button_state.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -308,14 +311,26 @@ protected:
     }
     // Starts the game and plays its first run to the end; false when it did not end in time.
     bool PlayOneRun(const std::string& storedProfile = {}) { return StartRun(storedProfile) && PlayToTheEnd(); }
-    // The autopilot plays the run on to its end.
+    // The autopilot plays the run on to its end; each revive offered is paid through the revive
+    // screen's button when the keys in hand cover it, else given up.
     bool PlayToTheEnd() {
         GameSystems& systems = *entry->Systems();
         Autopilot autopilot(harness.engine(), systems.World());
+        plat::testing::UiDriver driver(harness.engine());
+        bool pressed = false;
         // At most ten minutes of running.
         const bool ended = harness.until(
             [&] {
                 autopilot.Frame();
+                if (!driver.is_shown("ScreenRevive")) pressed = false;
+                else if (!pressed && driver.why_not_pressable("ScreenRevive/Revive").empty()) {
+                    const bool affordable =
+                        driver.find("ScreenRevive/Revive")->get_component<UIButtonState>()->CurrentState() ==
+                        UIButtonState::State::Active;
+                    driver.press(affordable ? "ScreenRevive/Revive" : "ScreenRevive/Quit");
+                    pressed = true;
+                    RevivePresses += affordable;
+                }
                 return systems.States().Current() == GameState::RunOver;
             },
             60 * 600);
@@ -347,6 +362,7 @@ protected:
     Entrypoint* entry = nullptr;
     EventLog* log = nullptr;
     CameraLog* cameras = nullptr;
+    int RevivePresses = 0;
 };
 
 TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
@@ -365,6 +381,8 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     EXPECT_EQ(log->Deaths, run.DeathCount);
     EXPECT_EQ(log->Revives, run.RevivedTimes);
     EXPECT_EQ(run.DeathCount, run.RevivedTimes + 1) << "each death but the last was revived";
+    EXPECT_EQ(run.RevivedTimes, 1) << "one revive allowed, paid with a key in hand";
+    EXPECT_EQ(RevivePresses, 1);
     EXPECT_GT(run.DistanceRan, 20);
     EXPECT_GT(run.Score, run.DistanceRan) << "distance and pickups score";
     EXPECT_EQ(run.Coins, log->Coins);
@@ -387,6 +405,38 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     constexpr std::int32_t kNewPlayerKeys = 3;
     EXPECT_EQ(profile.Keys(), kNewPlayerKeys + run.Keys - run.RevivedTimes * price)
         << "a new player's keys and the run's, less the revives";
+
+    // The run-over screen's continue leads home through the wipe and the clean-up.
+    GameSystems& systems = *entry->Systems();
+    plat::testing::UiDriver driver(harness.engine());
+    ASSERT_TRUE(driver.is_shown("ScreenRunOver"));
+    driver.press("ScreenRunOver/Continue");
+    std::vector<GameState> states{GameState::RunOver};
+    ASSERT_TRUE(harness.until(
+        [&] {
+            const GameState now = systems.States().Current();
+            if (now != GameState::None && now != states.back()) states.push_back(now);
+            return now == GameState::Home;
+        },
+        600));
+    EXPECT_EQ(states, (std::vector{GameState::RunOver, GameState::Transition, GameState::Cleanup, GameState::Home}));
+    EXPECT_FALSE(driver.is_shown("ScreenRunOver")) << "unloaded with the run";
+
+    // The next run's guard follows from its start: no placement of the last run is left over.
+    ASSERT_TRUE(harness.until([&] { return systems.States().Current() == GameState::Run; }, 600));
+    plat::ecs::World& world = systems.World();
+    auto guardZ = [&] {
+        const plat::ecs::Entity guard = world.filter(plat::ecs::Mask().inc<GuardReferencesComponent>()).first();
+        const plat::Transform* root = guard == plat::ecs::kNoEntity
+                                          ? nullptr
+                                          : world.pool<GuardReferencesComponent>().get(guard).Transform.try_get();
+        return root ? std::optional<float>(root->position().z) : std::nullopt;
+    };
+    harness.frames(5);
+    const std::optional<float> guardAtStart = guardZ();
+    ASSERT_TRUE(guardAtStart.has_value()) << "the next run has a guard";
+    harness.frames(60);
+    EXPECT_GT(guardZ().value_or(*guardAtStart), *guardAtStart + 1.0f) << "the guard follows the running player";
 }
 
 TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {
@@ -561,6 +611,44 @@ TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances
     EXPECT_GE(starts(guid("ee9b644c3e084213ad83b9dfeffd4a16")), watch.StumbleShakes) << "and plays its sound";
     for (const auto& instance : audio.instances())
         EXPECT_EQ(instance.bus, "bus:/music") << "only the music is held after the run: " << instance.event_name;
+}
+
+// A loss of focus pauses the run through the engine's focus change: the game stands until the
+// countdown after resume ends; ending the run from the pause ends it without a revive offer.
+TEST_F(ShippedGame, ALossOfFocusPausesTheRunAndEndRunEndsItWithoutARevive) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    GameSystems& systems = *entry->Systems();
+    SharedData& shared = systems.Shared();
+    plat::testing::UiDriver driver(harness.engine());
+    harness.frames(30);
+    std::filesystem::remove(harness.persistent_path() / "profile");
+    harness.engine().application().inject_focus(false);
+    harness.frames(2);
+    ASSERT_TRUE(driver.is_shown("ScreenPause"));
+    EXPECT_TRUE(shared.Time.Paused);
+    EXPECT_TRUE(std::filesystem::exists(harness.persistent_path() / "profile")) << "the unfinished run is written";
+    harness.engine().application().inject_focus(true);
+
+    const std::int32_t distance = shared.Run->DistanceRan;
+    driver.press("ScreenPause/Resume");
+    harness.frames(60);
+    EXPECT_TRUE(driver.is_shown("ScreenPause")) << "counting down";
+    EXPECT_EQ(shared.Run->DistanceRan, distance) << "the game stands";
+    ASSERT_TRUE(harness.until([&] { return !driver.is_shown("ScreenPause"); }, 600));
+    EXPECT_FALSE(shared.Time.Paused);
+    harness.frames(30);
+    EXPECT_GT(shared.Run->DistanceRan, distance) << "running again";
+
+    harness.engine().application().inject_focus(false);
+    harness.frames(2);
+    ASSERT_TRUE(driver.is_shown("ScreenPause"));
+    driver.press("ScreenPause/EndRun");
+    ASSERT_TRUE(harness.until([&] { return systems.States().Current() == GameState::RunOver; }, 600));
+    EXPECT_EQ(log->Deaths, 1);
+    EXPECT_EQ(log->Revives, 0);
+    EXPECT_FALSE(driver.is_shown("ScreenRevive")) << "no revive offer";
+    EXPECT_TRUE(driver.is_shown("ScreenRunOver"));
+    EXPECT_EQ(shared.Time.Scale, 1.0f);
 }
 
 }  // namespace

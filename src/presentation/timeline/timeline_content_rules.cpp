@@ -1,6 +1,7 @@
 #include "presentation/timeline/timeline_content_rules.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/tags/data_tags.hpp"
 #include "platform/assets/builtin_assets.hpp"
@@ -11,6 +12,7 @@
 #include "presentation/timeline/game_state_wrapper.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_end_marker.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_start_marker.hpp"
+#include "ui/model/timelines/ui_screen_wrapper.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -42,6 +44,110 @@ bool AsksForTheRun(const plat::SignalReceiver& receiver, const plat::SignalAsset
     return false;
 }
 
+// One listener call a signal of a timeline makes through the receiver.
+struct SignalCall {
+    double Time = 0.0;
+    std::string Method;
+    const plat::Object* Arg = nullptr;
+};
+
+std::vector<SignalCall> CallsOf(const plat::TimelineAsset& timeline, const plat::SignalReceiver& receiver) {
+    std::vector<SignalCall> calls;
+    for (const auto& track : timeline.tracks) {
+        if (!dynamic_cast<const plat::SignalTrack*>(track.get())) continue;
+        for (const auto& marker : track->markers) {
+            const auto* emitter = dynamic_cast<const plat::SignalEmitter*>(marker.get());
+            if (!emitter) continue;
+            for (const plat::SignalReaction& r : receiver.reactions)
+                if (r.signal.get() == emitter->asset.get())
+                    for (const plat::PersistentListener& l : r.reaction.persistent_listeners())
+                        calls.push_back({emitter->time, l.method, l.arg.as_object()});
+        }
+    }
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const SignalCall& a, const SignalCall& b) { return a.Time < b.Time; });
+    return calls;
+}
+
+// The time of the first call that matches.
+template <class Match>
+std::optional<double> FirstCall(const std::vector<SignalCall>& calls, Match match) {
+    for (const SignalCall& c : calls)
+        if (match(c)) return c.Time;
+    return std::nullopt;
+}
+
+bool IsRunOver(const SignalCall& c) {
+    const auto* wrapper = dynamic_cast<const GameStateWrapper*>(c.Arg);
+    return c.Method == "ChangeState" && wrapper && wrapper->State == GameState::RunOver;
+}
+bool IsPlacement(const SignalCall& c) { return c.Method == "PositionPlayerGuardEvent"; }
+bool HidesRevive(const SignalCall& c) {
+    const auto* wrapper = dynamic_cast<const UIScreenWrapper*>(c.Arg);
+    return c.Method == "SendScreenEvent" && wrapper && wrapper->ScreenTag == common::DataTags::Screens::Revive &&
+           !wrapper->Activate;
+}
+
+bool HasLoop(const plat::TimelineAsset& timeline, std::optional<common::DataTag> id) {
+    for (const auto& marker : timeline.markers)
+        if (const auto* start = dynamic_cast<const TubewayTimelineLoopStartMarker*>(marker.get());
+            start && (!id || start->LoopId == *id))
+            return true;
+    return false;
+}
+
+// The run-ending timelines that the configuration has: the placement for the guard's catch runs
+// only in Run, so RunOver comes at least 0.1 s after it; a terminated run ends at once and
+// places nothing; both answers to a revive offer hide the revive screen, the revive no later
+// than it revives (its timeline is ended right after).
+void CheckEndOfRunTimelines(const TimelineConfig& config, const plat::SignalReceiver& receiver,
+                            std::vector<std::string>& problems) {
+    using Timelines = common::DataTags::Timelines;
+    auto named = [](const char* tag, const plat::TimelineAsset& t) {
+        return std::string("its ") + tag + " timeline '" + t.name() + "' ";
+    };
+    for (const auto& [tag, label] :
+         {std::pair{Timelines::EndRun, "EndRun"}, {Timelines::ReviveToEndRun, "ReviveToEndRun"}}) {
+        const std::shared_ptr<plat::TimelineAsset> timeline = config.GetTimeline(tag);
+        if (!timeline) continue;
+        const std::vector<SignalCall> calls = CallsOf(*timeline, receiver);
+        const std::optional<double> placed = FirstCall(calls, IsPlacement);
+        const std::optional<double> over = FirstCall(calls, IsRunOver);
+        if (!placed) problems.push_back(named(label, *timeline) + "fires no PositionPlayerGuardEvent");
+        if (!over) problems.push_back(named(label, *timeline) + "requests no ChangeState(RunOver)");
+        if (placed && over && *over < *placed + 0.1 - 1e-6)
+            problems.push_back(named(label, *timeline) +
+                               plat::format("requests ChangeState(RunOver) at {0} s, less than 0.1 s after its "
+                                            "PositionPlayerGuardEvent at {1} s",
+                                            *over, *placed));
+    }
+    if (const auto timeline = config.GetTimeline(Timelines::EndRun);
+        timeline && !HasLoop(*timeline, Timelines::EndRun_Loop))
+        problems.push_back(named("EndRun", *timeline) + "holds no EndRun_Loop loop");
+    if (const auto timeline = config.GetTimeline(Timelines::RevivePrompt);
+        timeline && !HasLoop(*timeline, std::nullopt))
+        problems.push_back(named("RevivePrompt", *timeline) + "holds no loop: the offer would end by itself");
+    if (const auto timeline = config.GetTimeline(Timelines::RunTerminated)) {
+        const std::vector<SignalCall> calls = CallsOf(*timeline, receiver);
+        const std::optional<double> over = FirstCall(calls, IsRunOver);
+        if (!over || *over > 0.0)
+            problems.push_back(named("RunTerminated", *timeline) + "does not request ChangeState(RunOver) at once");
+        if (FirstCall(calls, IsPlacement))
+            problems.push_back(named("RunTerminated", *timeline) + "places player and guard");
+    }
+    if (const auto timeline = config.GetTimeline(Timelines::ReviveToEndRun);
+        timeline && !FirstCall(CallsOf(*timeline, receiver), HidesRevive))
+        problems.push_back(named("ReviveToEndRun", *timeline) + "does not close the revive screen");
+    if (const auto timeline = config.GetTimeline(Timelines::ReviveToRun)) {
+        const std::vector<SignalCall> calls = CallsOf(*timeline, receiver);
+        const std::optional<double> hidden = FirstCall(calls, HidesRevive);
+        const std::optional<double> revived =
+            FirstCall(calls, [](const SignalCall& c) { return c.Method == "OnRevived"; });
+        if (!hidden || (revived && *hidden > *revived))
+            problems.push_back(named("ReviveToRun", *timeline) + "does not close the revive screen by its OnRevived");
+    }
+}
+
 }  // namespace
 
 void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems, std::vector<std::string>&) {
@@ -54,6 +160,7 @@ void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>&
     }
     const plat::SceneObject* events = config->EventsPrefab ? config->EventsPrefab->root() : nullptr;
     const auto* receiver = events ? events->get_component_in_children<plat::SignalReceiver>(true) : nullptr;
+    if (receiver) CheckEndOfRunTimelines(*config, *receiver, problems);
     if (receiver)
         for (const auto& track : startRun->tracks)
             if (dynamic_cast<const plat::SignalTrack*>(track.get()))

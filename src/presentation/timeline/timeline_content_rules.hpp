@@ -14,7 +14,8 @@ namespace zarn::tubeway2 {
 void CheckTimelineLoops(const plat::Object& instance, std::vector<std::string>& problems,
                         std::vector<std::string>& warnings);
 // The timeline configuration's StartRun timeline asks for the run: one of its signals reaches
-// ChangeState with the Run state through the events template, else the intro never ends.
+// ChangeState with the Run state through the events template, else the intro never ends. Its
+// run-ending timelines keep the catch's timing, their loops and close the revive screen.
 void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems,
                          std::vector<std::string>& warnings);
 

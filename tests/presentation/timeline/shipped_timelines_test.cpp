@@ -18,8 +18,11 @@
 #include "player/model/movement/player.hpp"
 #include "player/model/movement/states/reviving.hpp"
 #include "presentation/model/events/add_timeline_animator_event.hpp"
+#include "presentation/model/events/destroy_timeline_event.hpp"
+#include "presentation/model/timeline/timeline_component.hpp"
 #include "presentation/timeline/timeline_system.hpp"
 #include "support/shipped_timelines.hpp"
+#include "ui/model/events/ui_screen_event.hpp"
 
 namespace zarn::tubeway2::testing {
 namespace {
@@ -50,6 +53,7 @@ protected:
         int placements = 0;
         std::optional<GameState> change;
         bool reviving = false;
+        bool hidesRevive = false;
     };
     Frame Step() {
         home.run();
@@ -61,6 +65,9 @@ protected:
         if (shared.Events.Last(change)) out.change = change.NextState;
         shared.Events.ResetAll();
         out.reviving = world.pool<Reviving>().has(player);
+        for (const UIScreenEvent& e : screens.All())
+            out.hidesRevive = out.hidesRevive || (e.ScreenTag == common::DataTags::Screens::Revive && !e.Open);
+        screens.Reset();
         world.pool<Reviving>().del(player);
         return out;
     }
@@ -73,27 +80,32 @@ protected:
     plat::ecs::Entity player = world.new_entity();
     common::event::EventComponent<EndRunPositionEvent>& buffer =
         world.pool<common::event::EventComponent<EndRunPositionEvent>>().add(world.new_entity());
+    common::event::EventComponent<UIScreenEvent>& screens =
+        world.pool<common::event::EventComponent<UIScreenEvent>>().add(world.new_entity());
 };
 
 // The end-of-run timelines place player and guard for the catch at 1 s and end the run at 2 s;
-// a terminated run ends at once without placement; the revive places nothing and revives.
+// a terminated run ends at once without placement; the revive places nothing and revives. Both
+// answers to a revive offer hide the revive screen, the revive no later than it revives (the
+// revive's timeline is ended right after).
 TEST_F(ShippedTimelinesTest, TheRunEndingTimelinesKeepTheCatchTiming) {
     struct Case {
         common::DataTag timeline;
         int placedInFrame;  // 1-based; 0: never
         int overInFrame;
         int revivingInFrame;
+        int hidesReviveInFrame;
     };
     const Case cases[] = {
-        {Timelines::EndRun, 10, 20, 0},
-        {Timelines::ReviveToEndRun, 10, 20, 0},
-        {Timelines::RunTerminated, 0, 1, 0},
-        {Timelines::ReviveToRun, 0, 0, 1},
+        {Timelines::EndRun, 10, 20, 0, 0},
+        {Timelines::ReviveToEndRun, 10, 20, 0, 1},
+        {Timelines::RunTerminated, 0, 1, 0, 0},
+        {Timelines::ReviveToRun, 0, 0, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeline.ToString());
         shared.TimelineEvents.Push(TimelineEvent::ForTag(c.timeline));
-        int placedIn = 0, overIn = 0, revivingIn = 0, placements = 0, changes = 0;
+        int placedIn = 0, overIn = 0, revivingIn = 0, placements = 0, changes = 0, hidIn = 0;
         for (int frame = 1; frame <= 40; ++frame) {
             const Frame f = Step();
             placements += f.placements;
@@ -104,12 +116,16 @@ TEST_F(ShippedTimelinesTest, TheRunEndingTimelinesKeepTheCatchTiming) {
                 overIn = frame;
             }
             if (f.reviving) revivingIn = frame;
+            if (f.hidesRevive && !hidIn) hidIn = frame;
         }
         EXPECT_EQ(placedIn, c.placedInFrame);
         EXPECT_EQ(placements, c.placedInFrame ? 1 : 0);
         EXPECT_EQ(overIn, c.overInFrame);
         EXPECT_EQ(changes, c.overInFrame ? 1 : 0);
         EXPECT_EQ(revivingIn, c.revivingInFrame);
+        EXPECT_EQ(hidIn, c.hidesReviveInFrame);
+        shared.TimelineEvents.Push(DestroyTimelineEvent{c.timeline});
+        Step();
     }
 }
 
@@ -138,6 +154,24 @@ TEST_F(ShippedTimelinesTest, StartRunHidesTheHomeButtonsAndAsksForTheRun) {
     EXPECT_FALSE(buttons.active_self());
     EXPECT_FALSE(tap.active_self());
     EXPECT_TRUE(header.active_self());
+}
+
+// The revive prompt and the end of the run hold in their loops until they are ended: the offer
+// waits for its answer, the end-run view for the state change.
+TEST_F(ShippedTimelinesTest, TheRevivePromptAndTheEndOfTheRunHoldInTheirLoops) {
+    for (const common::DataTag timeline : {Timelines::RevivePrompt, Timelines::EndRun}) {
+        SCOPED_TRACE(timeline.ToString());
+        shared.TimelineEvents.Push(TimelineEvent::ForTag(timeline));
+        for (int frame = 1; frame <= 60; ++frame) Step();
+        auto& playing = world.filter(plat::ecs::Mask().inc<TimelineComponent>());
+        ASSERT_EQ(playing.size(), 1) << "still playing after 6 s";
+        const TimelineComponent& component = world.pool<TimelineComponent>().get(playing.first());
+        EXPECT_EQ(component.Tag, timeline);
+        EXPECT_TRUE(component.ActiveLoop.has_value());
+        shared.TimelineEvents.Push(DestroyTimelineEvent{timeline});
+        Step();
+        EXPECT_EQ(playing.size(), 0);
+    }
 }
 
 }  // namespace

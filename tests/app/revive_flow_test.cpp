@@ -1,7 +1,5 @@
 // A death through the revive offer to a revive or to the end of the run, with the death systems,
-// the timeline requests, the stand-in for the revive screen and the shipped timelines.
-#include "bootstrap/revive_flow_stand_in.hpp"
-
+// the timeline requests, the revive and run-over screens and the shipped timelines.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,12 +21,22 @@
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/despawn_event.hpp"
+#include "player/model/movement/player.hpp"
+#include "player/model/movement/position.hpp"
+#include "player/model/movement/states/dying.hpp"
+#include "player/model/movement/states/reviving.hpp"
 #include "player/model/movement/states/stumbling.hpp"
+#include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_event.hpp"
 #include "presentation/timeline/timeline_system.hpp"
-#include "support/shipped_timelines.hpp"
+#include "shipped_content_options.hpp"
+#include "ui/framework/ui_system.hpp"
+#include "ui/framework/ui_views.hpp"
+#include "ui/model/configs/ui_references_config.hpp"
 #include "ui/model/events/revive_event.hpp"
+#include "ui/screens/screen_revive_system.hpp"
+#include "ui/screens/screen_run_over_system.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -37,9 +45,8 @@ using Timelines = common::DataTags::Timelines;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-plat::testing::HarnessOptions TimelineContent() {
-    plat::testing::HarnessOptions options;
-    options.register_types = testing::RegisterTimelineTypes;
+plat::testing::HarnessOptions Content() {
+    plat::testing::HarnessOptions options = ShippedContentOptions();
     options.latency = plat::LoadLatency::immediate();
     return options;
 }
@@ -57,22 +64,39 @@ struct FrameEvents {
 
 class ReviveFlowTest : public ::testing::Test {
 public:
-    void Build(bool wantsRevive) {
+    template <class T>
+    plat::LoadHandle<T> Loaded(const char* guid) {
+        auto handle = harness.catalog().load<T>(plat::AssetKey(guid));
+        handle.wait_for_completion();
+        EXPECT_TRUE(handle.succeeded()) << handle.error();
+        return handle;
+    }
+    // The revive is answered through the screen's buttons: revive when wanted, else give up.
+    void Build() {
         revive.Price = 2;
         revive.RevivesAllowed = 1;
         shared.Profile = profileService.PlayerProfile();
         shared.Profile->SetKeys(3);
-        early->add(std::make_shared<TimelineRequestStandInSystem>(offer, &revive, wantsRevive));
+        reviveScreen = std::make_shared<ScreenReviveSystem>(Views::Default(), screens.result()->ReviveScreen, &revive,
+                                                            &profileService);
+        early->add(std::make_shared<UISystem>());
         run->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false, nullptr));
         run->add(std::make_shared<ReviveSystem>());
         run->add(std::make_shared<RunOverSystem>(Timelines::EndRun, Timelines::RunTerminated));
         run->add(std::make_shared<RevivePromptSystem>(Timelines::RevivePrompt));
-        run->add(std::make_shared<ReviveOfferStandInSystem>(offer, &profileService));
+        run->add(runOverScreen);
+        run->add(reviveScreen);
         run->add(std::make_shared<ReviveClearSystem>());
         timelines->add(std::make_shared<TimelineSystem>(config.result(), common::Logs::Default()));
         for (plat::ecs::Systems* group : {early.get(), run.get(), timelines.get()}) {
             group->inject();
             group->init();
+        }
+        for (common::IEcsLoadSystem* screen : {static_cast<common::IEcsLoadSystem*>(runOverScreen.get()),
+                                               static_cast<common::IEcsLoadSystem*>(reviveScreen.get())}) {
+            auto load = screen->Load(*run);
+            ASSERT_TRUE(harness.complete(load));
+            ASSERT_EQ(load.exception(), nullptr) << plat::message_of(load.exception());
         }
         player = world.new_entity();
         world.pool<Player>().add(player);
@@ -112,13 +136,21 @@ public:
     }
     bool Has(auto tag) { return world.pool<decltype(tag)>().has(player); }
 
-    plat::testing::EngineHarness harness{TimelineContent()};
-    plat::LoadHandle<TimelineConfig> config = testing::LoadShippedTimelines(harness);
+    ~ReviveFlowTest() override {
+        if (runOverScreen->Screen()) runOverScreen->destroy(*run);
+        if (reviveScreen && reviveScreen->Screen()) reviveScreen->destroy(*run);
+    }
+
+    plat::testing::EngineHarness harness{Content()};
+    plat::LoadHandle<TimelineConfig> config = Loaded<TimelineConfig>("2d3ab12acf4f4c4999d5265a52328e03");
+    plat::LoadHandle<UIReferencesConfig> screens = Loaded<UIReferencesConfig>("6ecb7640dba440959fbcee21ead96fbf");
     PlayerMovementConfig movement;
     ReviveConfig revive;
     std::shared_ptr<MemoryProfileStorage> storage = std::make_shared<MemoryProfileStorage>();
     ProfileService profileService{common::Log::Null(), storage};
-    std::shared_ptr<ReviveOfferStandIn> offer = std::make_shared<ReviveOfferStandIn>();
+    std::shared_ptr<ScreenRunOverSystem> runOverScreen = std::make_shared<ScreenRunOverSystem>(
+        common::Logs::Default(), Views::Default(), screens.result()->RunOverScreen);
+    std::shared_ptr<ScreenReviveSystem> reviveScreen;
     plat::ecs::World world;
     SharedData shared;
     std::unique_ptr<plat::ecs::Systems> early = std::make_unique<plat::ecs::Systems>(world, &shared);
@@ -128,7 +160,7 @@ public:
 };
 
 TEST_F(ReviveFlowTest, AnAcceptedReviveClearsTheTrackAheadAndTheNextDeathEndsTheRun) {
-    Build(true);
+    Build();
     shared.Run->Keys = 1;
     shared.Run->Score = 900;
     FatalHit();
@@ -137,7 +169,9 @@ TEST_F(ReviveFlowTest, AnAcceptedReviveClearsTheTrackAheadAndTheNextDeathEndsThe
     EXPECT_TRUE(death.deaths[0].CanRevive);
     EXPECT_EQ(death.timelineRequests, std::vector<common::DataTag>{Timelines::RevivePrompt});
     EXPECT_EQ(storage->Read().IncompleteRun.Score, 900) << "the run is kept and written when the revive is offered";
+    ASSERT_TRUE(reviveScreen->Screen()->Active());
 
+    reviveScreen->Screen()->OnRevive();
     FrameEvents answer = Frame();
     ASSERT_EQ(answer.revives.size(), 1u);
     EXPECT_TRUE(answer.revives[0].Revived);
@@ -173,10 +207,11 @@ TEST_F(ReviveFlowTest, AnAcceptedReviveClearsTheTrackAheadAndTheNextDeathEndsThe
     EXPECT_NEAR(seconds, 2.0f, 2 * kFrame) << "after the catch";
 }
 
-// Declined (not wanted, or too few keys): nothing is paid and the run ends.
+// Given up: nothing is paid and the run ends.
 void ExpectTheRunEnds(ReviveFlowTest& t) {
     t.FatalHit();
     t.Frame();
+    t.reviveScreen->Screen()->OnQuit();
     FrameEvents answer = t.Frame();
     ASSERT_EQ(answer.revives.size(), 1u);
     EXPECT_FALSE(answer.revives[0].Revived);
@@ -188,17 +223,11 @@ void ExpectTheRunEnds(ReviveFlowTest& t) {
     EXPECT_TRUE(t.Has(Dying{}));
 }
 
-TEST_F(ReviveFlowTest, ADeclinedReviveEndsTheRun) {
-    Build(false);
+TEST_F(ReviveFlowTest, GivingUpEndsTheRun) {
+    Build();
     ExpectTheRunEnds(*this);
     EXPECT_EQ(shared.Profile->Keys(), 3);
-}
-
-TEST_F(ReviveFlowTest, AnUnaffordableReviveEndsTheRun) {
-    Build(true);
-    shared.Profile->SetKeys(1);
-    ExpectTheRunEnds(*this);
-    EXPECT_EQ(shared.Profile->Keys(), 1);
+    EXPECT_TRUE(runOverScreen->Screen()->Active());
 }
 
 TEST(DeathTimelineRequests, EachDeathAsksForItsTimeline) {
