@@ -58,7 +58,7 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Partial(C, "9", EcsSystemType::Destroy, screenRun, hasRunScreen);
     wiring.Add(R, "38", std::make_shared<PowerUpDurationWidgetSystem>());
 
-    // The end of a run. TODO: hand the shared record to the screens' audio emitters once they exist.
+    // The end of a run.
     const UIReferencesConfig* screens = references.UIReferences;
     const auto runOver = std::make_shared<ScreenRunOverSystem>(
         context.Log, Views::Default(), screens ? screens->RunOverScreen : UIScreenReference<ScreenRunOver>());

@@ -613,6 +613,31 @@ TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances
         EXPECT_EQ(instance.bus, "bus:/music") << "only the music is held after the run: " << instance.event_name;
 }
 
+// The run screen's pause button pauses the run: the pause screen shows and the game stands
+// until the countdown after resume has ended.
+TEST_F(ShippedGame, ThePauseButtonPausesTheRunUntilTheCountdownAfterResume) {
+    ASSERT_TRUE(StartRun()) << "the run did not start";
+    GameSystems& systems = *entry->Systems();
+    SharedData& shared = systems.Shared();
+    plat::testing::UiDriver driver(harness.engine());
+    harness.frames(30);
+    driver.press("Pause");
+    ASSERT_TRUE(harness.until([&] { return driver.is_shown("ScreenPause"); }, 10));
+    EXPECT_TRUE(shared.Time.Paused);
+    const std::int32_t distance = shared.Run->DistanceRan;
+    harness.frames(30);
+    EXPECT_EQ(shared.Run->DistanceRan, distance) << "the game stands";
+
+    driver.press("ScreenPause/Resume");
+    harness.frames(30);
+    EXPECT_TRUE(driver.is_shown("ScreenPause")) << "counting down";
+    EXPECT_EQ(shared.Run->DistanceRan, distance);
+    ASSERT_TRUE(harness.until([&] { return !driver.is_shown("ScreenPause"); }, 600));
+    EXPECT_FALSE(shared.Time.Paused);
+    harness.frames(30);
+    EXPECT_GT(shared.Run->DistanceRan, distance) << "running again";
+}
+
 // A loss of focus pauses the run through the engine's focus change: the game stands until the
 // countdown after resume ends; ending the run from the pause ends it without a revive offer.
 TEST_F(ShippedGame, ALossOfFocusPausesTheRunAndEndRunEndsItWithoutARevive) {

@@ -1,4 +1,5 @@
 #include "ui/screens/screen_main.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ void ScreenMain::Init(common::event::Events& timelineEvents, const Gamedata::Das
         marker->Init([this] { return ShouldShowDasherBreadcrumb(); });
     _characters = characters;
     timelineEvents.Push(AddTimelineAnimatorEvent{_animatorTag, _animator});
-    // TODO: hand the shared data to the audio emitters below the screen once they exist.
+    SetupAudioEmitters(owner(), sharedData);
 }
 
 void ScreenMain::UpdateScreen() {

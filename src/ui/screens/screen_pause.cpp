@@ -1,4 +1,5 @@
 #include "ui/screens/screen_pause.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 
 #include <utility>
 
@@ -18,6 +19,7 @@ void ScreenPause::Init(SharedData& sharedData, std::function<void()> finish, std
     _sharedData = &sharedData;
     _finish = std::move(finish);
     _resume = std::move(resume);
+    SetupAudioEmitters(owner(), sharedData);
     RemoveListeners();
     if (plat::Button* button = _finishGame.try_get()) button->on_click().add_listener([this] { OnFinishGame(); });
     if (plat::Button* button = _resumeGame.try_get()) button->on_click().add_listener([this] { Resume(); });

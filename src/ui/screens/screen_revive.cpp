@@ -1,4 +1,5 @@
 #include "ui/screens/screen_revive.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ void ScreenRevive::Init(SharedData& sharedData, std::function<void()> quitAction
     _sharedData = &sharedData;
     _reviveConfig.Price = reviveConfig.Price;
     _reviveConfig.RevivesAllowed = reviveConfig.RevivesAllowed;
-    // TODO: hand the shared data to the audio emitters below the screen once they exist.
+    SetupAudioEmitters(owner(), sharedData);
 }
 
 std::int32_t ScreenRevive::KeysOwned() const {

@@ -1,4 +1,5 @@
 #include "ui/screens/screen_run_over.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 
 #include <utility>
 
@@ -22,7 +23,7 @@ void ScreenRunOver::Init(SharedData& sharedData, std::function<void()> continueA
         button->on_click().add_listener([this] { OnContinue(); });
     }
     sharedData.TimelineEvents.Push(AddTimelineAnimatorEvent{_animatorTag, _animator});
-    // TODO: hand the shared data to the audio emitters below the screen once they exist.
+    SetupAudioEmitters(owner(), sharedData);
 }
 
 void ScreenRunOver::OnContinue() {

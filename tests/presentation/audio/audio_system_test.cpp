@@ -298,5 +298,20 @@ TEST(AudioEmitterMono, EmitsItsSoundOnlyOnceItsScreenHasSetItUp) {
     EXPECT_EQ((*w.shared.Events.All<AudioEvent>().begin()).Reference, click.AudioEvent);
 }
 
+TEST(AudioEmitterMono, AScreensSetUpReachesTheEmittersBelowItInactiveOnesIncluded) {
+    AudioWorld w;
+    FxEventObject click;
+    click.AudioEvent = AudioEventReference::Parse(kClick);
+    plat::SceneObject& screen = w.harness.engine().create_object("Screen");
+    plat::SceneObject& panel = w.harness.engine().create_object("Panel");
+    panel.transform().set_parent(&screen.transform());
+    panel.set_active(false);
+    auto& emitter = panel.add_component<AudioEmitterMono>();
+    emitter._fxEventObject = &click;
+    SetupAudioEmitters(screen, w.shared);
+    emitter.Emit();
+    EXPECT_EQ(w.shared.Events.All<AudioEvent>().Count(), 1);
+}
+
 }  // namespace
 }  // namespace zarn::tubeway2::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/component.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace plat {
 template <class T>
@@ -28,5 +29,12 @@ public:
 private:
     SharedData* _sharedData = nullptr;
 };
+
+// A screen's set-up step: every emitter below the screen's object, inactive ones included, gets
+// the shared record.
+inline void SetupAudioEmitters(const plat::SceneObject& screen, SharedData& sharedData) {
+    for (AudioEmitterMono* emitter : screen.get_components_in_children<AudioEmitterMono>(true))
+        emitter->Setup(sharedData);
+}
 
 }  // namespace zarn::tubeway2

@@ -1,4 +1,5 @@
 #include "ui/screens/run/screen_run.hpp"
+#include "presentation/model/audio/audio_emitter_mono.hpp"
 
 #include <limits>
 #include <utility>
@@ -64,7 +65,7 @@ void ScreenRun::Init(common::event::Events& timelineEvents, plat::ecs::World& wo
         if (PowerupDurationWidget* widget = slot.Widget.try_get()) widget->Setup(world);
     _perksCollection = perksCollection;
     _sharedData = &sharedData;
-    // TODO: hand the shared data to the audio emitters below the screen once they exist.
+    SetupAudioEmitters(owner(), sharedData);
 }
 
 void ScreenRun::Destroy(common::event::Events& timelineEvents) {
