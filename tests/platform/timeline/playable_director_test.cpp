@@ -360,6 +360,7 @@ TEST_F(DirectorTest, ReleasingTheGraphDestroysItsPlayables) {
         SCOPED_TRACE(c.name);
         MixLog log;
         PlayableDirector& d = director(mixed_timeline(log, 2.0), DirectorUpdateMode::GameTime, c.wrap);
+        const Handle<PlayableDirector> alive(&d);  // the destruction case frees it
         d.play();
         engine.step(0.5f);
         c.release(d);
@@ -373,8 +374,8 @@ TEST_F(DirectorTest, ReleasingTheGraphDestroysItsPlayables) {
             EXPECT_EQ(log.made, 4) << "playing again builds new playables";
             EXPECT_DOUBLE_EQ(log.frames.back().self.local_time, 0.5);
         }
-        if (!d.owner().is_destroy_pending()) {
-            d.owner().destroy();
+        if (PlayableDirector* live = alive.try_get(); live && !live->owner().is_destroy_pending()) {
+            live->owner().destroy();
             engine.step(0.0f);
         }
         EXPECT_EQ(log.destroyed, log.made) << "each playable is destroyed exactly once";
