@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "bootstrap/entrypoint.hpp"
+#include "bootstrap/game_systems_builder.hpp"
 #include "core/log/logs.hpp"
 #include "core/settings/settings.hpp"
 #include "options.hpp"
@@ -45,6 +46,12 @@ int run(const zarn::app::Options& options) {
     if (!entry) {
         zarn::common::Logs::Default().ErrorFormat("The first scene \"{0}\" has no entry point", options.first_scene);
         return 1;
+    }
+    // A given seed makes the track too: the level generator takes exactly it.
+    if (options.seed_given) {
+        auto builder = std::make_shared<GameSystemsBuilder>();
+        builder->LevelGenerationRandomSeed = static_cast<std::int32_t>(options.seed);
+        entry->SetSystemBuilder(builder);
     }
     const plat::Handle<Entrypoint> entry_handle(entry);
     std::shared_ptr<GameSystems> systems;

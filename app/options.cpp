@@ -51,7 +51,8 @@ Options parse_options(int argc, char** argv) {
 std::string usage() {
     return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
            "  --frames N     stop after N frames (default: run until the game quits)\n"
-           "  --seed S       seed of the engine's random source and of the track\n"
+           "  --seed S       seed of the engine's random source and of the track (default: the track\n"
+           "                 from the millisecond of the engine's clock)\n"
            "  --content DIR  the content folder (default: content)\n"
            "  --data DIR     the persistent data folder (default: dasher-data)\n"
            "  --scene KEY    the first scene's address or GUID (default: first_scene)\n";
