@@ -1,10 +1,14 @@
 // dasher: the game, headless. It boots the first scene of the content folder, whose entry
 // component runs start-up and hands the game systems to the frame runner, then runs frames in
-// virtual time at 60 per second.
+// virtual time, 60 per second unless told; with a script, it plays the script's input.
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/game_systems_builder.hpp"
@@ -12,15 +16,43 @@
 #include "core/settings/settings.hpp"
 #include "options.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/base/enum_traits.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/package/package_files.hpp"
 #include "register_all_types.hpp"
+#include "run_log.hpp"
+#include "script.hpp"
+#include "script_runner.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// A script's run ends at the latest after this much simulated time.
+constexpr std::int64_t kScriptSeconds = 600;
+
+void WriteLog(const std::filesystem::path& file, const zarn::app::RunLog& log) {
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& line : log.Full()) out << line << '\n';
+    out << "-- canonical\n" << log.Canonical();
+    if (!out) std::fprintf(stderr, "dasher: could not write the event log %s\n", file.string().c_str());
+}
+
+void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog* log,
+                  const std::filesystem::path& profile) {
+    std::string states;
+    for (const zarn::tubeway2::GameState s : script.States())
+        states += (states.empty() ? "" : " > ") + std::string(plat::enum_name(s));
+    std::puts(plat::format("dasher: the script held\n  states: {0}", states).c_str());
+    if (log) {
+        std::istringstream lines(log->Canonical());
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("run ended") || line.starts_with("profile")) std::printf("  %s\n", line.c_str());
+    }
+    std::puts(
+        plat::format("  profile written to {0}\n  log hash {1}", profile.string(), log ? log->CanonicalHash() : "-")
+            .c_str());
+}
 
 int run(const zarn::app::Options& options) {
     using namespace zarn::tubeway2;
@@ -55,8 +87,16 @@ int run(const zarn::app::Options& options) {
     }
     const plat::Handle<Entrypoint> entry_handle(entry);
     std::shared_ptr<GameSystems> systems;
-    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine.step(kFrame);
+    const float dt = 1.0f / static_cast<float>(options.fps);
+    std::unique_ptr<zarn::app::ScriptRunner> script;
+    std::unique_ptr<zarn::app::RunLog> log;
+    if (options.script)
+        script = std::make_unique<zarn::app::ScriptRunner>(engine, zarn::app::LoadScript(*options.script), options.fps);
+    std::optional<std::int64_t> frames = options.frames;
+    if (script && !frames) frames = kScriptSeconds * options.fps;
+    for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
+        if (script) script->BeforeFrame(frame, systems);
+        engine.step(dt);
         if (engine.application().quit_requested()) break;
         const Entrypoint* e = entry_handle.try_get();
         if (e && e->State() == EntryPointState::Error) return 1;
@@ -71,6 +111,28 @@ int run(const zarn::app::Options& options) {
                 stderr);
             return 1;
         }
+        if (script) {
+            if (systems && !log) {
+                log = std::make_unique<zarn::app::RunLog>(engine);
+                log->Attach(systems);
+            }
+            script->AfterFrame(frame);
+            if (script->Failed()) break;
+            if (script->Finished()) break;
+        }
+    }
+    if (log) log->Finish();
+    if (log && options.event_log) WriteLog(*options.event_log, *log);
+    if (script && !script->Finished()) {
+        std::fputs(
+            plat::format("dasher: {0} frames, the script failed: {1}\n", engine.time().frame_count, script->Failure())
+                .c_str(),
+            stderr);
+        return 1;
+    }
+    if (script) {
+        PrintSummary(*script, log.get(), config.persistent_data_path / "profile");
+        return 0;
     }
     const Entrypoint* e = entry_handle.try_get();
     std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,

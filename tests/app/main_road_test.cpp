@@ -1,0 +1,97 @@
+// The game's main road played by the built dasher from its shipped script, as `make run` plays
+// it: the flow in its run log, and the profile file read back holding the banked run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "app/dasher_process.hpp"
+#include "core/log/log.hpp"
+#include "meta/model/profile/profile_service.hpp"
+#include "meta/profile/persistent_profile_storage.hpp"
+#include "meta/storage/file_storage.hpp"
+#include "platform/testing/engine_harness.hpp"
+#include "support/temp_folder.hpp"
+
+namespace zarn::tubeway2 {
+namespace {
+
+constexpr const char* kScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
+constexpr const char* kSeed = "7";
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t Count(const std::string& text, const std::string& line) {
+    std::size_t n = 0;
+    for (auto at = text.find("\n" + line + "\n"); at != std::string::npos; at = text.find("\n" + line + "\n", at + 1))
+        ++n;
+    return n;
+}
+
+// The numbers of a "run ended: coins C keys K score S ..." line.
+struct RunLine {
+    int Coins = -1, Keys = -1, Score = -1, Deaths = -1, Revives = -1;
+};
+RunLine ParseRun(const std::string& canonical, const std::string& prefix) {
+    const std::regex line(prefix + R"(: coins (\d+) keys (\d+) score (\d+) distance \d+ deaths (\d+) revives (\d+))");
+    std::smatch m;
+    if (!std::regex_search(canonical, m, line)) return {};
+    return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+}
+
+TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
+    zarn::testing::TempFolder data;
+    const auto log = data.path() / "road.log";
+    const zarn::testing::DasherResult r = zarn::testing::RunDasher(
+        std::string("--script ") + kScript + " --seed " + kSeed + " --fps 60 --content " +
+        ZARN_SOURCE_DIR "/content --data " + (data.path() / "data").string() + " --event-log " + log.string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("states: None > Home > HomeToRun > Run > RunOver > Transition > Cleanup > Home > "
+                            "HomeToRun > Run\n"),
+              std::string::npos)
+        << r.output;
+    const std::string full = Read(log);
+    const auto split = full.find("-- canonical\n");
+    ASSERT_NE(split, std::string::npos) << full;
+    const std::string canonical = "\n" + full.substr(split + 13);
+
+    EXPECT_EQ(Count(canonical, "shown ScreenRevive"), 1u) << canonical;
+    EXPECT_EQ(Count(canonical, "shown ScreenRunOver"), 1u) << canonical;
+    EXPECT_EQ(Count(canonical, "revive revived True price 1"), 1u) << canonical;
+    EXPECT_EQ(Count(canonical, "death can-revive True terminated False"), 1u) << canonical;
+    EXPECT_EQ(Count(canonical, "death can-revive False terminated False"), 1u) << "the second death has no offer";
+    EXPECT_EQ(Count(canonical, "paused"), 1u);
+    EXPECT_EQ(Count(canonical, "resumed"), 1u);
+    const RunLine run = ParseRun(canonical, "run ended");
+    ASSERT_GE(run.Coins, 1) << canonical;
+    EXPECT_GE(run.Keys, 1) << "the autopilot took the intro's key";
+    EXPECT_EQ(run.Deaths, 2);
+    EXPECT_EQ(run.Revives, 1);
+
+    // The profile file holds the banked run: a new player's 3 keys and the run's, less the price.
+    plat::testing::EngineHarness harness;
+    ProfileService reread(common::Log::Null(),
+                          std::make_shared<PersistentProfileStorage>(
+                              common::Log::Null(), std::make_shared<FileStorage>((data.path() / "data").string())));
+    auto load = reread.LoadOrInitialize({});
+    ASSERT_TRUE(harness.complete(load));
+    PlayerProfile& profile = *reread.PlayerProfile();
+    EXPECT_EQ(profile.Runs(), 1);
+    EXPECT_EQ(profile.Coins(), run.Coins);
+    EXPECT_EQ(profile.Keys(), 3 + run.Keys - 1);
+    EXPECT_EQ(profile.CurrentCharacterHighscore(), run.Score);
+
+    // The second run's first 5 s run clean: no death, pickups credited.
+    const RunLine second = ParseRun(canonical, "final run");
+    EXPECT_EQ(second.Deaths, 0) << canonical;
+    EXPECT_GT(second.Coins, 0) << canonical;
+    EXPECT_GT(second.Score, 0);
+}
+
+}  // namespace
+}  // namespace zarn::tubeway2
