@@ -124,10 +124,10 @@ int run(const zarn::app::Options& options) {
     if (log) log->Finish();
     if (log && options.event_log) WriteLog(*options.event_log, *log);
     if (script && !script->Finished()) {
-        std::fputs(
-            plat::format("dasher: {0} frames, the script failed: {1}\n", engine.time().frame_count, script->Failure())
-                .c_str(),
-            stderr);
+        std::fputs(plat::format("dasher: {0} frames, the script failed: {1}\n  log hash {2}\n",
+                                engine.time().frame_count, script->Failure(), log ? log->CanonicalHash() : "-")
+                       .c_str(),
+                   stderr);
         return 1;
     }
     if (script) {

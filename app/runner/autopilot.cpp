@@ -28,18 +28,25 @@ Autopilot::Autopilot(plat::Engine& engine, plat::ecs::World& world, int framesPe
 
 void Autopilot::Frame() {
     if (_frames++ % _framesPerTick == 0) Tick();
+    if (!_pending || _pending->FramesLeft-- > 0) return;
+    if (_pending->Tap) _input.tap(Centre());
+    else _input.swipe(Centre(), _pending->Direction, kSwipeDistance, 1);
+    _pending.reset();
+}
+
+void Autopilot::Decide(bool tap, const plat::Vec2& direction, int cooldownTicks) {
+    _pending = Pending{tap, direction, 2 * _framesPerTick - (tap ? kTapLead : kSwipeLead)};
+    _cooldown = cooldownTicks;
 }
 
 void Autopilot::Tick() {
     using namespace tubeway2;
     if (_cooldown > 0) --_cooldown;
     const plat::ecs::Entity player = _world.filter(plat::ecs::Mask().inc<Player>().inc<Position>()).first();
-    if (player == plat::ecs::kNoEntity || _input.finger_busy(0) || _cooldown > 0) return;
+    if (player == plat::ecs::kNoEntity || _pending || _input.finger_busy(0) || _cooldown > 0) return;
     if (const auto* charge = _world.pool<PlayerBoardChargeComponent>().try_get(player);
         charge && charge->State == ChargeState::Full) {
-        _input.tap(Centre());
-        _cooldown = kTapCooldown;
-        return;
+        return Decide(true, plat::Vec2(0.0f), kTapCooldown);
     }
     const plat::Vec3 p = _world.pool<Position>().get(player).ToVector();
     const std::int32_t lane = Lanes::FromPosition(p);
@@ -65,11 +72,6 @@ Autopilot::Ahead Autopilot::Look(std::int32_t lane, const plat::Vec3& p) const {
             .has_value();
     };
     return {blocked(p.y + 0.4f), blocked(p.y + 1.6f)};
-}
-
-void Autopilot::Swipe(const plat::Vec2& direction, int cooldownTicks) {
-    _input.swipe(Centre(), direction, 400.0f);
-    _cooldown = cooldownTicks;
 }
 
 plat::Vec2 Autopilot::Centre() const {

@@ -19,9 +19,12 @@ using namespace tubeway2;
 
 namespace {
 
+// The run's totals. The distance is left out of the canonical log: it is the rounding of the
+// forward movement summed frame by frame up to the frame a fatal hit is found in, and at 30 fps
+// that frame ends up to 1/30 s away from where it ends at 60, enough to round to the next metre.
 std::string RunFacts(const RunData& run) {
-    return plat::format("coins {0} keys {1} score {2} distance {3} deaths {4} revives {5}", run.Coins, run.Keys,
-                        run.Score, run.DistanceRan, run.DeathCount, run.RevivedTimes);
+    return plat::format("coins {0} keys {1} score {2} deaths {3} revives {4}", run.Coins, run.Keys, run.Score,
+                        run.DeathCount, run.RevivedTimes);
 }
 
 }  // namespace
@@ -38,6 +41,11 @@ void RunLog::Attach(const std::shared_ptr<GameSystems>& systems) {
 void RunLog::Fact(const std::string& fact) {
     _full.push_back(plat::format("{0} {1}", _engine.time().frame_count, fact));
     _canonical.push_back(fact);
+}
+
+void RunLog::RunTotals(const std::string& what, const RunData& run) {
+    Fact(what + ": " + RunFacts(run));
+    _full.push_back(plat::format("{0} {1}: distance {2}", _engine.time().frame_count, what, run.DistanceRan));
 }
 
 void RunLog::Pickup(const std::string& kind, std::int32_t amount) {
@@ -60,7 +68,7 @@ void RunLog::Record(const SharedData& shared) {
     const GameState now = systems->States().Current();
     if (!_state || (now != GameState::None && now != *_state)) {
         FlushPickups();
-        if (_state == GameState::Run && shared.Run) Fact("run ended: " + RunFacts(*shared.Run));
+        if (_state == GameState::Run && shared.Run) RunTotals("run ended", *shared.Run);
         _state = now;
         Fact(plat::format("state {0}", plat::enum_name(now)));
     }
@@ -90,7 +98,7 @@ void RunLog::Finish() {
     const auto systems = _systems.lock();
     if (!systems) return;
     SharedData& shared = systems->Shared();
-    if (shared.Run) Fact("final run: " + RunFacts(*shared.Run));
+    if (shared.Run) RunTotals("final run", *shared.Run);
     if (shared.Profile)
         Fact(plat::format("profile: coins {0} keys {1} runs {2} high score {3}", shared.Profile->Coins(),
                           shared.Profile->Keys(), shared.Profile->Runs(), shared.Profile->CurrentCharacterHighscore()));

@@ -39,6 +39,7 @@ public:
 private:
     void Record(const tubeway2::SharedData& shared);
     void Fact(const std::string& fact);
+    void RunTotals(const std::string& what, const tubeway2::RunData& run);
     void Pickup(const std::string& kind, std::int32_t amount);
     void FlushPickups();
 

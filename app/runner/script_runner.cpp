@@ -36,13 +36,20 @@ std::optional<std::int64_t> ScriptRunner::AnchorFrame(const ScriptStep& step) co
     return std::nullopt;
 }
 
-// How many frames before its time a step's input is queued: a button clicks on the release,
-// a frame after the touch; a touch area, a tap on the game view and a swipe act from the touch
-// or from their first frame.
+// How many frames before its time a step's input is queued, so that it takes effect in the
+// frame that begins at that time: a button clicks on the release, a frame after the touch; a
+// touch area acts on the touch; a swipe or a tap on the game view is recognised two frames after
+// the touch.
 std::int64_t ScriptRunner::Lead(const ScriptStep& step) const {
-    if (step.What != ScriptStep::Kind::Press) return 0;
-    const plat::SceneObject* target = _driver.find(step.Argument);
-    return target && target->get_component<plat::Button>() ? 1 : 0;
+    switch (step.What) {
+        case ScriptStep::Kind::Press: {
+            const plat::SceneObject* target = _driver.find(step.Argument);
+            return target && target->get_component<plat::Button>() ? 1 : 0;
+        }
+        case ScriptStep::Kind::Swipe: return kSwipeLead;
+        case ScriptStep::Kind::Tap: return kTapLead;
+        default: return 0;
+    }
 }
 
 void ScriptRunner::BeforeFrame(std::int64_t frame, const std::shared_ptr<tubeway2::GameSystems>& systems) {
@@ -125,7 +132,7 @@ void ScriptRunner::Swipe(const std::string& direction) {
                          : direction == "right" ? plat::Vec2(1, 0)
                          : direction == "up"    ? plat::Vec2(0, 1)
                                                 : plat::Vec2(0, -1);
-    _input.swipe(Centre(), d, 400.0f);
+    _input.swipe(Centre(), d, kSwipeDistance, 1);
 }
 
 plat::Vec2 ScriptRunner::Centre() const {

@@ -7,7 +7,7 @@
 #include <regex>
 #include <string>
 
-#include "app/dasher_process.hpp"
+#include "app/main_road_support.hpp"
 #include "core/log/log.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
@@ -17,14 +17,6 @@
 
 namespace zarn::tubeway2 {
 namespace {
-
-constexpr const char* kScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
-constexpr const char* kSeed = "7";
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::size_t Count(const std::string& text, const std::string& line) {
     std::size_t n = 0;
@@ -38,7 +30,7 @@ struct RunLine {
     int Coins = -1, Keys = -1, Score = -1, Deaths = -1, Revives = -1;
 };
 RunLine ParseRun(const std::string& canonical, const std::string& prefix) {
-    const std::regex line(prefix + R"(: coins (\d+) keys (\d+) score (\d+) distance \d+ deaths (\d+) revives (\d+))");
+    const std::regex line(prefix + R"(: coins (\d+) keys (\d+) score (\d+) deaths (\d+) revives (\d+))");
     std::smatch m;
     if (!std::regex_search(canonical, m, line)) return {};
     return {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])};
@@ -47,15 +39,13 @@ RunLine ParseRun(const std::string& canonical, const std::string& prefix) {
 TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     zarn::testing::TempFolder data;
     const auto log = data.path() / "road.log";
-    const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-        std::string("--script ") + kScript + " --seed " + kSeed + " --fps 60 --content " +
-        ZARN_SOURCE_DIR "/content --data " + (data.path() / "data").string() + " --event-log " + log.string());
+    const zarn::testing::DasherResult r = zarn::testing::PlayMainRoad(data.path(), 60);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("states: None > Home > HomeToRun > Run > RunOver > Transition > Cleanup > Home > "
                             "HomeToRun > Run\n"),
               std::string::npos)
         << r.output;
-    const std::string full = Read(log);
+    const std::string full = zarn::testing::ReadFile(log);
     const auto split = full.find("-- canonical\n");
     ASSERT_NE(split, std::string::npos) << full;
     const std::string canonical = "\n" + full.substr(split + 13);

@@ -1,0 +1,36 @@
+#pragma once
+
+// The main road played by the built dasher from its shipped script.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/dasher_process.hpp"
+
+namespace zarn::testing {
+
+inline constexpr const char* kMainRoadScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
+// The seed `make run` plays the road with.
+inline constexpr int kMainRoadSeed = 7;
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log.
+inline DasherResult PlayMainRoad(const std::filesystem::path& folder, int fps, int seed = kMainRoadSeed) {
+    std::filesystem::remove_all(folder / "data");
+    return RunDasher(std::string("--script ") + kMainRoadScript + " --seed " + std::to_string(seed) + " --fps " +
+                     std::to_string(fps) + " --content " ZARN_SOURCE_DIR "/content --data " +
+                     (folder / "data").string() + " --event-log " + (folder / "road.log").string());
+}
+
+// The hash the run printed last.
+inline std::string LogHash(const std::string& output) {
+    const auto at = output.rfind("log hash ");
+    return at == std::string::npos ? std::string() : output.substr(at + 9, 40);
+}
+
+}  // namespace zarn::testing
