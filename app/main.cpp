@@ -109,6 +109,8 @@ int run(const zarn::app::Options& options) {
                              failed.State, plat::type_name_of(failed.Failure), plat::message_of(failed.Failure))
                     .c_str(),
                 stderr);
+            if (script)
+                std::fputs(plat::format("dasher: the script stopped at: {0}\n", script->Failure()).c_str(), stderr);
             return 1;
         }
         if (script) {

@@ -80,13 +80,15 @@ void ScriptRunner::BeforeFrame(std::int64_t frame, const std::shared_ptr<tubeway
 }
 
 void ScriptRunner::AfterFrame(std::int64_t frame) {
-    if (!_systems) return;
-    const GameState now = _systems->States().Current();
-    // None reads while a state loads; only the first None is a visit.
-    if ((_visits.empty() || (now != GameState::None && now != _visits.back()))) {
-        _visits.push_back(now);
-        _visitFrames.push_back(frame + 1);
+    if (_systems) {
+        const GameState now = _systems->States().Current();
+        // None reads while a state loads; only the first None is a visit.
+        if (_visits.empty() || (now != GameState::None && now != _visits.back())) {
+            _visits.push_back(now);
+            _visitFrames.push_back(frame + 1);
+        }
     }
+    // Checked before the game's systems exist too: a start-up that never ends fails its wait.
     for (auto it = _waits.begin(); it != _waits.end() && !Failed();) {
         if (Holds(*it->Step)) {
             it = _waits.erase(it);

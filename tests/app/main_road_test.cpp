@@ -1,8 +1,13 @@
 // The game's main road played by the built dasher from its shipped script, as `make run` plays
-// it: the flow in its run log, and the profile file read back holding the banked run.
+// it: the flow in its run log, the profile file read back holding the banked run, and broken
+// roads ending non-zero at the step that waited.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -81,6 +86,54 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     EXPECT_EQ(second.Deaths, 0) << canonical;
     EXPECT_GT(second.Coins, 0) << canonical;
     EXPECT_GT(second.Score, 0);
+}
+
+// A road that cannot go on ends non-zero within the bound of the step that waited, naming it.
+TEST(MainRoad, ABrokenRoadFailsWithinItsBoundNamingTheStepThatWaited) {
+    using Json = nlohmann::json;
+    auto edit = [](const std::filesystem::path& file, const std::function<void(Json&)>& change) {
+        Json assets = Json::parse(zarn::testing::ReadFile(file));
+        for (Json& asset : assets) change(asset);
+        std::ofstream(file, std::ios::trunc) << assets.dump(2);
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> breakIt;
+        const char* step;
+    } cases[] = {
+        {"the intro without its ChangeState(Run) signal",
+         [&](const std::filesystem::path& content) {
+             edit(content / "catalog/game/configs/timelines.json", [](Json& asset) {
+                 if (asset["name"] != "StartRun") return;
+                 for (Json& track : asset["data"]["tracks"])
+                     if (track["$type"] == "SignalTrack") track["markers"] = Json::array();
+             });
+         },
+         "\"Home +60 wait state Run within 5\" did not hold within its bound"},
+        {"the wipe without its events",
+         [&](const std::filesystem::path& content) {
+             edit(content / "catalog/game/ui/screen_transition.json", [](Json& asset) {
+                 if (asset["type"] == "AnimationClip") asset["data"]["events"] = Json::array();
+             });
+         },
+         "\"start +0 wait state Home within 10\" did not hold within its bound"},
+        {"a missing screen",
+         [](const std::filesystem::path& content) {
+             std::filesystem::remove(content / "catalog/game/ui/screen_run_over.json");
+         },
+         "\"Home +60 wait state Run within 5\" was still waiting"},
+    };
+    for (const auto& c : cases) {
+        zarn::testing::TempFolder folder;
+        const auto content = folder.path() / "content";
+        std::filesystem::copy(ZARN_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
+        c.breakIt(content);
+        const zarn::testing::DasherResult r = zarn::testing::RunDasher(
+            std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --content " + content.string() +
+            " --data " + (folder.path() / "data").string());
+        EXPECT_NE(r.exit_code, 0) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.step), std::string::npos) << c.name << "\n" << r.output;
+    }
 }
 
 }  // namespace
