@@ -26,8 +26,13 @@ void ParseCondition(std::istringstream& in, ScriptStep& step) {
     else if (kind == "shown") step.If = ScriptStep::Condition::Shown;
     else if (kind == "hidden") step.If = ScriptStep::Condition::Hidden;
     else if (kind == "pressable") step.If = ScriptStep::Condition::Pressable;
+    else if (kind == "text") step.If = ScriptStep::Condition::Text;
     else Fail(step.Line, step.Text, "unknown condition \"" + kind + "\"");
     if (step.Argument.empty()) Fail(step.Line, step.Text, "the condition \"" + kind + "\" needs an argument");
+    if (step.If == ScriptStep::Condition::Text) {
+        std::getline(in >> std::ws, step.Expected);
+        if (step.Expected.empty()) Fail(step.Line, step.Text, "the condition \"text\" needs the text");
+    }
 }
 
 ScriptStep ParseLine(int line, const std::string& text) {

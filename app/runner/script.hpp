@@ -17,11 +17,12 @@ namespace zarn::app {
 //   autopilot on|off
 //   wait <condition> within <seconds>   holds once before the bound, checked from the step's time
 //   expect <condition>       holds at the step's time
-// Conditions: "state <State>", "shown <path>", "hidden <path>", "pressable <path>".
+// Conditions: "state <State>", "shown <path>", "hidden <path>", "pressable <path>",
+// "text <path> <text>" (the label's text, the rest of the line).
 // '#' starts a comment; blank lines are skipped.
 struct ScriptStep {
     enum class Kind { Press, Tap, Swipe, Autopilot, Wait, Expect };
-    enum class Condition { State, Shown, Hidden, Pressable };
+    enum class Condition { State, Shown, Hidden, Pressable, Text };
 
     int Line = 0;
     std::string Text;  // the line as written, to name the step
@@ -30,6 +31,7 @@ struct ScriptStep {
     std::int64_t Ticks = 0;
     Kind What = Kind::Tap;
     std::string Argument;  // the path, the direction, "on"/"off"
+    std::string Expected;  // the text a "text" condition wants
     Condition If = Condition::State;
     double WithinSeconds = 0.0;
 };

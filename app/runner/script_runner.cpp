@@ -108,6 +108,10 @@ bool ScriptRunner::Holds(const ScriptStep& step) const {
         case ScriptStep::Condition::Shown: return _driver.is_shown(step.Argument);
         case ScriptStep::Condition::Hidden: return !_driver.is_shown(step.Argument);
         case ScriptStep::Condition::Pressable: return _driver.why_not_pressable(step.Argument).empty();
+        case ScriptStep::Condition::Text: try { return _driver.text_of(step.Argument) == step.Expected;
+            } catch (const std::exception&) {
+                return false;  // no label there (yet)
+            }
     }
     return false;
 }
@@ -120,12 +124,22 @@ void ScriptRunner::Play(const ScriptStep& step) {
             case ScriptStep::Kind::Swipe: Swipe(step.Argument); break;
             case ScriptStep::Kind::Autopilot: _autopilotOn = step.Argument == "on"; break;
             case ScriptStep::Kind::Expect:
-                if (!Holds(step)) Fail(step, "did not hold");
+                if (!Holds(step)) Fail(step, "did not hold" + Seen(step));
                 break;
             case ScriptStep::Kind::Wait: break;
         }
     } catch (const std::exception& e) {
         Fail(step, e.what());
+    }
+}
+
+// What a failed text condition saw instead.
+std::string ScriptRunner::Seen(const ScriptStep& step) const {
+    if (step.If != ScriptStep::Condition::Text) return {};
+    try {
+        return ": the text is \"" + _driver.text_of(step.Argument) + "\"";
+    } catch (const std::exception& e) {
+        return std::string(": ") + e.what();
     }
 }
 

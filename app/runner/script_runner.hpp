@@ -46,6 +46,7 @@ private:
     std::int64_t Lead(const ScriptStep& step) const;
     bool Holds(const ScriptStep& step) const;
     void Play(const ScriptStep& step);
+    std::string Seen(const ScriptStep& step) const;
     void Fail(const ScriptStep& step, const std::string& why);
     void Swipe(const std::string& direction);
     plat::Vec2 Centre() const;

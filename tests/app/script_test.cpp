@@ -17,8 +17,9 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
         "Home#2 +45 press ScreenMain/TapToStart   # trailing comment\n"
         "Run +3 swipe left\n"
         "Run +4 expect hidden ScreenPause\n"
-        "Run +5 autopilot on\n");
-    ASSERT_EQ(steps.size(), 5u);
+        "Run +5 autopilot on\n"
+        "Home +6 expect text ScreenMain/Header/Coins 1 200\n");
+    ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].Line, 3);
     EXPECT_EQ(steps[0].Anchor, "start");
     EXPECT_EQ(steps[0].What, ScriptStep::Kind::Wait);
@@ -33,6 +34,9 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
     EXPECT_EQ(steps[2].Argument, "left");
     EXPECT_EQ(steps[3].If, ScriptStep::Condition::Hidden);
     EXPECT_EQ(steps[4].Argument, "on");
+    EXPECT_EQ(steps[5].If, ScriptStep::Condition::Text);
+    EXPECT_EQ(steps[5].Argument, "ScreenMain/Header/Coins");
+    EXPECT_EQ(steps[5].Expected, "1 200") << "the rest of the line";
 }
 
 TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
@@ -50,6 +54,7 @@ TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
         {"Run +1 wait state Run", "within"},
         {"Run +1 wait state Run within 0", "within"},
         {"Run +1 expect colour red", "unknown condition"},
+        {"Run +1 expect text ScreenMain/Header/Coins", "needs the text"},
         {"Run +1 jump", "unknown step"},
         {"Run +1 tap twice", "unexpected"},
         {"Run", "needs an anchor"},
