@@ -1,7 +1,9 @@
 #include "run_log.hpp"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/tags/data_tags.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
 #include "platform/base/enum_traits.hpp"
@@ -9,6 +11,7 @@
 #include "platform/sys/crypto.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/gesture_event.hpp"
+#include "presentation/model/timeline/timeline_component.hpp"
 #include "ui/model/events/game_paused_event.hpp"
 #include "ui/model/events/game_unpaused_event.hpp"
 #include "ui/model/events/revive_event.hpp"
@@ -79,6 +82,8 @@ void RunLog::Record(const SharedData& shared) {
         if (std::find(_screens.begin(), _screens.end(), s) == _screens.end()) Fact("shown " + s);
     _screens = std::move(screens);
 
+    RecordTimelines(systems->World());
+
     const common::event::Events& events = shared.Events;
     for (const DeathEvent& e : events.All<DeathEvent>())
         Fact(plat::format("death can-revive {0} terminated {1}", e.CanRevive, e.Terminated));
@@ -91,6 +96,25 @@ void RunLog::Record(const SharedData& shared) {
         _full.push_back(plat::format("{0} gesture {1}", _engine.time().frame_count, plat::enum_name(e.Gesture)));
     for (const CoinPickedUp& e : events.All<CoinPickedUp>()) Pickup("coins", e.Amount);
     for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Pickup("keys", e.Amount);
+}
+
+// The flow timelines that began playing this frame, by the entities playing them.
+void RunLog::RecordTimelines(plat::ecs::World& world) {
+    using Timelines = common::DataTags::Timelines;
+    static constexpr std::pair<common::DataTag, const char*> kFlow[] = {
+        {Timelines::StartRun, "StartRun"},       {Timelines::RevivePrompt, "RevivePrompt"},
+        {Timelines::ReviveToRun, "ReviveToRun"}, {Timelines::ReviveToEndRun, "ReviveToEndRun"},
+        {Timelines::EndRun, "EndRun"},           {Timelines::RunTerminated, "RunTerminated"}};
+    std::set<std::pair<plat::ecs::Entity, std::int32_t>> playing;
+    auto& pool = world.pool<TimelineComponent>();
+    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<TimelineComponent>()))
+        playing.emplace(e, pool.get(e).Tag);
+    for (const auto& [entity, tag] : playing) {
+        if (_timelines.contains({entity, tag})) continue;
+        for (const auto& [flow, name] : kFlow)
+            if (flow == tag) Fact(std::string("timeline ") + name);
+    }
+    _timelines = std::move(playing);
 }
 
 void RunLog::Finish() {

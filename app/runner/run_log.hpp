@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bootstrap/framework/game_systems.hpp"
@@ -14,7 +16,8 @@
 namespace zarn::app {
 
 // The log of a headless run, taken by the game systems' frame recorder from each frame's whole
-// bus: the states entered, the screens shown and hidden, deaths, revives, pauses and pickups,
+// bus: the states entered, the screens shown and hidden, the flow timelines started, deaths,
+// revives, pauses and pickups,
 // then the final run record and the profile. The canonical log keeps the flow facts in order
 // and the pickups as counts and sums per kind and state visit, without frame numbers or times,
 // so that the same run at another frame rate gives the same text.
@@ -39,6 +42,7 @@ public:
 private:
     void Record(const tubeway2::SharedData& shared);
     void Fact(const std::string& fact);
+    void RecordTimelines(plat::ecs::World& world);
     void RunTotals(const std::string& what, const tubeway2::RunData& run);
     void Pickup(const std::string& kind, std::int32_t amount);
     void FlushPickups();
@@ -50,6 +54,7 @@ private:
     std::vector<std::string> _canonical;
     std::vector<std::string> _screens;
     std::optional<tubeway2::GameState> _state;
+    std::set<std::pair<plat::ecs::Entity, std::int32_t>> _timelines;  // playing, with their tags
     // Per kind: how many pickups and their sum, since the last state change.
     std::map<std::string, std::pair<std::int32_t, std::int32_t>> _pickups;
 };

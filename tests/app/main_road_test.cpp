@@ -60,6 +60,12 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     EXPECT_EQ(Count(canonical, "revive revived True price 1"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "death can-revive True terminated False"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "death can-revive False terminated False"), 1u) << "the second death has no offer";
+    // The flow timelines: the intro of both runs, the offer, its revive and the catch.
+    EXPECT_EQ(Count(canonical, "timeline StartRun"), 2u) << canonical;
+    EXPECT_EQ(Count(canonical, "timeline RevivePrompt"), 1u);
+    EXPECT_EQ(Count(canonical, "timeline ReviveToRun"), 1u);
+    EXPECT_EQ(Count(canonical, "timeline EndRun"), 1u);
+    EXPECT_EQ(Count(canonical, "timeline ReviveToEndRun") + Count(canonical, "timeline RunTerminated"), 0u);
     EXPECT_EQ(Count(canonical, "paused"), 1u);
     EXPECT_EQ(Count(canonical, "resumed"), 1u);
     const RunLine run = ParseRun(canonical, "run ended");
