@@ -46,6 +46,8 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     const auto log = data.path() / "road.log";
     const zarn::testing::DasherResult r = zarn::testing::PlayMainRoad(data.path(), 60);
     ASSERT_EQ(r.exit_code, 0) << r.output;
+    // What `make run` prints: a change of the road's facts shows here first.
+    EXPECT_EQ(zarn::testing::LogHash(r.output), zarn::testing::kMainRoadHash) << r.output;
     EXPECT_NE(r.output.find("states: None > Home > HomeToRun > Run > RunOver > Transition > Cleanup > Home > "
                             "HomeToRun > Run\n"),
               std::string::npos)
