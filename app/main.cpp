@@ -11,17 +11,13 @@
 #include <string>
 
 #include "bootstrap/entrypoint.hpp"
-#include "bootstrap/game_systems_builder.hpp"
 #include "core/log/logs.hpp"
-#include "core/settings/settings.hpp"
+#include "headless_game.hpp"
 #include "options.hpp"
-#include "platform/assets/asset_catalog.hpp"
 #include "platform/base/enum_traits.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/package/package_files.hpp"
-#include "register_all_types.hpp"
 #include "run_log.hpp"
 #include "script.hpp"
 #include "script_runner.hpp"
@@ -56,37 +52,16 @@ void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog
 
 int run(const zarn::app::Options& options) {
     using namespace zarn::tubeway2;
-    plat::EngineConfig config;
-    config.persistent_data_path = options.data;
-    config.content_root = options.content;
-    config.package_root = options.content / "package";
-    config.seed = options.seed;
-    std::filesystem::create_directories(config.persistent_data_path);
-    plat::Engine engine(config);
-    zarn::register_all_types(engine.type_registry());
-    zarn::common::Settings::Configure(config.persistent_data_path, plat::PackageFiles(config.package_root));
-    plat::AssetCatalog& catalog = plat::install_assets(engine);
-
-    const auto scene = catalog.load_scene(plat::AssetKey(options.first_scene));
-    scene.wait_for_completion();
-    if (scene.failed()) {
-        zarn::common::Logs::Default().ErrorFormat("Could not load the first scene \"{0}\": {1}", options.first_scene,
-                                                  scene.error());
+    std::unique_ptr<zarn::app::HeadlessGame> game;
+    try {
+        game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
+            options.content, options.data, options.first_scene, options.seed, options.seed_given});
+    } catch (const std::runtime_error& e) {
+        zarn::common::Logs::Default().Error(e.what());
         return 1;
     }
-    Entrypoint* entry = engine.find_object_of_type<Entrypoint>();
-    if (!entry) {
-        zarn::common::Logs::Default().ErrorFormat("The first scene \"{0}\" has no entry point", options.first_scene);
-        return 1;
-    }
-    // A given seed makes the track too: the level generator takes exactly it.
-    if (options.seed_given) {
-        auto builder = std::make_shared<GameSystemsBuilder>();
-        builder->LevelGenerationRandomSeed = static_cast<std::int32_t>(options.seed);
-        entry->SetSystemBuilder(builder);
-    }
-    const plat::Handle<Entrypoint> entry_handle(entry);
-    std::shared_ptr<GameSystems> systems;
+    plat::Engine& engine = game->engine();
+    const std::shared_ptr<GameSystems>& systems = game->systems();
     const float dt = 1.0f / static_cast<float>(options.fps);
     std::unique_ptr<zarn::app::ScriptRunner> script;
     std::unique_ptr<zarn::app::RunLog> log;
@@ -96,11 +71,10 @@ int run(const zarn::app::Options& options) {
     if (script && !frames) frames = kScriptSeconds * options.fps;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
         if (script) script->BeforeFrame(frame, systems);
-        engine.step(dt);
+        game->step(dt);
         if (engine.application().quit_requested()) break;
-        const Entrypoint* e = entry_handle.try_get();
+        const Entrypoint* e = game->entry();
         if (e && e->State() == EntryPointState::Error) return 1;
-        if (!systems && e) systems = e->Systems();
         // Nobody plays a headless run: a switch that failed would leave it idling to the end.
         if (systems && systems->LastFailedSwitch()) {
             const GameSystems::FailedSwitch& failed = *systems->LastFailedSwitch();
@@ -133,10 +107,10 @@ int run(const zarn::app::Options& options) {
         return 1;
     }
     if (script) {
-        PrintSummary(*script, log.get(), config.persistent_data_path / "profile");
+        PrintSummary(*script, log.get(), options.data / "profile");
         return 0;
     }
-    const Entrypoint* e = entry_handle.try_get();
+    const Entrypoint* e = game->entry();
     std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
                            e ? e->State() : EntryPointState::None,
                            systems ? systems->States().Current() : GameState::None)
