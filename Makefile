@@ -2,7 +2,9 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
-RUN_ARGS ?= --frames 600 --content content --data $(BUILD)/dasher-data
+# `make run` plays the main road from a fresh data folder of its own, with the main_road test's seed and rate.
+RUN_DATA := $(BUILD)/dasher-road
+RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --content content --data $(RUN_DATA)
 
 .PHONY: all setup configure build test run bench check-san check-tsan format clean
 
@@ -23,7 +25,9 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 run: build
-	$(BUILD)/app/dasher $(RUN_ARGS)
+	rm -rf $(RUN_DATA)
+	$(BUILD)/app/dasher $(RUN_ARGS) > $(BUILD)/dasher-road.log 2>&1 || { tail -20 $(BUILD)/dasher-road.log; exit 1; }
+	@sed -n '/^dasher: the script held/,$$p' $(BUILD)/dasher-road.log
 
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF -DZARN_BUILD_BENCH=ON

@@ -1,59 +1,80 @@
 // dasher: the game, headless. It boots the first scene of the content folder, whose entry
 // component runs start-up and hands the game systems to the frame runner, then runs frames in
-// virtual time at 60 per second.
+// virtual time, 60 per second unless told; with a script, it plays the script's input.
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "bootstrap/entrypoint.hpp"
 #include "core/log/logs.hpp"
-#include "core/settings/settings.hpp"
+#include "headless_game.hpp"
 #include "options.hpp"
-#include "platform/assets/asset_catalog.hpp"
+#include "platform/base/enum_traits.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
-#include "platform/package/package_files.hpp"
-#include "register_all_types.hpp"
+#include "run_log.hpp"
+#include "script.hpp"
+#include "script_runner.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+// A script's run ends at the latest after this much simulated time.
+constexpr std::int64_t kScriptSeconds = 600;
+
+void WriteLog(const std::filesystem::path& file, const zarn::app::RunLog& log) {
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& line : log.Full()) out << line << '\n';
+    out << "-- canonical\n" << log.Canonical();
+    if (!out) std::fprintf(stderr, "dasher: could not write the event log %s\n", file.string().c_str());
+}
+
+void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog* log,
+                  const std::filesystem::path& profile) {
+    std::string states;
+    for (const zarn::tubeway2::GameState s : script.States())
+        states += (states.empty() ? "" : " > ") + std::string(plat::enum_name(s));
+    std::puts(plat::format("dasher: the script held\n  states: {0}", states).c_str());
+    if (log) {
+        std::istringstream lines(log->Canonical());
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("run ended") || line.starts_with("profile")) std::printf("  %s\n", line.c_str());
+    }
+    std::puts(
+        plat::format("  profile written to {0}\n  log hash {1}", profile.string(), log ? log->CanonicalHash() : "-")
+            .c_str());
+}
 
 int run(const zarn::app::Options& options) {
     using namespace zarn::tubeway2;
-    plat::EngineConfig config;
-    config.persistent_data_path = options.data;
-    config.content_root = options.content;
-    config.package_root = options.content / "package";
-    config.seed = options.seed;
-    std::filesystem::create_directories(config.persistent_data_path);
-    plat::Engine engine(config);
-    zarn::register_all_types(engine.type_registry());
-    zarn::common::Settings::Configure(config.persistent_data_path, plat::PackageFiles(config.package_root));
-    plat::AssetCatalog& catalog = plat::install_assets(engine);
-
-    const auto scene = catalog.load_scene(plat::AssetKey(options.first_scene));
-    scene.wait_for_completion();
-    if (scene.failed()) {
-        zarn::common::Logs::Default().ErrorFormat("Could not load the first scene \"{0}\": {1}", options.first_scene,
-                                                  scene.error());
+    std::unique_ptr<zarn::app::HeadlessGame> game;
+    try {
+        game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
+            options.content, options.data, options.first_scene, options.seed, options.seed_given});
+    } catch (const std::runtime_error& e) {
+        zarn::common::Logs::Default().Error(e.what());
         return 1;
     }
-    Entrypoint* entry = engine.find_object_of_type<Entrypoint>();
-    if (!entry) {
-        zarn::common::Logs::Default().ErrorFormat("The first scene \"{0}\" has no entry point", options.first_scene);
-        return 1;
-    }
-    const plat::Handle<Entrypoint> entry_handle(entry);
-    std::shared_ptr<GameSystems> systems;
-    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine.step(kFrame);
+    plat::Engine& engine = game->engine();
+    const std::shared_ptr<GameSystems>& systems = game->systems();
+    const float dt = 1.0f / static_cast<float>(options.fps);
+    std::unique_ptr<zarn::app::ScriptRunner> script;
+    std::unique_ptr<zarn::app::RunLog> log;
+    if (options.script)
+        script = std::make_unique<zarn::app::ScriptRunner>(engine, zarn::app::LoadScript(*options.script), options.fps);
+    std::optional<std::int64_t> frames = options.frames;
+    if (script && !frames) frames = kScriptSeconds * options.fps;
+    for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
+        if (script) script->BeforeFrame(frame, systems);
+        game->step(dt);
         if (engine.application().quit_requested()) break;
-        const Entrypoint* e = entry_handle.try_get();
+        const Entrypoint* e = game->entry();
         if (e && e->State() == EntryPointState::Error) return 1;
-        if (!systems && e) systems = e->Systems();
         // Nobody plays a headless run: a switch that failed would leave it idling to the end.
         if (systems && systems->LastFailedSwitch()) {
             const GameSystems::FailedSwitch& failed = *systems->LastFailedSwitch();
@@ -62,10 +83,34 @@ int run(const zarn::app::Options& options) {
                              failed.State, plat::type_name_of(failed.Failure), plat::message_of(failed.Failure))
                     .c_str(),
                 stderr);
+            if (script)
+                std::fputs(plat::format("dasher: the script stopped at: {0}\n", script->Failure()).c_str(), stderr);
             return 1;
         }
+        if (script) {
+            if (systems && !log) {
+                log = std::make_unique<zarn::app::RunLog>(engine);
+                log->Attach(systems);
+            }
+            script->AfterFrame(frame);
+            if (script->Failed()) break;
+            if (script->Finished()) break;
+        }
     }
-    const Entrypoint* e = entry_handle.try_get();
+    if (log) log->Finish();
+    if (log && options.event_log) WriteLog(*options.event_log, *log);
+    if (script && !script->Finished()) {
+        std::fputs(plat::format("dasher: {0} frames, the script failed: {1}\n  log hash {2}\n",
+                                engine.time().frame_count, script->Failure(), log ? log->CanonicalHash() : "-")
+                       .c_str(),
+                   stderr);
+        return 1;
+    }
+    if (script) {
+        PrintSummary(*script, log.get(), options.data / "profile");
+        return 0;
+    }
+    const Entrypoint* e = game->entry();
     std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
                            e ? e->State() : EntryPointState::None,
                            systems ? systems->States().Current() : GameState::None)

@@ -39,6 +39,13 @@ Options parse_options(int argc, char** argv) {
             o.data = std::string(value());
         } else if (arg == "--scene") {
             o.first_scene = std::string(value());
+        } else if (arg == "--script") {
+            o.script = std::filesystem::path(std::string(value()));
+        } else if (arg == "--event-log") {
+            o.event_log = std::filesystem::path(std::string(value()));
+        } else if (arg == "--fps") {
+            o.fps = parse_number<int>(arg, value());
+            if (o.fps <= 0 || o.fps % 30 != 0) throw std::invalid_argument("--fps must be a multiple of 30");
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -50,11 +57,16 @@ Options parse_options(int argc, char** argv) {
 
 std::string usage() {
     return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
+           "       dasher --script FILE [--fps N] [--seed S] [--content DIR] [--data DIR] [--event-log FILE]\n"
            "  --frames N     stop after N frames (default: run until the game quits)\n"
-           "  --seed S       seed of the engine's random source and of the track\n"
+           "  --seed S       seed of the engine's random source and of the track (default: the track\n"
+           "                 from the millisecond of the engine's clock)\n"
            "  --content DIR  the content folder (default: content)\n"
            "  --data DIR     the persistent data folder (default: dasher-data)\n"
-           "  --scene KEY    the first scene's address or GUID (default: first_scene)\n";
+           "  --scene KEY    the first scene's address or GUID (default: first_scene)\n"
+           "  --script FILE  play the input script in virtual time; exit 0 when every step held\n"
+           "  --fps N        frames per simulated second, a multiple of 30 (default: 60)\n"
+           "  --event-log FILE  write the script's run log there, frame by frame\n";
 }
 
 }  // namespace zarn::app

@@ -18,6 +18,9 @@ struct Options {
     std::filesystem::path content = "content";
     std::filesystem::path data = "dasher-data";
     std::string first_scene = kDefaultFirstScene;
+    std::optional<std::filesystem::path> script;     // an input script to play in virtual time
+    int fps = 60;                                    // frames per simulated second
+    std::optional<std::filesystem::path> event_log;  // where a script's run log goes
     bool help = false;
 };
 

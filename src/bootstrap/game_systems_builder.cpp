@@ -15,7 +15,9 @@
 #include "meta/meta_wiring.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "pickups/pickups_wiring.hpp"
+#include "platform/async/runtime.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/time.hpp"
 #include "player/player_wiring.hpp"
 #include "presentation/presentation_wiring.hpp"
 #include "ui/screens/run/perk_overviews_ui.hpp"
@@ -33,10 +35,22 @@ const T& PickEntry(const std::vector<T>& entries, bool enableDebugging, std::int
     return entries.front();
 }
 
-// The millisecond part (0 to 999) of the clock.
-std::int32_t ClockMilliseconds() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
+}  // namespace
+
+std::int32_t ClockMilliseconds(const plat::Clock& clock) {
+    const auto now = clock.utc_now().time_since_epoch();
     return static_cast<std::int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+}
+
+namespace {
+
+// The engine's clock: virtual in a headless run, so that its track is reproducible; the real
+// one only where no runtime runs.
+std::int32_t EngineClockMilliseconds() {
+    if (const plat::async::Runtime* runtime = plat::async::Runtime::try_current())
+        return ClockMilliseconds(runtime->clock());
+    static const plat::RealClock real;
+    return ClockMilliseconds(real);
 }
 
 // The composition root's stand-ins for systems not built yet, each at the row of the system it
@@ -64,7 +78,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     if (EnableFpsCounter) shared->Debug->ShowFPSSimplifed = true;
 
     // 2.-3. What several states share, then every subsystem's systems at their rows.
-    const std::int32_t seed = LevelGenerationRandomSeed ? *LevelGenerationRandomSeed : ClockMilliseconds();
+    const std::int32_t seed = LevelGenerationRandomSeed ? *LevelGenerationRandomSeed : EngineClockMilliseconds();
     const LevelSchedulerConfigNamedReference& scheduler =
         PickEntry(references.LevelSchedulerConfigs, EnableDebugging, services.Debug->LevelSchedulerID,
                   "level scheduler configurations");

@@ -8,6 +8,7 @@
 #include "bootstrap/framework/i_game_system_builder.hpp"
 #include "bootstrap/model/game_references.hpp"
 #include "bootstrap/model/services.hpp"
+#include "platform/base/time.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -26,5 +27,8 @@ public:
     // Throws for an empty LevelSchedulerConfigs or ThemeConfigs.
     std::shared_ptr<GameSystems> Build(Services& services, const GameReferences& references) override;
 };
+
+// The level seed when none is set: the millisecond part (0 to 999) of the clock's current time.
+std::int32_t ClockMilliseconds(const plat::Clock& clock);
 
 }  // namespace zarn::tubeway2

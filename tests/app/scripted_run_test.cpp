@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "autopilot.hpp"
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/game_systems_builder.hpp"
 #include "core/log/log.hpp"
 #include "core/settings/settings.hpp"
 #include "core/tags/data_tags.hpp"
+#include "event_log.hpp"
 #include "localization/model/localization.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
@@ -70,87 +72,14 @@
 namespace zarn::tubeway2 {
 namespace {
 
-// Test-only steering: looks down each lane for what stands in the way and swipes around it
-// (jump a low one, roll under a high one, change lanes past a full one), and taps when the
-// board is charged. It sees what a player sees, through the physics world.
-class Autopilot {
+// What the run did beside its bus, read after the game's update: the end of the run screen's
+// perk strip, the death and its animator's "EndRun", and where the guard was while the player
+// lay dead.
+class RunWatch final : public plat::Component {
 public:
-    Autopilot(plat::Engine& engine, plat::ecs::World& world) : _engine(engine), _world(world), _input(engine) {
-        const auto& layers = engine.layers();
-        for (const char* name : {"Ground", "Ramp", "Character"})
-            if (const int layer = layers.name_to_layer(name); layer >= 0) _mask &= ~(plat::LayerMask{1} << layer);
-    }
-
-    void Frame() {
-        if (_cooldown > 0) --_cooldown;
-        const plat::ecs::Entity player = _world.filter(plat::ecs::Mask().inc<Player>().inc<Position>()).first();
-        if (player == plat::ecs::kNoEntity || _input.finger_busy(0) || _cooldown > 0) return;
-        if (const auto* charge = _world.pool<PlayerBoardChargeComponent>().try_get(player);
-            charge && charge->State == ChargeState::Full) {
-            _input.tap(kCentre);
-            _cooldown = 10;
-            return;
-        }
-        const plat::Vec3 p = _world.pool<Position>().get(player).ToVector();
-        const std::int32_t lane = Lanes::FromPosition(p);
-        const Ahead here = Look(lane, p);
-        if (!here.low && !here.high) return;
-        if (here.low && !here.high) return Swipe(plat::Vec2(0, 1), 25);
-        if (here.high && !here.low) return Swipe(plat::Vec2(0, -1), 25);
-        for (const std::int32_t side : {lane - 1, lane + 1}) {
-            if (!Lanes::IsWithinBounds(side)) continue;
-            const Ahead there = Look(side, p);
-            if (!there.low && !there.high) return Swipe(plat::Vec2(static_cast<float>(side - lane), 0), 20);
-        }
-        Swipe(plat::Vec2(0, 1), 25);  // nowhere to go: try jumping it
-    }
-
-private:
-    struct Ahead {
-        bool low = false, high = false;
-    };
-    static constexpr plat::Vec2 kCentre{450.0f, 800.0f};
-    static constexpr float kLookAhead = 9.0f;
-
-    Ahead Look(std::int32_t lane, const plat::Vec3& p) const {
-        plat::PhysicsWorld& physics = plat::PhysicsWorld::of(_engine);
-        auto blocked = [&](float y) {
-            return physics
-                .raycast(plat::Vec3(Lanes::Center(lane), y, p.z + 0.5f), plat::Vec3(0, 0, 1), kLookAhead, _mask,
-                         plat::QueryTriggers::Ignore)
-                .has_value();
-        };
-        return {blocked(p.y + 0.4f), blocked(p.y + 1.6f)};
-    }
-    void Swipe(const plat::Vec2& direction, int cooldown) {
-        _input.swipe(kCentre, direction, 400.0f);
-        _cooldown = cooldown;
-    }
-
-    plat::Engine& _engine;
-    plat::ecs::World& _world;
-    plat::InputInjector _input;
-    plat::LayerMask _mask = plat::kAllLayers;
-    int _cooldown = 0;
-};
-
-// The run's event log: what the gameplay bus held each frame, read after the game's update and
-// before the runner clears the bus, and where the guard was while the player lay dead.
-class EventLog final : public plat::Component {
-public:
-    SharedData* Shared = nullptr;
     plat::ecs::World* World = nullptr;
-    std::int32_t Coins = 0;
-    std::int32_t Keys = 0;
-    int Deaths = 0;
-    int Revives = 0;
-    int BoardRides = 0;
-    int PerkTriggers = 0;
-    // The frames of the first perk trigger and of the end of the run screen's perk strip.
-    std::optional<std::int64_t> FirstPerkTriggerFrame;
     std::optional<std::int64_t> PerkStripEndedFrame;
-    // The gestures of the run by frame; the frames a death began and its animator's "EndRun" turned on.
-    std::vector<std::pair<std::int64_t, Gesture>> Gestures;
+    // The frames a death began and its animator's "EndRun" turned on.
     std::optional<std::int64_t> FirstDeathFrame;
     std::optional<std::int64_t> EndRunFrame;
     // Distance from the guard to the dead player, first and closest.
@@ -160,22 +89,11 @@ public:
 
 protected:
     void update() override {
-        if (!Shared) return;
-        const common::event::Events& events = Shared->Events;
-        for (const CoinPickedUp& e : events.All<CoinPickedUp>()) Coins += e.Amount;
-        for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Keys += e.Amount;
-        for ([[maybe_unused]] const DeathEvent& e : events.All<DeathEvent>()) ++Deaths;
-        for (const ReviveEvent& e : events.All<ReviveEvent>()) Revives += e.Revived;
-        for (const BoardStateChangeEvent& e : events.All<BoardStateChangeEvent>())
-            BoardRides += e.State == BoardState::Riding;
-        for ([[maybe_unused]] const ShowPerkTriggerOnUIEvent& e : events.All<ShowPerkTriggerOnUIEvent>())
-            ++PerkTriggers;
+        if (!World) return;
         const std::int64_t frame = engine()->time().frame_count;
-        if (PerkTriggers > 0 && !FirstPerkTriggerFrame) FirstPerkTriggerFrame = frame;
         if (const auto* strip = engine()->find_object_of_type<PerkOverviewsUI>(true);
             strip && !strip->IsPlaying() && !PerkStripEndedFrame)
             PerkStripEndedFrame = frame;
-        for (const GestureEvent& e : events.All<GestureEvent>()) Gestures.emplace_back(frame, e.Gesture);
         WatchGuard();
         WatchAnimator(frame);
     }
@@ -300,9 +218,10 @@ protected:
         Boot(storedProfile);
         if (!harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600)) return false;
         GameSystems& systems = *entry->Systems();
-        log = &harness.engine().create_object("EventLog").add_component<EventLog>();
-        log->Shared = &systems.Shared();
-        log->World = &systems.World();
+        log = std::make_unique<app::EventLog>();
+        log->Attach(entry->Systems(), [this] { return harness.engine().time().frame_count; });
+        watch = &harness.engine().create_object("RunWatch").add_component<RunWatch>();
+        watch->World = &systems.World();
         cameras = &harness.engine().create_object("CameraLog").add_component<CameraLog>();
         cameras->World = &systems.World();
         cameras->Brain = harness.engine().find_object_of_type<plat::CameraBrain>();
@@ -315,7 +234,7 @@ protected:
     // screen's button when the keys in hand cover it, else given up.
     bool PlayToTheEnd() {
         GameSystems& systems = *entry->Systems();
-        Autopilot autopilot(harness.engine(), systems.World());
+        app::Autopilot autopilot(harness.engine(), systems.World());
         plat::testing::UiDriver driver(harness.engine());
         bool pressed = false;
         // At most ten minutes of running.
@@ -360,7 +279,8 @@ protected:
 
     plat::testing::EngineHarness harness{Options()};
     Entrypoint* entry = nullptr;
-    EventLog* log = nullptr;
+    std::unique_ptr<app::EventLog> log;  // goes before the game's systems it records
+    RunWatch* watch = nullptr;
     CameraLog* cameras = nullptr;
     int RevivePresses = 0;
 };
@@ -446,12 +366,12 @@ TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheD
         << "the run did not end";
     EXPECT_GE(log->BoardRides, 1) << "a charged board was ridden";
     EXPECT_GE(log->PerkTriggers, 1) << "the default dasher's magnet-on-board perk fired";
-    ASSERT_TRUE(log->PerkStripEndedFrame.has_value()) << "the run screen's perk strip played its intro";
+    ASSERT_TRUE(watch->PerkStripEndedFrame.has_value()) << "the run screen's perk strip played its intro";
     ASSERT_TRUE(log->FirstPerkTriggerFrame.has_value());
-    EXPECT_GE(*log->FirstPerkTriggerFrame, *log->PerkStripEndedFrame) << "no perk acts before the strip has ended";
-    ASSERT_TRUE(log->GuardGapAtDeath.has_value()) << "a guard chased the player";
-    EXPECT_TRUE(log->GuardMovedAfterDeath) << "the guard's catch moves it after the death";
-    EXPECT_LT(log->GuardGapClosest, 2.0f) << "up to the dead player";
+    EXPECT_GE(*log->FirstPerkTriggerFrame, *watch->PerkStripEndedFrame) << "no perk acts before the strip has ended";
+    ASSERT_TRUE(watch->GuardGapAtDeath.has_value()) << "a guard chased the player";
+    EXPECT_TRUE(watch->GuardMovedAfterDeath) << "the guard's catch moves it after the death";
+    EXPECT_LT(watch->GuardGapClosest, 2.0f) << "up to the dead player";
 }
 
 TEST_F(ShippedGame, ThePlayersAnimatorTakesTheTriggersOfTheScriptedGesturesAndEndsTheRunOnTheDeath) {
@@ -490,8 +410,8 @@ TEST_F(ShippedGame, ThePlayersAnimatorTakesTheTriggersOfTheScriptedGesturesAndEn
         EXPECT_NE(std::find(animator->trace().begin(), animator->trace().end(), trigger), animator->trace().end())
             << expected[i].second << " at frame " << frame;
     }
-    ASSERT_TRUE(log->FirstDeathFrame.has_value()) << "the run ends in a death";
-    EXPECT_EQ(log->EndRunFrame, log->FirstDeathFrame) << "\"EndRun\" turns true on the death";
+    ASSERT_TRUE(watch->FirstDeathFrame.has_value()) << "the run ends in a death";
+    EXPECT_EQ(watch->EndRunFrame, watch->FirstDeathFrame) << "\"EndRun\" turns true on the death";
 }
 
 TEST_F(ShippedGame, TheRigsCamerasFollowTheRunTheLanesTheStumblesAndPlaceTheGuard) {
@@ -574,9 +494,9 @@ protected:
 
 TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances) {
     ASSERT_TRUE(StartRun()) << "the run did not start";
-    auto& watch = harness.engine().create_object("EffectWatch").add_component<EffectWatch>();
-    watch.Shared = &entry->Systems()->Shared();
-    watch.World = &entry->Systems()->World();
+    auto& effects = harness.engine().create_object("EffectWatch").add_component<EffectWatch>();
+    effects.Shared = &entry->Systems()->Shared();
+    effects.World = &entry->Systems()->World();
     plat::audio::AudioMiddleware& audio = plat::audio::AudioMiddleware::of(harness.engine());
     const auto guid = [](const char* text) { return *plat::audio::parse_guid(text); };
     const auto starts = [&](const plat::audio::Guid& event) {
@@ -599,16 +519,16 @@ TEST_F(ShippedGame, TheRunsSoundsPlayAtThePlayerAndItsEffectsReuseTheirInstances
         }
     EXPECT_GT(starts(coin), 0) << "coin sounds";
     EXPECT_GT(highestCoinPitch, 1.0f) << "coins on an arc climb the ladder";
-    EXPECT_EQ(watch.CoinInstances, 1u) << "one coin effect instance, played again and again";
+    EXPECT_EQ(effects.CoinInstances, 1u) << "one coin effect instance, played again and again";
     if (log->Keys > 0) {
         EXPECT_GT(starts(guid("e332f7e4787ee2c9ce3d9cacf067fd99")), 0) << "key sounds";
     }
-    if (watch.ChargePickups > 0) {
-        EXPECT_GE(starts(guid("abcf793afb3944f9f7c291c21691ee6b")), watch.ChargePickups) << "board-charge sounds";
+    if (effects.ChargePickups > 0) {
+        EXPECT_GE(starts(guid("abcf793afb3944f9f7c291c21691ee6b")), effects.ChargePickups) << "board-charge sounds";
     }
-    EXPECT_GT(watch.StumbleShakes, 0) << "the run's stumble asks for its camera shake";
-    EXPECT_TRUE(watch.StumbleShook) << "and a camera shakes";
-    EXPECT_GE(starts(guid("ee9b644c3e084213ad83b9dfeffd4a16")), watch.StumbleShakes) << "and plays its sound";
+    EXPECT_GT(effects.StumbleShakes, 0) << "the run's stumble asks for its camera shake";
+    EXPECT_TRUE(effects.StumbleShook) << "and a camera shakes";
+    EXPECT_GE(starts(guid("ee9b644c3e084213ad83b9dfeffd4a16")), effects.StumbleShakes) << "and plays its sound";
     for (const auto& instance : audio.instances())
         EXPECT_EQ(instance.bus, "bus:/music") << "only the music is held after the run: " << instance.event_name;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,17 @@ TEST(GameSystemsBuilder, WithoutTheMainMenuHomeMovesOnAtOnce) {
     GameSystemsRunner::Run(systems);
     EXPECT_TRUE(harness.until([&] { return systems->States().Current() == GameState::HomeToRun; }, 30))
         << "None, then Home, which hands over to HomeToRun on its first frame";
+}
+
+// Without a set seed the track comes from the clock it is given, so that the virtual clock of a
+// headless run gives the same track each time.
+TEST(GameSystemsBuilder, TheClockSeedIsTheMillisecondPartOfTheGivenClock) {
+    plat::ManualClock clock;
+    EXPECT_EQ(ClockMilliseconds(clock), 0) << "the manual clock starts on a whole second";
+    clock.advance(std::chrono::milliseconds(61'234));
+    EXPECT_EQ(ClockMilliseconds(clock), 234);
+    clock.advance(std::chrono::microseconds(999));
+    EXPECT_EQ(ClockMilliseconds(clock), 234) << "whole milliseconds only";
 }
 
 TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads) {

@@ -46,6 +46,7 @@ void GameSystems::Run() {
 }
 
 void GameSystems::MaybeTransition() {
+    if (_recorder) _recorder(*_shared);
     StateChangeEvent request;
     const bool requested = _shared->Events.Last(request);
     _shared->Events.ResetAll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,11 @@ public:
     // a request refused while another switch loads among them, are logged on the default
     // channel, kept as LastFailedSwitch, and the request is dropped.
     void MaybeTransition();
+    // A hook of whoever drives the game headless (a recorder, not a game system): called in
+    // MaybeTransition with the frame's whole bus, before the state change and the reset, so it
+    // sees what the systems and the loads, signals and animation events of the frame pushed.
+    using FrameRecorder = std::function<void(const SharedData&)>;
+    void SetFrameRecorder(FrameRecorder recorder) { _recorder = std::move(recorder); }
     // Loss of focus or pause: early (last system first), the current state, late.
     void Defocus();
 
@@ -63,6 +69,7 @@ private:
     common::EcsSystemGroups _late;
     std::unique_ptr<common::SystemStateMachine<GameState>> _states;
     std::optional<FailedSwitch> _lastFailedSwitch;
+    FrameRecorder _recorder;
 };
 
 }  // namespace zarn::tubeway2

@@ -153,7 +153,16 @@ void CheckEndOfRunTimelines(const TimelineConfig& config, const plat::SignalRece
 void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems, std::vector<std::string>&) {
     const auto* config = dynamic_cast<const TimelineConfig*>(&instance);
     if (!config) return;
-    const std::shared_ptr<plat::TimelineAsset> startRun = config->GetTimeline(common::DataTags::Timelines::StartRun);
+    // The flow timelines the game requests by their tag alone, with no director of its own.
+    using Timelines = common::DataTags::Timelines;
+    for (const auto& [tag, label] : {std::pair{Timelines::EndRun, "EndRun"},
+                                     {Timelines::RunTerminated, "RunTerminated"},
+                                     {Timelines::RevivePrompt, "RevivePrompt"},
+                                     {Timelines::ReviveToRun, "ReviveToRun"},
+                                     {Timelines::ReviveToEndRun, "ReviveToEndRun"}})
+        if (!config->GetTimeline(tag))
+            problems.push_back(std::string("it has no ") + label + " timeline, which the game requests by its tag");
+    const std::shared_ptr<plat::TimelineAsset> startRun = config->GetTimeline(Timelines::StartRun);
     if (!startRun) {
         problems.push_back("it has no StartRun timeline, which leads from HomeToRun into the run");
         return;

@@ -77,6 +77,19 @@ TEST_F(GameSystemsTest, TheLastRequestOfAFrameWinsAndTheBusIsClearedAfterEveryFr
     EXPECT_EQ(game->States().Current(), GameState::Home);
 }
 
+TEST_F(GameSystemsTest, TheFrameRecorderSeesTheWholeBusBeforeTheRequestIsAppliedAndTheBusCleared) {
+    auto game = MakeGame({{}, {}, {{GameState::None, {}}, {GameState::Home, {}}}});
+    ASSERT_TRUE(harness.complete(game->Initialize(GameState::None)));
+    std::vector<std::pair<int, GameState>> seen;  // requests on the bus, and the state then
+    game->SetFrameRecorder([&](const SharedData& shared) {
+        seen.emplace_back(static_cast<int>(Requests(shared).size()), game->States().Current());
+    });
+    game->Shared().Events.Push(StateChangeEvent(GameState::Home));
+    game->MaybeTransition();
+    game->MaybeTransition();
+    EXPECT_EQ(seen, (std::vector<std::pair<int, GameState>>{{1, GameState::None}, {0, GameState::Home}}));
+}
+
 TEST_F(GameSystemsTest, WhileAStateLoadsEarlyAndLateRunAndTheStateReadsNone) {
     auto early = Make("early");
     auto game =

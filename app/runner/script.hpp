@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zarn::app {
+
+// One line of an input script:
+//   <anchor>[#visit] +<ticks> <step>
+// The anchor is "start" (the first frame) or a game state, whose visit-th entry (the first
+// unless told) begins the count; ticks are 1/30 s. Steps:
+//   press <path>             the UI driver's strict press; the click lands at the step's time
+//   tap                      a touch on the game view's centre; down at the step's time
+//   swipe left|right|up|down from the centre
+//   autopilot on|off
+//   wait <condition> within <seconds>   holds once before the bound, checked from the step's time
+//   expect <condition>       holds at the step's time
+// Conditions: "state <State>", "shown <path>", "hidden <path>", "pressable <path>",
+// "text <path> <text>" (the label's text, the rest of the line).
+// '#' starts a comment; blank lines are skipped.
+struct ScriptStep {
+    enum class Kind { Press, Tap, Swipe, Autopilot, Wait, Expect };
+    enum class Condition { State, Shown, Hidden, Pressable, Text };
+
+    int Line = 0;
+    std::string Text;  // the line as written, to name the step
+    std::string Anchor;
+    int Visit = 1;
+    std::int64_t Ticks = 0;
+    Kind What = Kind::Tap;
+    std::string Argument;  // the path, the direction, "on"/"off"
+    std::string Expected;  // the text a "text" condition wants
+    Condition If = Condition::State;
+    double WithinSeconds = 0.0;
+};
+
+// Throws std::invalid_argument naming the line and what is wrong with it.
+std::vector<ScriptStep> ParseScript(const std::string& text);
+std::vector<ScriptStep> LoadScript(const std::filesystem::path& file);
+
+}  // namespace zarn::app

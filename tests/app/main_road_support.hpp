@@ -1,0 +1,37 @@
+#pragma once
+
+// The main road played by the built dasher from its shipped script.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/dasher_process.hpp"
+
+namespace zarn::testing {
+
+inline constexpr const char* kMainRoadScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
+// The seed `make run` plays the road with, and the hash of the road's canonical log it prints.
+inline constexpr int kMainRoadSeed = 7;
+inline constexpr const char* kMainRoadHash = "55fe8fc771ae801450f10f8f145b7d671b0c2ace";
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log.
+inline DasherResult PlayMainRoad(const std::filesystem::path& folder, int fps, int seed = kMainRoadSeed) {
+    std::filesystem::remove_all(folder / "data");
+    return RunDasher(std::string("--script ") + kMainRoadScript + " --seed " + std::to_string(seed) + " --fps " +
+                     std::to_string(fps) + " --content " ZARN_SOURCE_DIR "/content --data " +
+                     (folder / "data").string() + " --event-log " + (folder / "road.log").string());
+}
+
+// The hash the run printed last.
+inline std::string LogHash(const std::string& output) {
+    const auto at = output.rfind("log hash ");
+    return at == std::string::npos ? std::string() : output.substr(at + 9, 40);
+}
+
+}  // namespace zarn::testing

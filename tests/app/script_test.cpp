@@ -1,0 +1,75 @@
+// The runner's input scripts: what a line says, and the lines it refuses with their reason.
+#include "script.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace zarn::app {
+namespace {
+
+TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
+    const auto steps = ParseScript(
+        "# a comment\n"
+        "\n"
+        "start +0 wait state Home within 2.5\n"
+        "Home#2 +45 press ScreenMain/TapToStart   # trailing comment\n"
+        "Run +3 swipe left\n"
+        "Run +4 expect hidden ScreenPause\n"
+        "Run +5 autopilot on\n"
+        "Home +6 expect text ScreenMain/Header/Coins 1 200\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].Line, 3);
+    EXPECT_EQ(steps[0].Anchor, "start");
+    EXPECT_EQ(steps[0].What, ScriptStep::Kind::Wait);
+    EXPECT_EQ(steps[0].If, ScriptStep::Condition::State);
+    EXPECT_EQ(steps[0].Argument, "Home");
+    EXPECT_DOUBLE_EQ(steps[0].WithinSeconds, 2.5);
+    EXPECT_EQ(steps[1].Anchor, "Home");
+    EXPECT_EQ(steps[1].Visit, 2);
+    EXPECT_EQ(steps[1].Ticks, 45);
+    EXPECT_EQ(steps[1].Argument, "ScreenMain/TapToStart");
+    EXPECT_EQ(steps[1].Text, "Home#2 +45 press ScreenMain/TapToStart");
+    EXPECT_EQ(steps[2].Argument, "left");
+    EXPECT_EQ(steps[3].If, ScriptStep::Condition::Hidden);
+    EXPECT_EQ(steps[4].Argument, "on");
+    EXPECT_EQ(steps[5].If, ScriptStep::Condition::Text);
+    EXPECT_EQ(steps[5].Argument, "ScreenMain/Header/Coins");
+    EXPECT_EQ(steps[5].Expected, "1 200") << "the rest of the line";
+}
+
+TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
+    const struct {
+        const char* line;
+        const char* cause;
+    } cases[] = {
+        {"Run swipe left", "offset"},
+        {"Run 5 swipe left", "offset"},
+        {"Run +-1 tap", "offset"},
+        {"Run#0 +1 tap", "visit"},
+        {"Run +1 swipe sideways", "left, right, up or down"},
+        {"Run +1 press", "needs a path"},
+        {"Run +1 autopilot maybe", "on or off"},
+        {"Run +1 wait state Run", "within"},
+        {"Run +1 wait state Run within 0", "within"},
+        {"Run +1 expect colour red", "unknown condition"},
+        {"Run +1 expect text ScreenMain/Header/Coins", "needs the text"},
+        {"Run +1 jump", "unknown step"},
+        {"Run +1 tap twice", "unexpected"},
+        {"Run", "needs an anchor"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseScript(std::string("start +0 tap\n") + c.line + "\n");
+            ADD_FAILURE() << c.line << " was accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("line 2"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.cause), std::string::npos) << c.line << ": " << what;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zarn::app
