@@ -18,6 +18,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "bootstrap/model/shared_data.hpp"
 #include "core/event/event_component.hpp"
 #include "platform/anim/animation_clip.hpp"
@@ -32,24 +33,6 @@
 #include "presentation/animation/player_movement_animation_values_system.hpp"
 #include "presentation/model/animation/bouncy_tarp_animation_event_listener.hpp"
 #include "presentation/model/register_types.hpp"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -250,13 +233,13 @@ void BM_AnimationFrame(benchmark::State& state) {
     long long allocations = 0, frames = 0;
     for (auto _ : state) {
         run.Script();
-        const long long before = g_allocations.load(std::memory_order_relaxed);
+        const long long before = zarn::bench::Allocations();
         const auto t0 = Clock::now();
         run.Systems();
         const auto t1 = Clock::now();
         run.Phase();
         const auto t2 = Clock::now();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += zarn::bench::Allocations() - before;
         ++frames;
         systems.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         phases.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "bootstrap/model/shared_data.hpp"
 #include "core/log/logs.hpp"
 #include "core/register_types.hpp"
@@ -45,24 +46,6 @@
 #include "presentation/model/fx/vfx_event_listener.hpp"
 #include "presentation/model/register_types.hpp"
 #include "presentation/register_types.hpp"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// The replacements pair malloc with free on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -201,14 +184,14 @@ void BM_LateGroupWithTenCoinPickupsAFrame(benchmark::State& state) {
     std::vector<double> samples;
     long long effectAllocations = 0, allAllocations = 0, frames = 0;
     for (auto _ : state) {
-        const long long before = g_allocations.load();
+        const long long before = zarn::bench::Allocations();
         const auto start = Clock::now();
         frame.EffectPath();
-        const long long afterEffects = g_allocations.load();
+        const long long afterEffects = zarn::bench::Allocations();
         frame.Sounds();
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         effectAllocations += afterEffects - before;
-        allAllocations += g_allocations.load() - before;
+        allAllocations += zarn::bench::Allocations() - before;
         ++frames;
     }
     state.counters["median_us"] = Percentile(samples, 0.5);

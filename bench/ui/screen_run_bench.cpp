@@ -14,6 +14,7 @@
 #include <new>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "bootstrap/model/shared_data.hpp"
 #include "core/event/event_component.hpp"
 #include "core/register_types.hpp"
@@ -41,24 +42,6 @@
 #include "ui/model/register_types.hpp"
 #include "ui/register_types.hpp"
 #include "ui/screens/run/screen_run_system.hpp"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// The replacements count every allocation of the process; GCC, seeing them inline, would take
-// the malloc behind them for a mismatch with delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -203,9 +186,9 @@ void BM_ScreenRunSystemWarmSpawn(benchmark::State& state) {
     // The HUD stands still here, so the frame's allocations are the spawn's.
     for (auto _ : state) {
         const Entity e = run.Gain();  // the score system's part, outside the count
-        const long start = g_allocations.load(std::memory_order_relaxed);
+        const long start = zarn::bench::Allocations();
         run.Frame();
-        allocations += g_allocations.load(std::memory_order_relaxed) - start;
+        allocations += zarn::bench::Allocations() - start;
         ++frames;
         run.world.del_entity(e);
     }
