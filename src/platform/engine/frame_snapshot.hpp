@@ -19,6 +19,7 @@ struct SnapshotCamera {
     Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};  // normalised
     float depth = 0.0f;
     std::uint32_t layer_mask = 0xFFFFFFFFu;
+    bool main = false;  // the game camera, the one UI world positions are projected through
 };
 
 struct SnapshotRenderable {
@@ -52,6 +53,7 @@ struct SnapshotText {
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool right_to_left = false;
     int order = 0;
+    std::string font;  // font file of the label's font asset; empty means the fallback font
 };
 
 struct SnapshotLine {
