@@ -5,6 +5,9 @@ A link through another library does not count: every library states in its own D
 uses, so a header of a model reached only through, say, the shared record's model shows up here
 instead of passing unnoticed.
 
+SDL stays in one place: only src/platform/frontend/sdl2/ includes SDL's headers, names SDL in
+its CMakeLists.txt or links an SDL package, and no other library under src/ links that one.
+
 Run as a test: check_includes.py <source root> <build/layers.json>.
 """
 import json
@@ -13,6 +16,9 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"]((?:SDL2/)?SDL[^>"]*)[>"]', re.M)
+SDL_NAME = re.compile(r'\bSDL2?(?:_\w+)?\b')
+SDL_DIR = "src/platform/frontend/sdl2"
 
 
 def load_manifest(path):
@@ -80,14 +86,62 @@ def find_problems(root, libs):
     return problems
 
 
+def find_sdl_problems(root, libs):
+    """SDL used anywhere under src/ but in SDL_DIR: includes, CMake files, links."""
+    def in_sdl_dir(rel):
+        return rel == SDL_DIR or rel.startswith(SDL_DIR + "/")
+
+    problems = []
+    for base, subdirs, files in os.walk(os.path.join(root, "src")):
+        subdirs.sort()
+        for fname in sorted(files):
+            path = os.path.join(base, fname)
+            rel = os.path.relpath(path, root)
+            if in_sdl_dir(rel):
+                continue
+            if fname.endswith((".hpp", ".cpp", ".h")):
+                with open(path, encoding="utf-8") as f:
+                    for inc in SDL_INCLUDE.findall(f.read()):
+                        problems.append(f"{rel}: includes <{inc}>; only {SDL_DIR}/ uses SDL")
+            elif fname == "CMakeLists.txt":
+                with open(path, encoding="utf-8") as f:
+                    lines = [line.split("#", 1)[0] for line in f]
+                for number, line in enumerate(lines, 1):
+                    if SDL_NAME.search(line):
+                        problems.append(f"{rel}:{number}: names SDL; only {SDL_DIR}/ uses SDL")
+
+    sdl_libs = {name for name, info in libs.items()
+                if any(p.startswith("SDL2") for p in info.get("packages", []))}
+    # Libraries that reach SDL through their links, to the first one that links it.
+    reaches = {name: name for name in sdl_libs}
+    changed = True
+    while changed:
+        changed = False
+        for name, info in sorted(libs.items()):
+            if name in reaches:
+                continue
+            for dep in sorted(info.get("deps", [])):
+                if dep in reaches:
+                    reaches[name] = dep
+                    changed = True
+                    break
+    for name in sorted(reaches):
+        d = libs[name]["dir"].rstrip("/")
+        if not d.startswith("src/") or in_sdl_dir(d):
+            continue
+        how = "links SDL" if name in sdl_libs else f"links {reaches[name]}, which reaches SDL"
+        problems.append(f"{name} ({d}) {how}; only {SDL_DIR}/ uses SDL")
+    return problems
+
+
 def main(root, manifest_path):
     libs = load_manifest(manifest_path)
-    problems = find_problems(root, libs)
+    problems = find_problems(root, libs) + find_sdl_problems(root, libs)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} include(s) of libraries not linked directly; "
-              "add the library to the includer's DEPS, or drop the include")
+        print(f"{len(problems)} problem(s): include libraries through direct links only (add the library "
+              f"to the includer's DEPS, or drop the include); use SDL only in {SDL_DIR}/")
         return 1
     print(f"includes of {len(libs)} libraries follow their direct links")
     return 0

@@ -77,5 +77,47 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(run.returncode, code, run.stdout + run.stderr)
 
 
+# SDL in its own folder only. A clean tree: the front-end includes and links SDL, the level
+# library neither. Each case adds one fault.
+SDL_FILES = {
+    "src/platform/frontend/sdl2/window.cpp": '#include <SDL.h>\n#include <SDL_ttf.h>\n',
+    "src/platform/frontend/sdl2/CMakeLists.txt": "find_package(SDL2 REQUIRED)\n",
+    "src/level/level_system.cpp": '#include <vector>\n#include "level/level_system.hpp"\n',
+    "src/level/CMakeLists.txt": "# no SDL here: mentioned in a comment only\nzarn_library(zarn_level)\n",
+}
+SDL_CASES = [
+    # name, file written over the clean tree (or None), the level library's links and packages, the problem
+    ("clean", None, [], [], None),
+    ("an include", ("src/level/level_system.cpp", "#  include <SDL2/SDL_events.h>\n"), [], [],
+     "src/level/level_system.cpp: includes <SDL2/SDL_events.h>; only src/platform/frontend/sdl2/ uses SDL"),
+    ("a CMake file", ("src/level/CMakeLists.txt", "target_link_libraries(zarn_level SDL2::SDL2)\n"), [], [],
+     "src/level/CMakeLists.txt:1: names SDL; only src/platform/frontend/sdl2/ uses SDL"),
+    ("a package", None, [], ["SDL2_ttf::SDL2_ttf"],
+     "zarn_level (src/level) links SDL; only src/platform/frontend/sdl2/ uses SDL"),
+    ("the front-end's library", None, ["plat_frontend_sdl2"], [],
+     "zarn_level (src/level) links plat_frontend_sdl2, which reaches SDL; only src/platform/frontend/sdl2/ uses SDL"),
+]
+
+
+class CheckSdlTest(unittest.TestCase):
+    def test_sdl_stays_in_the_front_end(self):
+        for name, extra, deps, packages, expected in SDL_CASES:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                files = dict(SDL_FILES)
+                if extra:
+                    files[extra[0]] = extra[1]
+                for rel, text in files.items():
+                    path = os.path.join(root, rel)
+                    os.makedirs(os.path.dirname(path), exist_ok=True)
+                    with open(path, "w") as f:
+                        f.write(text)
+                libs = {
+                    "plat_frontend_sdl2": {"dir": "src/platform/frontend/sdl2", "deps": [],
+                                           "packages": ["SDL2::SDL2", "SDL2_ttf::SDL2_ttf"]},
+                    "zarn_level": {"dir": "src/level", "deps": deps, "packages": packages},
+                }
+                self.assertEqual(check_includes.find_sdl_problems(root, libs), [expected] if expected else [])
+
+
 if __name__ == "__main__":
     unittest.main()
