@@ -1,4 +1,4 @@
-# The two commands a new user needs: `make run` and `make test` (see README).
+# The two commands a new user needs: `make run` and `make test` (see README); `make play` opens the window.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RUN_DATA := $(BUILD)/dasher-road
 RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --content content --data $(RUN_DATA)
 
-.PHONY: all setup configure build test run bench check-san check-tsan format clean
+.PHONY: all setup configure build test run play bench check-san check-tsan format clean
 
 all: build
 
@@ -24,10 +24,26 @@ build: configure
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# With a display it plays in a window, in real time; without one, or when the window cannot
+# open (dasher exits 3), headless as ever.
 run: build
 	rm -rf $(RUN_DATA)
-	$(BUILD)/app/dasher $(RUN_ARGS) > $(BUILD)/dasher-road.log 2>&1 || { tail -20 $(BUILD)/dasher-road.log; exit 1; }
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display (DISPLAY is not set): playing headless"; rc=3; \
+	else \
+	  $(BUILD)/app/dasher --window $(RUN_ARGS) > $(BUILD)/dasher-road.log 2>&1; rc=$$?; \
+	  if [ $$rc -eq 3 ]; then echo "make run: $$(tail -1 $(BUILD)/dasher-road.log | sed 's/^dasher: //'): playing headless"; fi; \
+	fi; \
+	if [ $$rc -eq 3 ]; then rm -rf $(RUN_DATA); $(BUILD)/app/dasher $(RUN_ARGS) > $(BUILD)/dasher-road.log 2>&1; rc=$$?; fi; \
+	if [ $$rc -ne 0 ]; then tail -20 $(BUILD)/dasher-road.log; exit 1; fi
 	@sed -n '/^dasher: the script held/,$$p' $(BUILD)/dasher-road.log
+
+# Interactive play in a window on the shipped content; the data folder is kept between plays.
+PLAY_DATA := $(BUILD)/dasher-data
+play:
+	@[ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] || { echo "make play needs a display: neither DISPLAY nor WAYLAND_DISPLAY is set (make run plays headless)" >&2; exit 1; }
+	@$(MAKE) --no-print-directory build
+	$(BUILD)/app/dasher --window --content content --data $(PLAY_DATA)
 
 bench: setup
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARN_BUILD_TESTS=OFF -DZARN_BUILD_BENCH=ON

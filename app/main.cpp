@@ -1,6 +1,7 @@
 // dasher: the game, headless. It boots the first scene of the content folder, whose entry
 // component runs start-up and hands the game systems to the frame runner, then runs frames in
-// virtual time, 60 per second unless told; with a script, it plays the script's input.
+// virtual time, 60 per second unless told; with a script, it plays the script's input. With
+// --window it draws the frames in a window and plays them in real time.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -21,11 +22,15 @@
 #include "run_log.hpp"
 #include "script.hpp"
 #include "script_runner.hpp"
+#include "window_front_end.hpp"
 
 namespace {
 
 // A script's run ends at the latest after this much simulated time.
 constexpr std::int64_t kScriptSeconds = 600;
+
+// The exit code of a window that could not open (make run plays headless then).
+constexpr int kNoWindow = 3;
 
 void WriteLog(const std::filesystem::path& file, const zarn::app::RunLog& log) {
     std::ofstream out(file, std::ios::trunc);
@@ -52,15 +57,25 @@ void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog
 
 int run(const zarn::app::Options& options) {
     using namespace zarn::tubeway2;
+    std::unique_ptr<zarn::app::WindowFrontEnd> window;
+    if (options.window) {
+        try {
+            window = std::make_unique<zarn::app::WindowFrontEnd>(*options.window, options.font, options.fps);
+        } catch (const plat::sdl2::WindowError& e) {
+            std::fprintf(stderr, "dasher: no window: %s\n", e.what());
+            return kNoWindow;
+        }
+    }
     std::unique_ptr<zarn::app::HeadlessGame> game;
     try {
         game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
-            options.content, options.data, options.first_scene, options.seed, options.seed_given});
+            options.content, options.data, options.first_scene, options.seed, options.seed_given, window != nullptr});
     } catch (const std::runtime_error& e) {
         zarn::common::Logs::Default().Error(e.what());
         return 1;
     }
     plat::Engine& engine = game->engine();
+    if (window) window->Attach(engine);
     const std::shared_ptr<GameSystems>& systems = game->systems();
     const float dt = 1.0f / static_cast<float>(options.fps);
     std::unique_ptr<zarn::app::ScriptRunner> script;
@@ -71,7 +86,11 @@ int run(const zarn::app::Options& options) {
     if (script && !frames) frames = kScriptSeconds * options.fps;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
         if (script) script->BeforeFrame(frame, systems);
+        if (window)
+            window->BeforeFrame(options.screenshot && frames && frame + 1 == *frames ? options.screenshot
+                                                                                     : std::nullopt);
         game->step(dt);
+        if (window) window->AfterFrame();
         if (engine.application().quit_requested()) break;
         const Entrypoint* e = game->entry();
         if (e && e->State() == EntryPointState::Error) return 1;
@@ -99,6 +118,11 @@ int run(const zarn::app::Options& options) {
     }
     if (log) log->Finish();
     if (log && options.event_log) WriteLog(*options.event_log, *log);
+    if (window && options.screenshot && !window->ScreenshotWritten()) {
+        std::fprintf(stderr, "dasher: no screenshot: the game ended after %lld frames\n",
+                     static_cast<long long>(engine.time().frame_count));
+        return 1;
+    }
     if (script && !script->Finished()) {
         std::fputs(plat::format("dasher: {0} frames, the script failed: {1}\n  log hash {2}\n",
                                 engine.time().frame_count, script->Failure(), log ? log->CanonicalHash() : "-")

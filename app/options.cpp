@@ -17,6 +17,17 @@ T parse_number(std::string_view flag, std::string_view text) {
     return value;
 }
 
+WindowSize parse_window_size(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        throw std::invalid_argument("--window needs a size WxH, not \"" + std::string(text) + "\"");
+    WindowSize size{parse_number<int>("--window", text.substr(0, x)),
+                    parse_number<int>("--window", text.substr(x + 1))};
+    if (size.width <= 0 || size.height <= 0 || size.width > 16384 || size.height > 16384)
+        throw std::invalid_argument("--window needs a size of 1 to 16384 pixels a side");
+    return size;
+}
+
 }  // namespace
 
 Options parse_options(int argc, char** argv) {
@@ -46,17 +57,29 @@ Options parse_options(int argc, char** argv) {
         } else if (arg == "--fps") {
             o.fps = parse_number<int>(arg, value());
             if (o.fps <= 0 || o.fps % 30 != 0) throw std::invalid_argument("--fps must be a multiple of 30");
+        } else if (arg == "--window") {
+            // The size is optional: a next argument that is not an option is it.
+            o.window = WindowSize{};
+            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("-")) o.window = parse_window_size(value());
+        } else if (arg == "--font") {
+            o.font = std::filesystem::path(std::string(value()));
+        } else if (arg == "--screenshot") {
+            o.screenshot = std::filesystem::path(std::string(value()));
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
             throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
         }
     }
+    if ((o.font || o.screenshot) && !o.window)
+        throw std::invalid_argument(std::string(o.font ? "--font" : "--screenshot") + " needs --window");
+    if (o.screenshot && !o.frames) throw std::invalid_argument("--screenshot needs --frames N: it shows frame N");
     return o;
 }
 
 std::string usage() {
     return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
+           "       dasher --window [WxH] [--font FILE] [--frames N --screenshot FILE] [--script FILE] ...\n"
            "       dasher --script FILE [--fps N] [--seed S] [--content DIR] [--data DIR] [--event-log FILE]\n"
            "  --frames N     stop after N frames (default: run until the game quits)\n"
            "  --seed S       seed of the engine's random source and of the track (default: the track\n"
@@ -66,7 +89,11 @@ std::string usage() {
            "  --scene KEY    the first scene's address or GUID (default: first_scene)\n"
            "  --script FILE  play the input script in virtual time; exit 0 when every step held\n"
            "  --fps N        frames per simulated second, a multiple of 30 (default: 60)\n"
-           "  --event-log FILE  write the script's run log there, frame by frame\n";
+           "  --event-log FILE  write the script's run log there, frame by frame\n"
+           "  --window [WxH]  draw the game in a window (default 450x1000) and play it in real time:\n"
+           "                 the mouse touches, arrows or WASD swipe, Space taps; a script plays there too\n"
+           "  --font FILE    with --window: draw every text in this font file\n"
+           "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n";
 }
 
 }  // namespace zarn::app

@@ -10,6 +10,11 @@ namespace zarn::app {
 // The scene the game boots from unless told otherwise; the content check loads it too.
 inline constexpr const char* kDefaultFirstScene = "first_scene";
 
+// A window's size in pixels.
+struct WindowSize {
+    int width = 450, height = 1000;  // a phone held upright
+};
+
 // The command line of the dasher executable.
 struct Options {
     std::optional<std::int64_t> frames;  // stop after this many frames
@@ -18,9 +23,12 @@ struct Options {
     std::filesystem::path content = "content";
     std::filesystem::path data = "dasher-data";
     std::string first_scene = kDefaultFirstScene;
-    std::optional<std::filesystem::path> script;     // an input script to play in virtual time
-    int fps = 60;                                    // frames per simulated second
-    std::optional<std::filesystem::path> event_log;  // where a script's run log goes
+    std::optional<std::filesystem::path> script;      // an input script to play in virtual time
+    int fps = 60;                                     // frames per simulated second
+    std::optional<std::filesystem::path> event_log;   // where a script's run log goes
+    std::optional<WindowSize> window;                 // draw in a window, in real time
+    std::optional<std::filesystem::path> font;        // the window's one font for every text
+    std::optional<std::filesystem::path> screenshot;  // the window's last frame as a BMP
     bool help = false;
 };
 

@@ -19,6 +19,7 @@ HeadlessGame::HeadlessGame(const HeadlessSetup& setup) {
     config.content_root = setup.content;
     config.package_root = setup.content / "package";
     config.seed = setup.seed;
+    config.real_time = setup.real_time;
     std::filesystem::create_directories(config.persistent_data_path);
     _engine = std::make_unique<plat::Engine>(config);
     register_all_types(_engine->type_registry());

@@ -19,6 +19,7 @@ struct HeadlessSetup {
     std::string first_scene;
     std::uint32_t seed = 1;
     bool seed_given = false;  // the level generator takes exactly the seed too
+    bool real_time = false;   // the real clock, for a window
 };
 
 // The game in virtual time: the engine with every type, the settings and the assets installed,

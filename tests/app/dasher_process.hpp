@@ -24,9 +24,11 @@ struct DasherResult {
     std::string output;
 };
 
-// Runs dasher to its end; the output holds stdout and stderr.
-inline DasherResult RunDasher(const std::string& arguments) {
-    const std::string command = std::string(DASHER_EXECUTABLE) + " " + arguments + " 2>&1";
+// Runs dasher to its end, started through launcher when one is given (xvfb-run ...); the
+// output holds stdout and stderr.
+inline DasherResult RunDasher(const std::string& arguments, const std::string& launcher = "") {
+    const std::string command =
+        (launcher.empty() ? "" : launcher + " ") + std::string(DASHER_EXECUTABLE) + " " + arguments + " 2>&1";
     DasherResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;

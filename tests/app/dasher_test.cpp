@@ -132,9 +132,33 @@ TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
 }
 
 TEST(Dasher, RejectsBadArguments) {
-    const Result r = RunDasher("--frames many");
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.output.find("--frames needs a number"), std::string::npos) << r.output;
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"--frames many", "--frames needs a number"},
+        {"--window 450", "--window needs a size WxH, not \"450\""},
+        {"--window 0x1000", "--window needs a size of 1 to 16384 pixels a side"},
+        {"--frames 5 --screenshot shot.bmp", "--screenshot needs --window"},
+        {"--window --screenshot shot.bmp", "--screenshot needs --frames N"},
+        {"--font DejaVuSans.ttf", "--font needs --window"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunDasher(c.arguments);
+        EXPECT_EQ(r.exit_code, 2) << c.arguments;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.arguments << "\n" << r.output;
+    }
+}
+
+TEST(Dasher, AWindowThatCannotOpenStopsBeforeTheGameStarts) {
+    // No display to open it on: SDL's reason, exit code 3, and no data folder made.
+    zarn::testing::TempFolder folder;
+    const Result r = RunDasher(
+        "--window --frames 5 --content " ZARN_SOURCE_DIR "/content --data " + (folder.path() / "data").string(),
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+    EXPECT_EQ(r.exit_code, 3) << r.output;
+    EXPECT_NE(r.output.find("dasher: no window: Could not start SDL's video: "), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
 }
 
 }  // namespace
