@@ -79,5 +79,17 @@ TEST(BoxProjection, FacesCrossingTheNearPlaneAreCutThereNotWrappedAndFarFacesCom
     }
 }
 
+TEST(BoxProjection, ABoxStandingOnALongOneIsDrawnOverIt) {
+    // The road's top, from z 0 to 30, has its centre nearer than the runner at z 20.
+    FrameSnapshot s;
+    s.renderables.push_back(box("Runner", Vec3(0, -0.5f, 20)));
+    s.renderables.push_back(box("Road", Vec3(0, -1.5f, 15), Vec3(10, 1, 30)));
+    s.renderables.back().color = Color{0.2f, 0.2f, 0.2f, 1.0f};
+    std::vector<ProjectedFace> faces;
+    project_boxes(s, eye(), kWindow, faces);
+    ASSERT_EQ(faces.size(), 2u) << "the runner's front (its top is level with the eye), the road's top";
+    EXPECT_LT(faces.front().color.r, 0.2f) << "the road goes first, under the runner";
+}
+
 }  // namespace
 }  // namespace plat::sdl2

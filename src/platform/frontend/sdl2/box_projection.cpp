@@ -74,7 +74,9 @@ void project_boxes(const FrameSnapshot& snapshot, const SnapshotCamera& camera, 
             if (n < 3) continue;
             ProjectedFace f;
             f.count = n;
-            f.depth = eye_to_face.z;
+            // By the far end: a long face (the road under the player) goes under what stands on it.
+            f.depth = -1e30f;
+            for (int k = 0; k < 4; ++k) f.depth = std::max(f.depth, Vec3(camera.view * Vec4(world[face[k]], 1.0f)).z);
             for (int k = 0; k < n; ++k) {
                 const float w = std::max(cut[k].w, 1e-6f);
                 const float nx = cut[k].x / w * 0.5f + 0.5f, ny = cut[k].y / w * 0.5f + 0.5f;

@@ -14,12 +14,13 @@ namespace plat::sdl2 {
 struct ProjectedFace {
     std::array<Vec2, 5> points{};  // a quad cut by the near plane has at most 5 corners
     int count = 0;
-    float depth = 0.0f;  // view-space distance of the face's centre, for drawing far to near
+    float depth = 0.0f;  // view-space distance of the face's farthest corner, for drawing far to near
     Color color;         // shaded
 };
 
 // The faces of the snapshot's boxes (each renderable's bounds through its world matrix) that
-// face the camera and the camera's layer mask lets through, far to near. Faces entirely behind
+// face the camera and the camera's layer mask lets through, far to near by their farthest corner
+// (no depth buffer: a small box on a long one shows over it). Faces entirely behind
 // the near plane are left out; faces that cross it are cut there, never wrapped.
 void project_boxes(const FrameSnapshot& snapshot, const SnapshotCamera& camera, const Vec2& window_size,
                    std::vector<ProjectedFace>& out);

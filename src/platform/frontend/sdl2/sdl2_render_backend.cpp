@@ -100,7 +100,12 @@ void RenderBackend::draw_ui(const FrameSnapshot& snapshot, const Vec2& size) {
         if (!q.sprite.empty() && w.height >= kLabelPixels) {
             const float luma = 0.3f * q.color.r + 0.59f * q.color.g + 0.11f * q.color.b;
             const Color ink = luma > 0.5f ? Color{0.0f, 0.0f, 0.0f, 0.8f} : Color{1.0f, 1.0f, 1.0f, 0.8f};
+            // Clipped to the quad: a long name on a small icon would cover its neighbours.
+            const SDL_Rect clip{static_cast<int>(w.x), static_cast<int>(w.y), static_cast<int>(std::ceil(w.width)),
+                                static_cast<int>(std::ceil(w.height))};
+            SDL_RenderSetClipRect(r, &clip);
             texts_.draw(q.sprite, "", kLabelPixels, ink, w);
+            SDL_RenderSetClipRect(r, nullptr);
         }
     }
 }
