@@ -20,8 +20,10 @@ namespace zarn::testing {
 namespace {
 
 constexpr int kWidth = 450, kHeight = 1000;
-// A server of its own on a free display, deep enough for true colours.
-constexpr const char* kXvfb = "xvfb-run -a -s '-screen 0 1024x1100x24'";
+// A server of its own on a free display, deep enough for true colours; SDL's software renderer,
+// the one every machine has.
+constexpr const char* kXvfb = "env SDL_RENDER_DRIVER=software LSAN_OPTIONS=suppressions=" ZARN_SOURCE_DIR
+                              "/tests/app/window_test.lsan.supp xvfb-run -a -s '-screen 0 1024x1100x24'";
 
 // The first frame of the log's line that starts with text after frame `after`; -1 when none.
 std::int64_t FrameOf(const std::string& log, const std::string& text, std::int64_t after = 0) {
