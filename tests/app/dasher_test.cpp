@@ -151,13 +151,15 @@ TEST(Dasher, RejectsBadArguments) {
 }
 
 TEST(Dasher, AWindowThatCannotOpenStopsBeforeTheGameStarts) {
-    // No display to open it on: SDL's reason, exit code 3, and no data folder made.
+    // No display to open it on (SDL would draw into memory instead): the reason, exit code 3, and
+    // no data folder made.
     zarn::testing::TempFolder folder;
     const Result r = RunDasher(
         "--window --frames 5 --content " ZARN_SOURCE_DIR "/content --data " + (folder.path() / "data").string(),
-        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.exit_code, 3) << r.output;
-    EXPECT_NE(r.output.find("dasher: no window: Could not start SDL's video: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("dasher: no window: Could not open a window: there is no display"), std::string::npos)
+        << r.output;
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "data"));
 }
 

@@ -14,6 +14,14 @@ std::string sdl_error(const char* what) { return std::string(what) + ": " + SDL_
 Window::Window(const WindowOptions& options) {
     if (options.width <= 0 || options.height <= 0) throw WindowError("A window needs a positive size.");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw WindowError(sdl_error("Could not start SDL's video"));
+    // Without a display SDL falls back on drawing into memory: a window nobody sees, unless asked.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_Quit();
+        throw WindowError("Could not open a window: there is no display (SDL found only its " + driver +
+                          " video driver)");
+    }
     if (TTF_Init() != 0) {
         const std::string message = sdl_error("Could not start SDL_ttf");
         SDL_Quit();
