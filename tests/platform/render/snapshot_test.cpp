@@ -54,6 +54,7 @@ TEST(SnapshotProjection, BoxesLandOnTheWindowRectangleTheCameraProjectsThemTo) {
         Vec3 position, mesh_center, mesh_size;
         // What lies in front of the near plane, in world space; none: nothing does.
         std::optional<std::pair<Vec3, Vec3>> visible;
+        Rect viewport{0, 0, 1, 1};
     };
     const float near = 0.3f;  // the camera's default
     const Case cases[] = {
@@ -69,6 +70,8 @@ TEST(SnapshotProjection, BoxesLandOnTheWindowRectangleTheCameraProjectsThemTo) {
          Vec3(0.5f, 1, 0.5f), std::pair{Vec3(-2.25f, 0, 7.75f), Vec3(-1.75f, 1, 8.25f)}},
         {"seen from a raised camera looking down and aside", Vec3(1, 4, -2), Vec3(20, 10, 0), false, Vec3(2, 0, 10),
          Vec3(0), Vec3(1), std::pair{Vec3(1.5f, -0.5f, 9.5f), Vec3(2.5f, 0.5f, 10.5f)}},
+        {"through a camera drawing on the upper right quarter", Vec3(0), Vec3(0), false, Vec3(1, 1, 6), Vec3(0),
+         Vec3(1), std::pair{Vec3(0.5f, 0.5f, 5.5f), Vec3(1.5f, 1.5f, 6.5f)}, Rect{0.5f, 0.5f, 0.5f, 0.5f}},
     };
     const Vec2 window(500.0f, 400.0f);  // neither the screen's size nor its shape
     for (const Case& c : cases) {
@@ -82,6 +85,7 @@ TEST(SnapshotProjection, BoxesLandOnTheWindowRectangleTheCameraProjectsThemTo) {
         eye.transform().set_rotation(quat_from_euler(c.camera_euler));
         Camera& camera = eye.add_component<Camera>();
         camera.set_main(true);
+        camera.set_viewport(c.viewport);
         SceneObject& box = engine.create_object("Box");
         box.transform().set_position(c.position);
         if (c.skinned) box.add_component<SkinnedMeshRenderer>().shared_mesh = box_mesh(c.mesh_center, c.mesh_size);
