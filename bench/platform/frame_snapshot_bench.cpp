@@ -55,6 +55,9 @@ void BM_BuildRunFrameSnapshot(benchmark::State& state) {
         // The next frame of the run, untimed; the last frame of it stays when the run ends.
         if (InRun(game) && !script.Failed()) step();
     }
+    if (std::none_of(snapshot.cameras.begin(), snapshot.cameras.end(),
+                     [](const plat::SnapshotCamera& c) { return c.main; }))
+        state.SkipWithError("no camera of the run frame is marked main");
     std::sort(ms.begin(), ms.end());
     state.counters["ms_median"] = ms[ms.size() / 2];
     state.counters["ms_p99"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
