@@ -43,7 +43,7 @@ struct SnapshotQuad {
     Rect rect;  // screen pixels
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string sprite;
-    int order = 0;  // draw order, lower first
+    int order = 0;  // draw order, lower first; quads and texts share one sequence
 };
 
 struct SnapshotText {
