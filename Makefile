@@ -51,8 +51,9 @@ bench: setup
 	@for b in build-bench/bench/*_bench; do echo "== $$b"; $$b; done
 
 # Tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build folder of their own.
+# The sanitizer builds link the game's libraries as shared ones (see CMakeLists.txt).
 check-san: setup
-	cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=address,undefined
+	cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=address,undefined -DZARN_SHARED_LIBS=ON
 	cmake --build build-san -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
@@ -63,7 +64,7 @@ check-san: setup
 TSAN_TESTS ?= plat_async_test plat_sys_test zarn_core_test zarn_meta_storage_test zarn_meta_model_test zarn_bootstrap_test \
   zarn_localization_test zarn_ui_model_test
 check-tsan: setup
-	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread
+	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread -DZARN_SHARED_LIBS=ON
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'

@@ -348,6 +348,20 @@ void Engine::set_render_backend(std::unique_ptr<IRenderBackend> backend) {
     backend_ = backend ? std::move(backend) : std::make_unique<NullBackend>();
 }
 
+void Engine::build_snapshot(FrameSnapshot& out) {
+    out.frame = time_.frame_count;
+    out.screen_width = screen_.width();
+    out.screen_height = screen_.height();
+    out.cameras.clear();
+    out.renderables.clear();
+    out.lights.clear();
+    out.quads.clear();
+    out.texts.clear();
+    out.debug_lines.clear();
+    for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->fill_snapshot(out, *this); });
+    ++snapshots_built_;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The frame
 
@@ -450,13 +464,9 @@ void Engine::step(float dt) {
 
     phase_ = Phase::Render;
     notify_modules(Phase::Render);
-    {
-        FrameSnapshot snapshot;
-        snapshot.frame = time_.frame_count;
-        snapshot.screen_width = screen_.width();
-        snapshot.screen_height = screen_.height();
-        for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->fill_snapshot(snapshot, *this); });
-        guarded([&] { backend_->present(snapshot); });
+    if (backend_->draws()) {
+        build_snapshot(snapshot_);
+        guarded([&] { backend_->present(snapshot_); });
     }
 
     phase_ = Phase::EndOfFrame;

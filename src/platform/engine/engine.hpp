@@ -136,9 +136,14 @@ public:
         return nullptr;
     }
 
-    // Headless by default: a NullBackend.
+    // Headless by default: a NullBackend. The render phase builds a snapshot and presents it
+    // only while the back-end draws.
     void set_render_backend(std::unique_ptr<IRenderBackend> backend);
     IRenderBackend& render_backend() noexcept { return *backend_; }
+    // What the frame shows now: its number, the screen size and every module's part, into out
+    // (cleared first). Counted in snapshots_built.
+    void build_snapshot(FrameSnapshot& out);
+    std::int64_t snapshots_built() const noexcept { return snapshots_built_; }
 
 private:
     friend class SceneObject;
@@ -197,6 +202,8 @@ private:
     std::unique_ptr<TypeRegistry> registry_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unique_ptr<IRenderBackend> backend_;
+    FrameSnapshot snapshot_;  // reused from frame to frame
+    std::int64_t snapshots_built_ = 0;
 
     Time time_;
     double scaled_time_ = 0.0, unscaled_time_ = 0.0, fixed_time_ = 0.0, fixed_accumulator_ = 0.0;

@@ -43,7 +43,7 @@ struct SnapshotQuad {
     Rect rect;  // screen pixels
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     std::string sprite;
-    int order = 0;  // draw order, lower first
+    int order = 0;  // draw order, lower first; quads and texts share one sequence
 };
 
 struct SnapshotText {
@@ -77,19 +77,16 @@ struct FrameSnapshot {
 class IRenderBackend {
 public:
     virtual ~IRenderBackend() = default;
+    // False for a back-end that shows nothing: the engine then builds no snapshot for it.
+    virtual bool draws() const noexcept { return true; }
     virtual void present(const FrameSnapshot& snapshot) = 0;
 };
 
-// Headless: counts what it was given.
+// Headless: draws nothing, so it is handed no snapshot.
 class NullBackend final : public IRenderBackend {
 public:
-    void present(const FrameSnapshot& snapshot) override;
-    std::int64_t frames_presented() const noexcept { return presented_; }
-    std::int64_t last_frame() const noexcept { return last_frame_; }
-
-private:
-    std::int64_t presented_ = 0;
-    std::int64_t last_frame_ = 0;
+    bool draws() const noexcept override { return false; }
+    void present(const FrameSnapshot& /*snapshot*/) override {}
 };
 
 }  // namespace plat

@@ -62,6 +62,7 @@ void RenderModule::on_phase(Phase phase, Engine&) {
 }
 
 void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
+    const Camera* main = main_camera();
     for (const Camera* c : cameras_by_depth()) {
         SnapshotCamera s;
         s.name = c->owner().name();
@@ -70,6 +71,7 @@ void RenderModule::fill_snapshot(FrameSnapshot& snapshot, Engine& /*engine*/) {
         s.viewport = c->viewport();
         s.depth = c->depth();
         s.layer_mask = c->culling_mask();
+        s.main = c == main;
         snapshot.cameras.push_back(std::move(s));
     }
     for (const Light* l : lights_) {

@@ -15,9 +15,9 @@ class Light;
 class Renderer;
 
 // The cameras, lights and renderers active in the scene, and what of them each frame's snapshot
-// shows: the cameras in depth order (then creation order), the lights, and the mesh and skinned
-// mesh renderers with their object's name, layer, world matrix, mesh primitive and bounds and
-// first material's colour. It also holds what shaders read besides materials (the global
+// shows: the cameras in depth order (then creation order), the main one marked, the lights, and
+// the mesh and skinned mesh renderers with their object's name, layer, world matrix, mesh
+// primitive and bounds and first material's colour. It also holds what shaders read besides materials (the global
 // values and the scene's sky material) and the frame's queued draws, cleared in the render
 // phase.
 class RenderModule final : public EngineModule {

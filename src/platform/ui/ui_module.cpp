@@ -7,6 +7,7 @@
 #include "platform/input/input.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/ui_snapshot.hpp"
 
 namespace plat {
 
@@ -42,6 +43,10 @@ void UiModule::on_phase(Phase phase, Engine& /*engine*/) {
     } else if (phase == Phase::Input) {
         if (EventSystem* system = event_system()) system->process();
     }
+}
+
+void UiModule::fill_snapshot(FrameSnapshot& snapshot, Engine& engine) {
+    fill_ui_snapshot(canvases(), snapshot, engine);
 }
 
 }  // namespace plat

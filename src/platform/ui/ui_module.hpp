@@ -34,6 +34,8 @@ public:
     void graphics_changed() noexcept { ++graphics_version_; }
 
     void on_phase(Phase phase, Engine& engine) override;
+    // The canvases' quads and texts, in draw order (see fill_ui_snapshot).
+    void fill_snapshot(FrameSnapshot& snapshot, Engine& engine) override;
 
 private:
     friend class Canvas;

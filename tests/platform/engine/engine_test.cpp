@@ -158,6 +158,37 @@ TEST_F(FrameLoopTest, PhasesRunInOrderAndRenderHandsTheSnapshotOver) {
     EXPECT_THROW(engine.step(std::nanf("")), ArgumentOutOfRangeException);
 }
 
+TEST_F(FrameLoopTest, OnlyABackEndThatDrawsGetsASnapshotBuilt) {
+    struct Filler : EngineModule {
+        int fills = 0;
+        void fill_snapshot(FrameSnapshot& s, Engine&) override {
+            ++fills;
+            s.quads.push_back(SnapshotQuad{Rect{0, 0, 1, 1}, Color{}, "dot", fills});
+        }
+    };
+    struct Backend : IRenderBackend {
+        std::vector<std::size_t> quads_seen;
+        void present(const FrameSnapshot& s) override { quads_seen.push_back(s.quads.size()); }
+    };
+    Filler& filler = engine.add_module(std::make_unique<Filler>());
+
+    for (int f = 0; f < 3; ++f) engine.step(0.02f);
+    EXPECT_EQ(engine.snapshots_built(), 0) << "headless, the NullBackend gets none";
+    EXPECT_EQ(filler.fills, 0);
+
+    auto backend = std::make_unique<Backend>();
+    Backend& b = *backend;
+    engine.set_render_backend(std::move(backend));
+    for (int f = 0; f < 2; ++f) engine.step(0.02f);
+    EXPECT_EQ(engine.snapshots_built(), 2);
+    EXPECT_EQ(b.quads_seen, (std::vector<std::size_t>{1, 1})) << "each frame's snapshot starts empty";
+
+    engine.set_render_backend(nullptr);  // back to headless
+    engine.step(0.02f);
+    EXPECT_EQ(engine.snapshots_built(), 2);
+    EXPECT_EQ(filler.fills, 2);
+}
+
 TEST_F(FrameLoopTest, TimeScaleZeroStopsScaledTimeOnly) {
     struct FixedCounter : Component {
         int steps = 0;

@@ -40,7 +40,7 @@ struct TimelineEvent : IPushEvent {
         return e;
     }
 
-    // Defined with the timeline system, which sees the shared record.
+    // Defined beside the shared record, which holds the bus.
     void Push(SharedData& sharedData) const override;
 
     static void reflect(plat::TypeBuilder<TimelineEvent>& t);

@@ -1,12 +1,9 @@
 #include "presentation/model/events/timeline_event.hpp"
 
-#include "bootstrap/model/shared_data.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/timeline/playable_director.hpp"
 
 namespace zarn::tubeway2 {
-
-void TimelineEvent::Push(SharedData& sharedData) const { sharedData.TimelineEvents.Push(*this); }
 
 void TimelineEvent::reflect(plat::TypeBuilder<TimelineEvent>& t) {
     t.field("Tag", &TimelineEvent::Tag)
