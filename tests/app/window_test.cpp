@@ -39,7 +39,7 @@ std::int64_t FrameOf(const std::string& log, const std::string& text, std::int64
 
 struct Screenshot {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{nullptr, SDL_FreeSurface};
-    std::int64_t boxes = 0, quads = 0, texts = 0;
+    std::int64_t boxes = 0, texts = 0;
 
     // The share of pixels in rows [top, bottom) of the window unlike those of other, or (other
     // null) unlike the clear colour.
@@ -74,13 +74,12 @@ Screenshot PlayInWindow(const TempFolder& folder, std::int64_t frames, const std
     Screenshot shot;
     std::smatch m;
     const std::regex line(
-        "screenshot .* of frame (\\d+): (\\d+) world boxes \\(\\d+ faces drawn\\), (\\d+) quads, (\\d+) texts");
+        "screenshot .* of frame (\\d+): (\\d+) world boxes \\(\\d+ faces drawn\\), \\d+ quads, (\\d+) texts");
     EXPECT_TRUE(std::regex_search(r.output, m, line)) << r.output;
     if (m.empty()) return shot;
     EXPECT_EQ(std::stoll(m[1]), frames);
     shot.boxes = std::stoll(m[2]);
-    shot.quads = std::stoll(m[3]);
-    shot.texts = std::stoll(m[4]);
+    shot.texts = std::stoll(m[3]);
     SDL_Surface* loaded = SDL_LoadBMP(bmp.string().c_str());
     EXPECT_NE(loaded, nullptr) << SDL_GetError();
     if (!loaded) return shot;
@@ -107,15 +106,13 @@ TEST(Window, PlaysTheMainRoadAndShowsTheWorldAndTheHud) {
     EXPECT_GE(inRun.boxes, 1);
     // The world fills the window's middle; the HUD sits in its top eighth, over the sky.
     EXPECT_GE(inRun.Differing(0.35, 0.85), 0.05) << "the world area is the clear colour";
+    EXPECT_GE(inRun.texts, 1) << "the HUD's texts";
+    EXPECT_GE(inRun.Differing(0.0, 0.125), 0.05) << "the HUD area is the clear colour";
 
     // Half a second after the script's first lane change.
     const Screenshot changed = PlayInWindow(folder, lane + 30, "lane.bmp");
     ASSERT_TRUE(changed.surface);
     EXPECT_GE(changed.Differing(0.35, 0.85, &inRun), 0.05) << "the world area did not change";
-
-    if (inRun.quads == 0 && inRun.texts == 0) GTEST_SKIP() << "the UI module adds nothing to the frame snapshot";
-    EXPECT_GE(inRun.texts, 1) << "the HUD's texts";
-    EXPECT_GE(inRun.Differing(0.0, 0.125), 0.05) << "the HUD area is the clear colour";
 }
 
 }  // namespace

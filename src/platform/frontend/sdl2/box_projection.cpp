@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/snapshot_projection.hpp"
+
 namespace plat::sdl2 {
 
 namespace {
-
-// Corner indices of the six faces, each in a loop around the face.
-constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
 
 Vec3 light_direction(const FrameSnapshot& snapshot) {
     if (!snapshot.lights.empty()) {
@@ -16,19 +15,6 @@ Vec3 light_direction(const FrameSnapshot& snapshot) {
         if (glm::length(d) > 1e-6f) return glm::normalize(d);
     }
     return glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
-}
-
-// Sutherland-Hodgman against clip-space z >= 0 (the near plane of a zero-to-one depth range).
-int clip_near(const std::array<Vec4, 4>& in, std::array<Vec4, 5>& out) {
-    int n = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vec4& a = in[i];
-        const Vec4& b = in[(i + 1) % 4];
-        const bool a_in = a.z >= 0.0f, b_in = b.z >= 0.0f;
-        if (a_in) out[n++] = a;
-        if (a_in != b_in) out[n++] = a + (b - a) * (a.z / (a.z - b.z));
-    }
-    return n;
 }
 
 }  // namespace
@@ -43,22 +29,16 @@ void project_boxes(const FrameSnapshot& snapshot, const SnapshotCamera& camera, 
                    std::vector<ProjectedFace>& out) {
     out.clear();
     const Vec3 light = light_direction(snapshot);
-    const Mat4 view_projection = camera.projection * camera.view;
-    const Rect& vp = camera.viewport;
+    std::vector<WindowPoint> points;
     for (const SnapshotRenderable& r : snapshot.renderables) {
         if (r.layer < 0 || r.layer > 31 || !(camera.layer_mask & (1u << r.layer))) continue;
         if (r.bounds_size.x <= 0.0f && r.bounds_size.y <= 0.0f && r.bounds_size.z <= 0.0f) continue;
-        std::array<Vec3, 8> world{};
-        for (int i = 0; i < 8; ++i) {
-            const Vec3 corner =
-                r.bounds_center +
-                (Vec3(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f) * r.bounds_size);
-            world[i] = Vec3(r.world * Vec4(corner, 1.0f));
-        }
+        const std::array<Vec3, 8> world = bounds_corners(r);
         const Vec3 box_centre = Vec3(r.world * Vec4(r.bounds_center, 1.0f));
-        for (const auto& face : kFaces) {
-            const Vec3 centre = (world[face[0]] + world[face[1]] + world[face[2]] + world[face[3]]) * 0.25f;
-            Vec3 normal = glm::cross(world[face[1]] - world[face[0]], world[face[3]] - world[face[0]]);
+        for (const auto& face : kBoxFaces) {
+            const std::array<Vec3, 4> quad{world[face[0]], world[face[1]], world[face[2]], world[face[3]]};
+            const Vec3 centre = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+            Vec3 normal = glm::cross(quad[1] - quad[0], quad[3] - quad[0]);
             if (glm::length(normal) < 1e-12f) continue;  // a flat box: draw its other faces
             normal = glm::normalize(normal);
             if (glm::dot(normal, centre - box_centre) < 0.0f) normal = -normal;
@@ -67,22 +47,15 @@ void project_boxes(const FrameSnapshot& snapshot, const SnapshotCamera& camera, 
             const Vec3 view_normal = Vec3(camera.view * Vec4(normal, 0.0f));
             if (glm::dot(view_normal, eye_to_face) >= 0.0f) continue;
 
-            std::array<Vec4, 4> clip{};
-            for (int k = 0; k < 4; ++k) clip[k] = view_projection * Vec4(world[face[k]], 1.0f);
-            std::array<Vec4, 5> cut{};
-            const int n = clip_near(clip, cut);
-            if (n < 3) continue;
+            project_polygon(camera, window_size, quad, points);
+            if (points.size() < 3) continue;
             ProjectedFace f;
-            f.count = n;
+            f.count = static_cast<int>(std::min(points.size(), f.points.size()));
+            for (int k = 0; k < f.count; ++k)
+                f.points[static_cast<std::size_t>(k)] = points[static_cast<std::size_t>(k)].position;
             // By the far end: a long face (the road under the player) goes under what stands on it.
-            f.depth = -1e30f;
-            for (int k = 0; k < 4; ++k) f.depth = std::max(f.depth, Vec3(camera.view * Vec4(world[face[k]], 1.0f)).z);
-            for (int k = 0; k < n; ++k) {
-                const float w = std::max(cut[k].w, 1e-6f);
-                const float nx = cut[k].x / w * 0.5f + 0.5f, ny = cut[k].y / w * 0.5f + 0.5f;
-                f.points[k] =
-                    Vec2((vp.x + nx * vp.width) * window_size.x, (1.0f - (vp.y + ny * vp.height)) * window_size.y);
-            }
+            f.depth = view_depth(camera, quad[0]);
+            for (const Vec3& corner : quad) f.depth = std::max(f.depth, view_depth(camera, corner));
             const float shade = 0.45f + 0.55f * std::max(0.0f, glm::dot(normal, -light));
             f.color = Color{r.color.r * shade, r.color.g * shade, r.color.b * shade, r.color.a};
             out.push_back(f);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/snapshot_projection.hpp"
 #include "platform/frontend/sdl2/sdl2_window.hpp"
 
 namespace plat::sdl2 {
@@ -14,11 +15,6 @@ namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color sdl_colour(const Color& c) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
-// Screen pixels (origin bottom left) to window pixels (origin top left).
-Rect to_window(const Rect& r, const Vec2& scale, float window_height) {
-    return Rect{r.x * scale.x, window_height - (r.y + r.height) * scale.y, r.width * scale.x, r.height * scale.y};
-}
 
 // Sprite labels: small, whatever the text sizes are.
 constexpr float kLabelPixels = 11.0f;
@@ -69,8 +65,8 @@ void RenderBackend::draw_world(const FrameSnapshot& snapshot, const Vec2& size) 
 
 void RenderBackend::draw_ui(const FrameSnapshot& snapshot, const Vec2& size) {
     if (snapshot.screen_width <= 0 || snapshot.screen_height <= 0) return;
-    const Vec2 scale(size.x / static_cast<float>(snapshot.screen_width),
-                     size.y / static_cast<float>(snapshot.screen_height));
+    const Vec2 screen(static_cast<float>(snapshot.screen_width), static_cast<float>(snapshot.screen_height));
+    const float scale = size.y / screen.y;  // of text sizes
     // Quads and texts interleaved by draw order; at the same order a quad goes under a text.
     struct Item {
         int order;
@@ -88,11 +84,11 @@ void RenderBackend::draw_ui(const FrameSnapshot& snapshot, const Vec2& size) {
     for (const Item& item : items) {
         if (item.text) {
             const SnapshotText& t = snapshot.texts[item.index];
-            texts_.draw(t.text, t.font, t.size * scale.y, t.color, to_window(t.rect, scale, size.y));
+            texts_.draw(t.text, t.font, t.size * scale, t.color, screen_to_window(t.rect, screen, size));
             continue;
         }
         const SnapshotQuad& q = snapshot.quads[item.index];
-        const Rect w = to_window(q.rect, scale, size.y);
+        const Rect w = screen_to_window(q.rect, screen, size);
         const SDL_FRect rect{w.x, w.y, w.width, w.height};
         const SDL_Color c = sdl_colour(q.color);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
