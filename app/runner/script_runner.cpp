@@ -112,6 +112,7 @@ bool ScriptRunner::Holds(const ScriptStep& step) const {
             } catch (const std::exception&) {
                 return false;  // no label there (yet)
             }
+        case ScriptStep::Condition::Log: return _log && _log->Logged(step.Argument, step.Anchor, step.Visit);
     }
     return false;
 }

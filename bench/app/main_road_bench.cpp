@@ -51,6 +51,7 @@ void BM_MainRoad(benchmark::State& state) {
             if (game.systems() && !log) {
                 log = std::make_unique<app::RunLog>(game.engine());
                 log->Attach(game.systems());
+                script.SetLog(log.get());
             }
             script.AfterFrame(frame);
         }
