@@ -1,6 +1,6 @@
 // content-check: loads every asset of a content folder through a catalog with all registered
-// types, then what start-up loads (the first scene, its game references and the level schedulers
-// and themes they list) and the font maps of the shipped localization settings, and prints one
+// types, then what start-up loads (the first scene, its game references, the level schedulers
+// and themes they list and the screens of their UI references) and the font maps of the shipped localization settings, and prints one
 // line per problem ("<file>: <path>: <problem>"; warnings say so). Exit code 0 when the content
 // has no problem (warnings allowed), 1 when it has, 2 when it cannot run. CI runs it on content/.
 #include <cstdio>

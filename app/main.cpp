@@ -110,6 +110,7 @@ int run(const zarn::app::Options& options) {
             if (systems && !log) {
                 log = std::make_unique<zarn::app::RunLog>(engine);
                 log->Attach(systems);
+                script->SetLog(log.get());
             }
             script->AfterFrame(frame);
             if (script->Failed()) break;

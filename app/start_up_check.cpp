@@ -11,6 +11,15 @@
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/base/console.hpp"
 #include "platform/engine/engine.hpp"
+#include "ui/dialogues/screen_dialogue.hpp"
+#include "ui/framework/screen_transition.hpp"
+#include "ui/framework/screen_waiting.hpp"
+#include "ui/model/configs/ui_references_config.hpp"
+#include "ui/screens/run/screen_run.hpp"
+#include "ui/screens/screen_main.hpp"
+#include "ui/screens/screen_pause.hpp"
+#include "ui/screens/screen_revive.hpp"
+#include "ui/screens/screen_run_over.hpp"
 
 namespace zarn::app {
 
@@ -75,6 +84,52 @@ private:
         CheckList(r.LevelSchedulerConfigs, references, name + "LevelSchedulerConfigs");
         CheckList(r.ThemeConfigs, references, name + "ThemeConfigs");
         if (r.CharactersDataConfig) CheckRoster(*r.CharactersDataConfig, references, name + "CharactersDataConfig");
+        if (r.UIReferences) CheckScreens(*r.UIReferences);
+    }
+
+    // Every screen that is set loads, and its template's root carries the screen its field names,
+    // as the layer that loads it wants (a screen not built yet only needs to be a screen).
+    void CheckScreens(const tubeway2::UIReferencesConfig& ui) {
+        using namespace tubeway2;
+        const std::string file = FileOf(ui.guid());
+        const std::string name = ui.name() + ".";
+        CheckScreen<ScreenMain>(ui.MainScreen, file, name + "MainScreen", "ScreenMain");
+        CheckScreen<ScreenRun>(ui.RunScreen, file, name + "RunScreen", "ScreenRun");
+        CheckScreen<ScreenRunOver>(ui.RunOverScreen, file, name + "RunOverScreen", "ScreenRunOver");
+        CheckScreen<ScreenTransition>(ui.TransitionScreen, file, name + "TransitionScreen", "ScreenTransition");
+        CheckScreen<ScreenWaiting>(ui.RequestScreen, file, name + "RequestScreen", "ScreenWaiting");
+        CheckScreen<ScreenDialogue>(ui.RequestErrorScreen, file, name + "RequestErrorScreen", "ScreenDialogue");
+        CheckScreen<ScreenRevive>(ui.ReviveScreen, file, name + "ReviveScreen", "ScreenRevive");
+        CheckScreen<ScreenPause>(ui.PauseScreen, file, name + "PauseScreen", "ScreenPause");
+        const std::pair<const UIScreenReference<>, const char*> later[] = {
+            {ui.ConsentAgeScreen, "ConsentAgeScreen"},
+            {ui.ConsentDataScreen, "ConsentDataScreen"},
+            {ui.ConsentAdsScreen, "ConsentAdsScreen"},
+            {ui.SettingsScreen, "SettingsScreen"},
+            {ui.ScoreLadderScreen, "ScoreLadderScreen"},
+            {ui.CharacterDetailsScreen, "CharacterDetailsScreen"},
+            {ui.RewardScreen, "RewardScreen"},
+            {ui.DasherUnlockRewardScreen, "DasherUnlockRewardScreen"},
+            {ui.DasherCollectionScreen, "DasherCollectionScreen"},
+            {ui.MysteryBoxReward, "MysteryBoxReward"},
+            {ui.MysteryBoxContentsScreen, "MysteryBoxContentsScreen"},
+            {ui.ShopScreen, "ShopScreen"},
+        };
+        for (const auto& [reference, field] : later) CheckScreen<UIScreen>(reference, file, name + field, "UIScreen");
+    }
+
+    template <class T, class Reference>
+    void CheckScreen(const Reference& reference, const std::string& file, const std::string& where,
+                     const char* screen) {
+        if (!reference.RuntimeKeyIsValid()) return;
+        const plat::LoadHandle<plat::Template> loaded = Load<plat::Template>(reference.RuntimeKey());
+        if (loaded.failed()) {
+            Report(file, where, "the screen does not load: " + loaded.error());
+            return;
+        }
+        const plat::SceneObject* root = loaded.result() ? loaded.result()->root() : nullptr;
+        if (!root || !root->get_component<T>())
+            Report(file, where, "the template " + NameOf(reference.Guid()) + " has no " + screen + " at its root");
     }
 
     // Every character's animator plays one base controller, so that a system that looks a layer

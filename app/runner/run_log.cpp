@@ -9,8 +9,10 @@
 #include "platform/base/enum_traits.hpp"
 #include "platform/base/format.hpp"
 #include "platform/sys/crypto.hpp"
+#include "player/model/creation/player_references_component.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/gesture_event.hpp"
+#include "player/model/guard/guard_follow_component.hpp"
 #include "presentation/model/timeline/timeline_component.hpp"
 #include "ui/model/events/game_paused_event.hpp"
 #include "ui/model/events/game_unpaused_event.hpp"
@@ -83,6 +85,12 @@ void RunLog::Record(const SharedData& shared) {
     _screens = std::move(screens);
 
     RecordTimelines(systems->World());
+    RecordPlayerAndGuard(systems->World());
+    // The run's first coins reaching its record, once a run.
+    const bool credited = now == GameState::Run && shared.Run && shared.Run->Coins > 0;
+    if (credited && !_coinsCredited) Fact("coins credited");
+    if (now != GameState::Run) _coinsCredited = false;
+    else _coinsCredited = _coinsCredited || credited;
 
     const common::event::Events& events = shared.Events;
     for (const DeathEvent& e : events.All<DeathEvent>())
@@ -117,6 +125,20 @@ void RunLog::RecordTimelines(plat::ecs::World& world) {
     _timelines = std::move(playing);
 }
 
+// The player's entity appearing, and the guard's chase starting and stopping.
+void RunLog::RecordPlayerAndGuard(plat::ecs::World& world) {
+    const bool player =
+        world.filter(plat::ecs::Mask().inc<PlayerReferencesComponent>()).first() != plat::ecs::kNoEntity;
+    if (player && !_player) Fact("player found");
+    _player = player;
+    bool following = false;
+    auto& follow = world.pool<GuardFollowComponent>();
+    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<GuardFollowComponent>()))
+        following = following || !follow.get(e).StopFollow;
+    if (following != _guardFollowing) Fact(following ? "guard following" : "guard stopped");
+    _guardFollowing = following;
+}
+
 void RunLog::Finish() {
     FlushPickups();
     const auto systems = _systems.lock();
@@ -132,6 +154,16 @@ std::string RunLog::Canonical() const {
     std::string text;
     for (const std::string& line : _canonical) text += line + "\n";
     return text;
+}
+
+bool RunLog::Logged(const std::string& fact, const std::string& state, int visit) const {
+    auto line = _canonical.begin();
+    if (state != "start") {
+        const std::string entered = "state " + state;
+        for (int seen = 0; line != _canonical.end(); ++line)
+            if (*line == entered && ++seen == visit) break;
+    }
+    return std::find(line, _canonical.end(), fact) != _canonical.end();
 }
 
 std::string RunLog::CanonicalHash() const {

@@ -16,9 +16,9 @@
 namespace zarn::app {
 
 // The log of a headless run, taken by the game systems' frame recorder from each frame's whole
-// bus: the states entered, the screens shown and hidden, the flow timelines started, deaths,
-// revives, pauses and pickups,
-// then the final run record and the profile. The canonical log keeps the flow facts in order
+// bus: the states entered, the screens shown and hidden, the flow timelines started, the player
+// found, the guard following or stopped, the run's first coins credited, deaths, revives, pauses and pickups, then the final
+// run record and the profile. The canonical log keeps the flow facts in order
 // and the pickups as counts and sums per kind and state visit, without frame numbers or times,
 // so that the same run at another frame rate gives the same text.
 class RunLog {
@@ -36,6 +36,9 @@ public:
     // Every line, with its frame.
     const std::vector<std::string>& Full() const { return _full; }
     std::string Canonical() const;
+    // A line of the canonical log equal to fact, from the visit-th "state <state>" line on (from
+    // the start for "start").
+    bool Logged(const std::string& fact, const std::string& state, int visit) const;
     // SHA-1 of Canonical, lower-case hex.
     std::string CanonicalHash() const;
 
@@ -43,6 +46,7 @@ private:
     void Record(const tubeway2::SharedData& shared);
     void Fact(const std::string& fact);
     void RecordTimelines(plat::ecs::World& world);
+    void RecordPlayerAndGuard(plat::ecs::World& world);
     void RunTotals(const std::string& what, const tubeway2::RunData& run);
     void Pickup(const std::string& kind, std::int32_t amount);
     void FlushPickups();
@@ -55,6 +59,9 @@ private:
     std::vector<std::string> _screens;
     std::optional<tubeway2::GameState> _state;
     std::set<std::pair<plat::ecs::Entity, std::int32_t>> _timelines;  // playing, with their tags
+    bool _player = false;
+    bool _guardFollowing = false;
+    bool _coinsCredited = false;
     // Per kind: how many pickups and their sum, since the last state change.
     std::map<std::string, std::pair<std::int32_t, std::int32_t>> _pickups;
 };

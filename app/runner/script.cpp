@@ -19,20 +19,27 @@ bool ParseNumber(const std::string& text, T& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-void ParseCondition(std::istringstream& in, ScriptStep& step) {
+// The condition is the rest of the line (for a wait, up to its " within <seconds>").
+void ParseCondition(const std::string& text, ScriptStep& step) {
+    std::istringstream in(text);
     std::string kind;
-    in >> kind >> step.Argument;
+    in >> kind;
     if (kind == "state") step.If = ScriptStep::Condition::State;
     else if (kind == "shown") step.If = ScriptStep::Condition::Shown;
     else if (kind == "hidden") step.If = ScriptStep::Condition::Hidden;
     else if (kind == "pressable") step.If = ScriptStep::Condition::Pressable;
     else if (kind == "text") step.If = ScriptStep::Condition::Text;
+    else if (kind == "log") step.If = ScriptStep::Condition::Log;
     else Fail(step.Line, step.Text, "unknown condition \"" + kind + "\"");
+    if (step.If == ScriptStep::Condition::Log) std::getline(in >> std::ws, step.Argument);
+    else in >> step.Argument;
     if (step.Argument.empty()) Fail(step.Line, step.Text, "the condition \"" + kind + "\" needs an argument");
     if (step.If == ScriptStep::Condition::Text) {
         std::getline(in >> std::ws, step.Expected);
         if (step.Expected.empty()) Fail(step.Line, step.Text, "the condition \"text\" needs the text");
     }
+    std::string rest;
+    if (in >> rest) Fail(step.Line, step.Text, "unexpected \"" + rest + "\"");
 }
 
 ScriptStep ParseLine(int line, const std::string& text) {
@@ -68,14 +75,18 @@ ScriptStep ParseLine(int line, const std::string& text) {
         if (step.Argument != "on" && step.Argument != "off") Fail(line, text, "autopilot needs on or off");
     } else if (verb == "wait") {
         step.What = ScriptStep::Kind::Wait;
-        ParseCondition(in, step);
-        std::string within, seconds;
-        in >> within >> seconds;
-        if (within != "within" || !ParseNumber(seconds, step.WithinSeconds) || step.WithinSeconds <= 0.0)
+        std::string condition;
+        std::getline(in >> std::ws, condition);
+        const auto within = condition.rfind(" within ");
+        if (within == std::string::npos || !ParseNumber(condition.substr(within + 8), step.WithinSeconds) ||
+            step.WithinSeconds <= 0.0)
             Fail(line, text, "wait needs \"within <seconds>\"");
+        ParseCondition(condition.substr(0, within), step);
     } else if (verb == "expect") {
         step.What = ScriptStep::Kind::Expect;
-        ParseCondition(in, step);
+        std::string condition;
+        std::getline(in >> std::ws, condition);
+        ParseCondition(condition, step);
     } else {
         Fail(line, text, "unknown step \"" + verb + "\"");
     }

@@ -18,11 +18,12 @@ namespace zarn::app {
 //   wait <condition> within <seconds>   holds once before the bound, checked from the step's time
 //   expect <condition>       holds at the step's time
 // Conditions: "state <State>", "shown <path>", "hidden <path>", "pressable <path>",
-// "text <path> <text>" (the label's text, the rest of the line).
+// "text <path> <text>" (the label's text, the rest of the line), "log <fact>" (a line of the run
+// log's canonical log, the rest of the line, from the log's line of the anchor state's visit on).
 // '#' starts a comment; blank lines are skipped.
 struct ScriptStep {
     enum class Kind { Press, Tap, Swipe, Autopilot, Wait, Expect };
-    enum class Condition { State, Shown, Hidden, Pressable, Text };
+    enum class Condition { State, Shown, Hidden, Pressable, Text, Log };
 
     int Line = 0;
     std::string Text;  // the line as written, to name the step
@@ -30,7 +31,7 @@ struct ScriptStep {
     int Visit = 1;
     std::int64_t Ticks = 0;
     Kind What = Kind::Tap;
-    std::string Argument;  // the path, the direction, "on"/"off"
+    std::string Argument;  // the path, the direction, "on"/"off", the fact
     std::string Expected;  // the text a "text" condition wants
     Condition If = Condition::State;
     double WithinSeconds = 0.0;

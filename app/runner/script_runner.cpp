@@ -62,7 +62,9 @@ void ScriptRunner::BeforeFrame(std::int64_t frame, const std::shared_ptr<tubeway
         const std::optional<std::int64_t> anchor = AnchorFrame(step);
         if (!anchor) break;
         const std::int64_t due = *anchor + step.Ticks * _framesPerTick;
-        if (frame < due - Lead(step)) break;
+        // The longest lead first: finding a press's target each frame until then would cost a
+        // search of the scene per frame.
+        if (frame < due - std::max(kSwipeLead, kTapLead) || frame < due - Lead(step)) break;
         if (frame > due) {
             // The anchor came later than the step's time allows: the input would land late.
             Fail(step, "its time passed before its anchor was reached");
@@ -112,6 +114,7 @@ bool ScriptRunner::Holds(const ScriptStep& step) const {
             } catch (const std::exception&) {
                 return false;  // no label there (yet)
             }
+        case ScriptStep::Condition::Log: return _log && _log->Logged(step.Argument, step.Anchor, step.Visit);
     }
     return false;
 }

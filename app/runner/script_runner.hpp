@@ -11,6 +11,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/input/input_injector.hpp"
 #include "platform/testing/ui_driver.hpp"
+#include "run_log.hpp"
 #include "script.hpp"
 
 namespace zarn::app {
@@ -27,6 +28,8 @@ public:
     void BeforeFrame(std::int64_t frame, const std::shared_ptr<tubeway2::GameSystems>& systems);
     // After it ran.
     void AfterFrame(std::int64_t frame);
+    // The run log that "log" conditions read; without one they never hold.
+    void SetLog(const RunLog* log) { _log = log; }
 
     bool Failed() const { return _failure.has_value(); }
     // Every step has been played and every wait held.
@@ -63,6 +66,7 @@ private:
     std::vector<Wait> _waits;
     std::vector<tubeway2::GameState> _visits;
     std::vector<std::int64_t> _visitFrames;
+    const RunLog* _log = nullptr;
     std::optional<std::string> _failure;
 };
 

@@ -1,5 +1,6 @@
 // The main road played in-process from its shipped script at 60 fps: simulated seconds per CPU
-// second, the frame cost over the road's frames (median and p99), and start-up to Home offline.
+// second (from the start, and from the first frame in Home), the frame cost over the road's frames
+// (median and p99), and start-up to Home offline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ double CpuSeconds() {
 
 void BM_MainRoad(benchmark::State& state) {
     const auto steps = app::LoadScript(ZARN_SOURCE_DIR "/app/scripts/main-road");
-    double simulated = 0.0, cpu = 0.0;
+    double simulated = 0.0, cpu = 0.0, simulatedFromHome = 0.0, cpuFromHome = 0.0;
     std::vector<double> frameMs;
     for (auto _ : state) {
         zarn::testing::FreshLocalization localization;
@@ -41,7 +42,8 @@ void BM_MainRoad(benchmark::State& state) {
         app::ScriptRunner script(game.engine(), steps, kFps);
         std::unique_ptr<app::RunLog> log;
         const double cpuStart = CpuSeconds();
-        std::int64_t frame = 0;
+        double cpuAtHome = 0.0;
+        std::int64_t frame = 0, frameAtHome = -1;
         for (; frame < 600 * kFps && !script.Failed() && !script.Finished(); ++frame) {
             script.BeforeFrame(frame, game.systems());
             const auto begin = std::chrono::steady_clock::now();
@@ -51,15 +53,27 @@ void BM_MainRoad(benchmark::State& state) {
             if (game.systems() && !log) {
                 log = std::make_unique<app::RunLog>(game.engine());
                 log->Attach(game.systems());
+                script.SetLog(log.get());
             }
             script.AfterFrame(frame);
+            if (frameAtHome < 0 && game.systems() && game.systems()->States().Current() == tubeway2::GameState::Home) {
+                frameAtHome = frame + 1;
+                cpuAtHome = CpuSeconds();
+            }
         }
-        cpu += CpuSeconds() - cpuStart;
+        const double cpuEnd = CpuSeconds();
+        cpu += cpuEnd - cpuStart;
         simulated += static_cast<double>(frame) / kFps;
+        if (frameAtHome >= 0) {
+            cpuFromHome += cpuEnd - cpuAtHome;
+            simulatedFromHome += static_cast<double>(frame - frameAtHome) / kFps;
+        }
         if (!script.Finished()) state.SkipWithError(script.Failure().c_str());
     }
     std::sort(frameMs.begin(), frameMs.end());
     state.counters["sim_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0.0;
+    // The same without start-up, which BM_StartUpToHome measures on its own.
+    state.counters["sim_s_per_cpu_s_from_home"] = cpuFromHome > 0 ? simulatedFromHome / cpuFromHome : 0.0;
     if (!frameMs.empty()) {
         state.counters["frame_ms_median"] = frameMs[frameMs.size() / 2];
         state.counters["frame_ms_p99"] = frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];

@@ -89,11 +89,37 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     EXPECT_EQ(profile.Keys(), 3 + run.Keys - 1);
     EXPECT_EQ(profile.CurrentCharacterHighscore(), run.Score);
 
-    // The second run's first 5 s run clean: no death, pickups credited.
+    // The second run's first 5 s run clean: the player made again at home, the guard following
+    // again after the catch stopped it, pickups credited, no death.
+    const auto secondHome = canonical.find("\nstate Home\n", canonical.find("\nstate Cleanup\n"));
+    ASSERT_NE(secondHome, std::string::npos) << canonical;
+    const std::string secondVisit = canonical.substr(secondHome);
+    EXPECT_EQ(Count(secondVisit, "player found"), 1u) << secondVisit;
+    EXPECT_EQ(Count(canonical, "guard stopped"), 1u) << "the catch stops the guard: " << canonical;
+    const auto secondRun = secondVisit.find("\nstate Run\n");
+    ASSERT_NE(secondRun, std::string::npos) << secondVisit;
+    EXPECT_EQ(Count(secondVisit.substr(secondRun), "guard following"), 1u) << secondVisit;
+    EXPECT_EQ(Count(secondVisit.substr(secondRun), "coins credited"), 1u) << secondVisit;
     const RunLine second = ParseRun(canonical, "final run");
     EXPECT_EQ(second.Deaths, 0) << canonical;
     EXPECT_GT(second.Coins, 0) << canonical;
     EXPECT_GT(second.Score, 0);
+}
+
+// A log condition sees the facts from its anchor's first frame on, not those of the states before.
+TEST(MainRoad, ALogConditionSeesOnlyTheFactsFromItsAnchorOn) {
+    zarn::testing::TempFolder folder;
+    const auto script = folder.path() / "script";
+    std::ofstream(script) << "start +0 wait state Home within 10\n"
+                             "Home +0 wait log shown ScreenMain within 1\n"
+                             "Home +0 expect log state Home\n"
+                             "Home +1 expect log state None\n";
+    const zarn::testing::DasherResult r = zarn::testing::RunDasher(
+        "--script " + script.string() + " --seed 7 --content " ZARN_SOURCE_DIR "/content --data " +
+        (folder.path() / "data").string());
+    EXPECT_NE(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("step at line 4 \"Home +1 expect log state None\" did not hold"), std::string::npos)
+        << r.output;
 }
 
 // A road that cannot go on ends non-zero within the bound of the step that waited, naming it.

@@ -18,8 +18,11 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
         "Run +3 swipe left\n"
         "Run +4 expect hidden ScreenPause\n"
         "Run +5 autopilot on\n"
-        "Home +6 expect text ScreenMain/Header/Coins 1 200\n");
-    ASSERT_EQ(steps.size(), 6u);
+        "Home +6 expect text ScreenMain/Header/Coins 1 200\n"
+        "Run +7 wait text ScreenRunOver/Score 428 within 4\n"
+        "Run +8 wait log death can-revive False terminated False within 30\n"
+        "Run +9 expect log guard following\n");
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].Line, 3);
     EXPECT_EQ(steps[0].Anchor, "start");
     EXPECT_EQ(steps[0].What, ScriptStep::Kind::Wait);
@@ -37,6 +40,13 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
     EXPECT_EQ(steps[5].If, ScriptStep::Condition::Text);
     EXPECT_EQ(steps[5].Argument, "ScreenMain/Header/Coins");
     EXPECT_EQ(steps[5].Expected, "1 200") << "the rest of the line";
+    EXPECT_EQ(steps[6].Expected, "428") << "a wait's text ends before its bound";
+    EXPECT_DOUBLE_EQ(steps[6].WithinSeconds, 4.0);
+    EXPECT_EQ(steps[7].If, ScriptStep::Condition::Log);
+    EXPECT_EQ(steps[7].Argument, "death can-revive False terminated False");
+    EXPECT_DOUBLE_EQ(steps[7].WithinSeconds, 30.0);
+    EXPECT_EQ(steps[8].What, ScriptStep::Kind::Expect);
+    EXPECT_EQ(steps[8].Argument, "guard following");
 }
 
 TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
@@ -55,6 +65,10 @@ TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
         {"Run +1 wait state Run within 0", "within"},
         {"Run +1 expect colour red", "unknown condition"},
         {"Run +1 expect text ScreenMain/Header/Coins", "needs the text"},
+        {"Run +1 wait text ScreenMain/Header/Coins within 2", "needs the text"},
+        {"Run +1 expect log", "needs an argument"},
+        {"Run +1 wait log within 2", "needs an argument"},
+        {"Run +1 expect state Run Home", "unexpected"},
         {"Run +1 jump", "unknown step"},
         {"Run +1 tap twice", "unexpected"},
         {"Run", "needs an anchor"},

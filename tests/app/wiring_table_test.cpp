@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,7 +139,9 @@ std::vector<Expected> ExpectedGroup(const std::vector<Line>& lines, const std::s
             if (!Admits(RegistrationOf(registration), kind)) continue;
             for (const std::string& name : Split(names, ',')) expected.push_back({&line, name});
         } else {
-            EXPECT_EQ(line.Status.rfind("absent", 0), 0u) << line.Where() << ": unknown status " << line.Status;
+            EXPECT_TRUE(std::regex_match(line.Status, std::regex("absent #[0-9]+")))
+                << line.Where()
+                << ": not wired, a stand-in or \"absent #N\" (the issue that builds it): " << line.Status;
         }
     }
     return expected;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ std::vector<Node> ReadList() {
     for (testing::TableFileRow& row : testing::ReadTableFile(kListFile, 4)) {
         auto& c = row.Columns;
         Node node{std::move(c[0]), std::move(c[1]), std::move(c[2]), std::move(c[3]), row.Number};
-        EXPECT_TRUE(node.InTree() || node.Status.rfind("absent", 0) == 0)
-            << "line " << node.Number << ": unknown status " << node.Status;
+        EXPECT_TRUE(node.InTree() || std::regex_match(node.Status, std::regex("absent #[0-9]+")))
+            << "line " << node.Number
+            << ": not present, a stand-in or \"absent #N\" (the issue that builds it): " << node.Status;
         nodes.push_back(std::move(node));
     }
     return nodes;

@@ -200,13 +200,34 @@ struct AssetCatalog::Impl {
 
     // -- building ----------------------------------------------------------------------------
 
-    std::optional<sys::JsonValue> read_envelope(const Entry& e, std::string& error) const {
-        sys::JsonValue doc;
-        if (e.document) {
-            doc = *e.document;
-        } else {
+    // A file of many envelopes is parsed once for all the loads of a frame, not once per asset;
+    // a file written since is parsed again.
+    struct ParsedFile {
+        std::shared_ptr<const sys::JsonValue> doc;
+        fs::file_time_type written;
+        std::uintmax_t size = 0;
+    };
+    std::unordered_map<std::string, ParsedFile> parsed_files;
+
+    std::shared_ptr<const sys::JsonValue> parsed(const fs::path& path) {
+        std::error_code ec;
+        const fs::file_time_type written = fs::last_write_time(path, ec);
+        const std::uintmax_t size = ec ? 0 : fs::file_size(path, ec);
+        const std::string key = path.string();
+        if (!ec)
+            if (const auto it = parsed_files.find(key);
+                it != parsed_files.end() && it->second.written == written && it->second.size == size)
+                return it->second.doc;
+        auto doc = std::make_shared<const sys::JsonValue>(sys::parse_json(sys::fs::read_all_text(path)));
+        if (!ec) parsed_files[key] = ParsedFile{doc, written, size};
+        return doc;
+    }
+
+    std::optional<sys::JsonValue> read_envelope(const Entry& e, std::string& error) {
+        std::shared_ptr<const sys::JsonValue> doc = e.document;
+        if (!doc) {
             try {
-                doc = sys::parse_json(sys::fs::read_all_text(e.path));
+                doc = parsed(e.path);
             } catch (const sys::JsonSyntaxError& ex) {
                 error = std::string("invalid JSON: ") + ex.what();
                 return std::nullopt;
@@ -215,10 +236,10 @@ struct AssetCatalog::Impl {
                 return std::nullopt;
             }
         }
-        sys::JsonValue* node = &doc;
+        const sys::JsonValue* node = doc.get();
         if (e.index >= 0) {
-            if (!doc.is_array() || static_cast<std::size_t>(e.index) >= doc.size()) node = nullptr;
-            else node = &doc[static_cast<std::size_t>(e.index)];
+            if (!doc->is_array() || static_cast<std::size_t>(e.index) >= doc->size()) node = nullptr;
+            else node = &(*doc)[static_cast<std::size_t>(e.index)];
         }
         const auto matches = [&](const char* key, const std::string& want) {
             const auto it = node->find(key);
@@ -229,7 +250,7 @@ struct AssetCatalog::Impl {
             error = "the file no longer holds this asset where it was indexed (changed since it was mounted?)";
             return std::nullopt;
         }
-        return std::move(*node);
+        return *node;
     }
 
     int layer_of(std::string_view name, const SceneSettings* scene) const {
@@ -610,6 +631,7 @@ struct AssetCatalog::Impl {
     }
 
     void end_of_frame() {
+        parsed_files.clear();
         std::vector<std::shared_ptr<detail::LoadOperation>> ops = std::move(deferred);
         deferred.clear();
         for (auto& op : ops) release(*op);
@@ -1039,6 +1061,7 @@ std::vector<ContentProblem> AssetCatalog::check() {
             impl_->release_count(*e);
         }
     }
+    impl_->parsed_files.clear();
     return out;
 }
 

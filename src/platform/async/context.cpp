@@ -253,7 +253,9 @@ void ThreadPool::drain() {
         idle_cv_.wait(lock, [&] { return stopping_ || (queue_.empty() && active_ == 0); });
         return;
     }
-    if (stopping_) return;
+    // Nothing queued and nothing running: there is nothing to wait for, so the worker is not woken
+    // (the engine drains once a frame).
+    if (stopping_ || (queue_.empty() && active_ == 0)) return;
     const std::uint64_t mine = ++drains_requested_;
     work_cv_.notify_all();
     idle_cv_.wait(lock, [&] { return stopping_ || drains_done_ >= mine; });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -86,13 +87,14 @@ Culture make_culture(const char* id, std::string name) {
     return c;
 }
 
-struct CultureSet {
-    std::vector<Culture> cultures;
-    std::unordered_map<std::string, const Culture*> by_lower_name;
-
+// The names are listed at once; a culture's data (number symbols above all, which open an ICU
+// number format) is made the first time that culture is asked for.
+class CultureSet {
+public:
     CultureSet() {
         UErrorCode status = U_ZERO_ERROR;
         UEnumeration* ids = uloc_openAvailableByType(ULOC_AVAILABLE_WITH_LEGACY_ALIASES, &status);
+        std::vector<std::pair<std::string, std::string>> listed;  // name, id
         if (U_SUCCESS(status) && ids != nullptr) {
             int32_t length = 0;
             while (const char* id = uenum_next(ids, &length, &status)) {
@@ -101,31 +103,56 @@ struct CultureSet {
                 std::string name(id, static_cast<std::size_t>(length));
                 std::replace(name.begin(), name.end(), '_', '-');
                 if (!is_listed_name(name)) continue;
-                cultures.push_back(make_culture(id, std::move(name)));
+                listed.emplace_back(std::move(name), std::string(id, static_cast<std::size_t>(length)));
             }
         }
         uenum_close(ids);
-        std::sort(cultures.begin(), cultures.end(), [](const Culture& a, const Culture& b) { return a.name < b.name; });
-        for (const Culture& c : cultures) by_lower_name.emplace(lowered(c.name), &c);
+        std::sort(listed.begin(), listed.end());
+        cultures_.resize(listed.size());
+        made_ = std::make_unique<std::once_flag[]>(listed.size());
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            cultures_[i].name = listed[i].first;
+            ids_.push_back(std::move(listed[i].second));
+            by_lower_name_.emplace(lowered(listed[i].first), i);
+        }
     }
+
+    std::span<const Culture> all() {
+        for (std::size_t i = 0; i < cultures_.size(); ++i) at(i);
+        return cultures_;
+    }
+
+    const Culture* find(std::string_view name) {
+        const auto it = by_lower_name_.find(lowered(name));
+        return it == by_lower_name_.end() ? nullptr : &at(it->second);
+    }
+
+private:
+    const Culture& at(std::size_t i) {
+        std::call_once(made_[i], [&] { cultures_[i] = make_culture(ids_[i].c_str(), cultures_[i].name); });
+        return cultures_[i];
+    }
+
+    std::vector<Culture> cultures_;  // sized once: the addresses handed out stay
+    std::vector<std::string> ids_;
+    std::unique_ptr<std::once_flag[]> made_;
+    std::unordered_map<std::string, std::size_t> by_lower_name_;
 };
 
-const CultureSet& culture_set() {
-    static const CultureSet set;
+CultureSet& culture_set() {
+    static CultureSet set;
     return set;
 }
 
 }  // namespace
 
-std::span<const Culture> all_cultures() { return culture_set().cultures; }
+std::span<const Culture> all_cultures() { return culture_set().all(); }
 
 const Culture* try_find_culture(std::string_view name) noexcept {
     if (name.empty()) return &Culture::invariant();
     if (!is_listed_name(name)) return nullptr;
     try {
-        const CultureSet& set = culture_set();
-        const auto it = set.by_lower_name.find(lowered(name));
-        return it == set.by_lower_name.end() ? nullptr : it->second;
+        return culture_set().find(name);
     } catch (...) {
         return nullptr;
     }

@@ -321,6 +321,34 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     broken.release();
 }
 
+// Loads in one frame share a file's parse; a file written in between is read again.
+TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsOfOneFrameIsReadAgain) {
+    const auto folder = h.persistent_path() / "rewritten";
+    sys::fs::create_directories(folder / "catalog");
+    const auto file = folder / "catalog" / "texts.json";
+    const auto write = [&](const std::string& first, const std::string& second) {
+        sys::fs::write_all_atomic(
+            file, R"([{"guid": "1a7e0000000000000000000000000002", "type": "TextAsset", "data": {"text": ")" + first +
+                      R"("}}, {"guid": "1a7e0000000000000000000000000003", "type": "TextAsset", "data": {"text": ")" +
+                      second + R"("}}])");
+    };
+    write("one", "two");
+    ASSERT_TRUE(catalog().mount(folder).empty());
+    const auto text_of = [&](const char* guid) {
+        LoadHandle<TextAsset> handle = catalog().load<TextAsset>(guid);
+        const TextAsset* text = handle.wait_for_completion();
+        std::string out = text ? text->text : "failed: " + handle.error();
+        handle.release();
+        return out;
+    };
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one");
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "two") << "the second envelope of the same parse";
+    write("one, rewritten", "two, rewritten");
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one, rewritten");
+    h.frame();
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "two, rewritten");
+}
+
 TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
     LoadHandle<TextAsset> farewell = catalog().load<TextAsset>("farewell");
     ASSERT_NE(farewell.wait_for_completion(), nullptr) << farewell.error();

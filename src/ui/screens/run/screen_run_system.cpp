@@ -305,12 +305,15 @@ std::vector<PerkOverviewsUI::Overview> ScreenRunSystem::GetOverviews() {
 }
 
 plat::async::Task<> ScreenRunSystem::SetPerkOverviewsAsync(plat::async::CancellationToken token) {
-    auto found = [] {
-        plat::Engine* engine = plat::Engine::try_current();
-        return engine && engine->find_object_of_type<PerkOverviewsUI>() != nullptr;
+    // The screen's own strip, asked each frame until it shows: no search of the scene per frame.
+    auto shown = [this]() -> PerkOverviewsUI* {
+        const ScreenRun* screen = _screen.try_get();
+        PerkOverviewsUI* strip = screen ? screen->PerkOverviewsUI() : nullptr;
+        return strip && strip->owner().active_in_hierarchy() ? strip : nullptr;
     };
+    auto found = [shown] { return shown() != nullptr; };
     co_await plat::Engine::current().frames().wait_until(std::move(found), token);
-    PerkOverviewsUI* strip = plat::Engine::current().find_object_of_type<PerkOverviewsUI>();
+    PerkOverviewsUI* strip = shown();
     if (!strip) co_return;
     const std::vector<PerkOverviewsUI::Overview> overviews = GetOverviews();
     strip->SetPerkSprites(overviews);
