@@ -85,6 +85,7 @@ SceneObject& Engine::create_object(std::string name, Transform* parent, const Tr
     SceneObject& ref = *made;
     if (parent) {
         ref.parent_ = &parent->owner();
+        ref.hierarchy_changed();
         parent->owner().children_.push_back(std::move(made));
         parent->children_changed();
     } else {
@@ -101,6 +102,7 @@ SceneObject& Engine::attach(std::unique_ptr<SceneObject> tree, Transform* parent
     SceneObject& ref = *tree;
     if (parent) {
         ref.parent_ = &parent->owner();
+        ref.hierarchy_changed();
         parent->owner().children_.push_back(std::move(tree));
         parent->children_changed();
     } else {
@@ -112,6 +114,7 @@ SceneObject& Engine::attach(std::unique_ptr<SceneObject> tree, Transform* parent
 
 void Engine::add_root(std::unique_ptr<SceneObject> object, bool keep_persistent) {
     object->parent_ = nullptr;
+    object->hierarchy_changed();
     object->persistent_ = keep_persistent;
     roots_.push_back(std::move(object));
 }
@@ -416,8 +419,12 @@ void Engine::step(float dt) {
             fixed_time_ += fixed;
             time_.delta = time_.fixed_delta;
             time_.time = static_cast<float>(fixed_time_);
-            each_live_component([](Component& c) { return c.started_ && c.is_active_and_enabled(); },
-                                [](Component& c) { c.fixed_update(); });
+            each_live_component(
+                [](Component& c) {
+                    return !(c.no_frame_callback_ & Component::kNoFixedUpdate) && c.started_ &&
+                           c.is_active_and_enabled();
+                },
+                [](Component& c) { c.fixed_update(); });
             notify_modules(Phase::FixedStep);
         }
         time_.delta = frame_delta;
@@ -429,8 +436,11 @@ void Engine::step(float dt) {
     notify_modules(Phase::Start);
 
     phase_ = Phase::Update;
-    each_live_component([](Component& c) { return c.started_ && c.is_active_and_enabled(); },
-                        [](Component& c) { c.update(); });
+    each_live_component(
+        [](Component& c) {
+            return !(c.no_frame_callback_ & Component::kNoUpdate) && c.started_ && c.is_active_and_enabled();
+        },
+        [](Component& c) { c.update(); });
     notify_modules(Phase::Update);
 
     phase_ = Phase::MainThreadPump;
@@ -455,8 +465,11 @@ void Engine::step(float dt) {
     notify_modules(Phase::LateStart);
 
     phase_ = Phase::LateUpdate;
-    each_live_component([](Component& c) { return c.started_ && c.is_active_and_enabled(); },
-                        [](Component& c) { c.late_update(); });
+    each_live_component(
+        [](Component& c) {
+            return !(c.no_frame_callback_ & Component::kNoLateUpdate) && c.started_ && c.is_active_and_enabled();
+        },
+        [](Component& c) { c.late_update(); });
     notify_modules(Phase::LateUpdate);
 
     run_phase(Phase::Camera);
@@ -493,7 +506,14 @@ template <class Pick, class Call>
 void Engine::each_live_component(Pick&& pick, Call&& call) {
     // A copy: callbacks may add components (they join from the next pass). Nothing is deleted
     // before the end of the frame, so the pointers hold.
-    const std::vector<Component*> snapshot = live_;
+    if (pass_depth_ == pass_scratch_.size()) pass_scratch_.push_back(std::make_unique<std::vector<Component*>>());
+    std::vector<Component*>& snapshot = *pass_scratch_[pass_depth_];
+    ++pass_depth_;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{pass_depth_};
+    snapshot.assign(live_.begin(), live_.end());
     for (Component* c : snapshot)
         if (c->registered_ && !c->dying_ && pick(*c)) guarded([&] { call(*c); });
 }

@@ -92,6 +92,7 @@ SceneObject& SceneObject::create_child(std::string name, const TransformFactory&
     if (engine_) return engine_->create_object(std::move(name), transform_, factory);
     auto child = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), nullptr, factory));
     child->parent_ = this;
+    child->hierarchy_changed();
     children_.push_back(std::move(child));
     transform_->children_changed();
     return *children_.back();
@@ -100,13 +101,16 @@ SceneObject& SceneObject::create_child(std::string name, const TransformFactory&
 void SceneObject::set_active(bool active) {
     if (active_self_ == active) return;
     active_self_ = active;
+    hierarchy_changed();
     if (engine_ && !dying_) engine_->sync_subtree(*this);
 }
 
 bool SceneObject::active_in_hierarchy() const noexcept {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_self_) return false;
-    return true;
+    if (active_epoch_ == s_hierarchy_epoch_) return active_cached_;
+    const bool active = active_self_ && (!parent_ || parent_->active_in_hierarchy());
+    active_cached_ = active;
+    active_epoch_ = s_hierarchy_epoch_;
+    return active;
 }
 
 void SceneObject::set_layer(int layer) {
@@ -216,10 +220,12 @@ void Transform::set_parent(Transform* p, bool keep_world) {
     }
     if (new_parent) {
         self.parent_ = new_parent;
+        self.hierarchy_changed();
         self.persistent_ = false;
         new_parent->children_.push_back(std::move(moved));
     } else {
         self.parent_ = nullptr;
+        self.hierarchy_changed();
         self.engine_->add_root(std::move(moved), was_persistent);
     }
 

@@ -62,9 +62,11 @@ protected:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void late_update() {}
-    virtual void fixed_update() {}
+    // Most components leave the per-frame callbacks out: these mark that the class has none, so
+    // that the frame loop stops calling them (an override never calls them; they do nothing).
+    virtual void update() { no_frame_callback_ |= kNoUpdate; }
+    virtual void late_update() { no_frame_callback_ |= kNoLateUpdate; }
+    virtual void fixed_update() { no_frame_callback_ |= kNoFixedUpdate; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_app_pause(bool /*paused*/) {}
@@ -75,7 +77,10 @@ private:
     friend class Engine;
     friend class SceneObject;
 
+    static constexpr std::uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+
     SceneObject* owner_ = nullptr;
+    std::uint8_t no_frame_callback_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enable_notified_ = false;  // on_enable ran and on_disable has not since
@@ -299,6 +304,13 @@ private:
     bool destroy_pending_ = false;
     bool dying_ = false;
     bool persistent_ = false;  // a root kept across scene unloads
+
+    // active_in_hierarchy is asked for every component several times a frame; the answer is kept
+    // until any object's active flag or parent changes (main thread only, like the change stamps).
+    void hierarchy_changed() noexcept { ++s_hierarchy_epoch_; }
+    inline static std::uint64_t s_hierarchy_epoch_ = 1;
+    mutable std::uint64_t active_epoch_ = 0;
+    mutable bool active_cached_ = false;
 };
 
 namespace detail {

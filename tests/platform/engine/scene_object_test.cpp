@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +117,70 @@ TEST_F(LifecycleTest, ActivationCascadesThroughObjectsWhoseStateChanges) {
     EXPECT_FALSE(r.active_in_hierarchy());
     EXPECT_TRUE(r.active_self());
     EXPECT_FALSE(rt.is_active_and_enabled());
+}
+
+// The answer of active_in_hierarchy is kept between changes: every change of an active flag or
+// a parent anywhere up the chain must show at once, in the query and in the frame's update pass.
+TEST_F(LifecycleTest, ActiveInTheHierarchyFollowsEveryChangeUpTheChain) {
+    SceneObject& a = traced("A");
+    SceneObject& b = traced("B", &a.transform());
+    SceneObject& c = traced("C", &b.transform());
+    SceneObject& off = traced("Off");
+    off.set_active(false);
+    auto tmpl = SceneObject::create_detached("T");
+    SceneObject* attached = nullptr;
+    SceneObject* made = nullptr;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool c_active;
+    };
+    const Case cases[] = {
+        {"grandparent off", [&] { a.set_active(false); }, false},
+        {"grandparent on", [&] { a.set_active(true); }, true},
+        {"parent off", [&] { b.set_active(false); }, false},
+        {"middle object moved to the root while off", [&] { c.transform().set_parent(nullptr); }, true},
+        {"moved under an inactive object", [&] { c.transform().set_parent(&off.transform()); }, false},
+        {"that object turned on", [&] { off.set_active(true); }, true},
+        {"that object turned off", [&] { off.set_active(false); }, false},
+        {"moved back under the inactive parent", [&] { c.transform().set_parent(&b.transform()); }, false},
+        {"the parent on again", [&] { b.set_active(true); }, true},
+        {"a child made under an inactive object", [&] { made = &off.create_child("M"); }, true},
+        {"a tree attached under an inactive object",
+         [&] { attached = &engine.attach(std::move(tmpl), &off.transform()); }, true},
+    };
+    const auto reference = [](const SceneObject& o) {
+        for (const SceneObject* p = &o; p; p = p->parent())
+            if (!p->active_self()) return false;
+        return true;
+    };
+    Tracer& ct = *c.get_component<Tracer>();
+    for (const Case& k : cases) {
+        // Asked before each change, so that a kept answer would be stale after it.
+        for (SceneObject* o : {&a, &b, &c, &off}) (void)o->active_in_hierarchy();
+        k.act();
+        EXPECT_EQ(c.active_in_hierarchy(), k.c_active) << k.name;
+        EXPECT_EQ(ct.is_active_and_enabled(), k.c_active) << k.name;
+        for (SceneObject* o : {&a, &b, &c, &off, made, attached})
+            if (o) {
+                EXPECT_EQ(o->active_in_hierarchy(), reference(*o)) << k.name << ": " << o->name();
+            }
+        trace.take();
+        engine.step(0.001f);
+        const Log frame = trace.take();
+        EXPECT_EQ(std::count(frame.begin(), frame.end(), "C.update"), k.c_active ? 1 : 0) << k.name;
+    }
+    EXPECT_FALSE(made->active_in_hierarchy());
+    EXPECT_FALSE(attached->active_in_hierarchy());
+    off.set_active(true);
+    EXPECT_TRUE(made->active_in_hierarchy());
+    EXPECT_TRUE(attached->active_in_hierarchy());
+
+    auto detached = SceneObject::create_detached("D");
+    SceneObject& d1 = detached->create_child("D1");
+    EXPECT_TRUE(d1.active_in_hierarchy());
+    detached->set_active(false);
+    EXPECT_FALSE(d1.active_in_hierarchy()) << "detached trees follow the flags too";
 }
 
 // Adds a traced component to its own object in the first frame's update or late update.
