@@ -200,27 +200,22 @@ struct AssetCatalog::Impl {
 
     // -- building ----------------------------------------------------------------------------
 
-    // A file of many envelopes is parsed once for all the loads of a frame, not once per asset;
-    // a file written since is parsed again.
+    // A file of many envelopes is parsed once, not once per asset: the text is read each time
+    // and the parse kept while the file still holds the same text.
     struct ParsedFile {
+        std::string text;
         std::shared_ptr<const sys::JsonValue> doc;
-        fs::file_time_type written;
-        std::uintmax_t size = 0;
     };
     std::unordered_map<std::string, ParsedFile> parsed_files;
 
     std::shared_ptr<const sys::JsonValue> parsed(const fs::path& path) {
-        std::error_code ec;
-        const fs::file_time_type written = fs::last_write_time(path, ec);
-        const std::uintmax_t size = ec ? 0 : fs::file_size(path, ec);
-        const std::string key = path.string();
-        if (!ec)
-            if (const auto it = parsed_files.find(key);
-                it != parsed_files.end() && it->second.written == written && it->second.size == size)
-                return it->second.doc;
-        auto doc = std::make_shared<const sys::JsonValue>(sys::parse_json(sys::fs::read_all_text(path)));
-        if (!ec) parsed_files[key] = ParsedFile{doc, written, size};
-        return doc;
+        std::string text = sys::fs::read_all_text(path);
+        ParsedFile& kept = parsed_files[path.string()];
+        if (kept.doc && kept.text == text) return kept.doc;
+        kept.doc.reset();
+        kept.doc = std::make_shared<const sys::JsonValue>(sys::parse_json(text));
+        kept.text = std::move(text);
+        return kept.doc;
     }
 
     std::optional<sys::JsonValue> read_envelope(const Entry& e, std::string& error) {
@@ -631,7 +626,6 @@ struct AssetCatalog::Impl {
     }
 
     void end_of_frame() {
-        parsed_files.clear();
         std::vector<std::shared_ptr<detail::LoadOperation>> ops = std::move(deferred);
         deferred.clear();
         for (auto& op : ops) release(*op);

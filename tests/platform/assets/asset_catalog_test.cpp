@@ -321,8 +321,9 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     broken.release();
 }
 
-// Loads in one frame share a file's parse; a file written in between is read again.
-TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsOfOneFrameIsReadAgain) {
+// Loads share a file's parse, in one frame and across frames; a file written in between is read
+// again, also when it keeps its size (and, written at once, its time stamp).
+TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsIsReadAgain) {
     const auto folder = h.persistent_path() / "rewritten";
     sys::fs::create_directories(folder / "catalog");
     const auto file = folder / "catalog" / "texts.json";
@@ -347,6 +348,10 @@ TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsOfOneFrameIsReadAgain) {
     EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one, rewritten");
     h.frame();
     EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "two, rewritten");
+    write("uno, rewritten", "dos, rewritten");
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "uno, rewritten") << "same size";
+    h.frame();
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "dos, rewritten") << "a frame later";
 }
 
 TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
