@@ -29,8 +29,8 @@ Autopilot::Autopilot(plat::Engine& engine, plat::ecs::World& world, int framesPe
 void Autopilot::Frame() {
     if (_frames++ % _framesPerTick == 0) Tick();
     if (!_pending || _pending->FramesLeft-- > 0) return;
-    if (_pending->Tap) _input.tap(Centre());
-    else _input.swipe(Centre(), _pending->Direction, kSwipeDistance, 1);
+    if (_pending->Tap) _input.tap(_engine.screen().centre());
+    else _input.swipe(_engine.screen().centre(), _pending->Direction, kSwipeDistance, 1);
     _pending.reset();
 }
 
@@ -72,11 +72,6 @@ Autopilot::Ahead Autopilot::Look(std::int32_t lane, const plat::Vec3& p) const {
             .has_value();
     };
     return {blocked(p.y + 0.4f), blocked(p.y + 1.6f)};
-}
-
-plat::Vec2 Autopilot::Centre() const {
-    const plat::Screen& screen = _engine.screen();
-    return {0.5f * static_cast<float>(screen.width()), 0.5f * static_cast<float>(screen.height())};
 }
 
 }  // namespace zarn::app

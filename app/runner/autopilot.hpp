@@ -42,7 +42,6 @@ private:
     void Decide(bool tap, const plat::Vec2& direction, int cooldownTicks);
     Ahead Look(std::int32_t lane, const plat::Vec3& p) const;
     void Swipe(const plat::Vec2& direction, int cooldownTicks) { Decide(false, direction, cooldownTicks); }
-    plat::Vec2 Centre() const;
 
     plat::Engine& _engine;
     plat::ecs::World& _world;

@@ -123,7 +123,7 @@ void ScriptRunner::Play(const ScriptStep& step) {
     try {
         switch (step.What) {
             case ScriptStep::Kind::Press: _driver.press(step.Argument); break;
-            case ScriptStep::Kind::Tap: _input.tap(Centre()); break;
+            case ScriptStep::Kind::Tap: _input.tap(_engine.screen().centre()); break;
             case ScriptStep::Kind::Swipe: Swipe(step.Argument); break;
             case ScriptStep::Kind::Autopilot: _autopilotOn = step.Argument == "on"; break;
             case ScriptStep::Kind::Expect:
@@ -151,12 +151,7 @@ void ScriptRunner::Swipe(const std::string& direction) {
                          : direction == "right" ? plat::Vec2(1, 0)
                          : direction == "up"    ? plat::Vec2(0, 1)
                                                 : plat::Vec2(0, -1);
-    _input.swipe(Centre(), d, kSwipeDistance, 1);
-}
-
-plat::Vec2 ScriptRunner::Centre() const {
-    const plat::Screen& screen = _engine.screen();
-    return {0.5f * static_cast<float>(screen.width()), 0.5f * static_cast<float>(screen.height())};
+    _input.swipe(_engine.screen().centre(), d, kSwipeDistance, 1);
 }
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& why) {

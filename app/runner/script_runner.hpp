@@ -52,7 +52,6 @@ private:
     std::string Seen(const ScriptStep& step) const;
     void Fail(const ScriptStep& step, const std::string& why);
     void Swipe(const std::string& direction);
-    plat::Vec2 Centre() const;
 
     plat::Engine& _engine;
     std::vector<ScriptStep> _steps;

@@ -84,6 +84,8 @@ public:
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
+    // Pixels, origin bottom-left: where the desktop keys and the scripted player swipe from.
+    Vec2 centre() const noexcept { return Vec2(0.5f * float(width_), 0.5f * float(height_)); }
     // Pixels, origin bottom-left. Defaults to the whole screen.
     const Rect& safe_area() const noexcept { return safe_area_; }
     // Positive sizes, else ArgumentOutOfRangeException; the safe area becomes the whole screen.

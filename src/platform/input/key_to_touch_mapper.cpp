@@ -39,17 +39,13 @@ void KeyToTouchMapper::set_swipe_distance(float pixels) {
     distance_ = pixels;
 }
 
-Vec2 KeyToTouchMapper::centre() const noexcept {
-    return Vec2(static_cast<float>(screen_.width()) * 0.5f, static_cast<float>(screen_.height()) * 0.5f);
-}
-
 void KeyToTouchMapper::key_down(KeyCode key) {
     const Vec2 swipe = swipe_of(key);
     if (swipe != Vec2(0.0f) || key == KeyCode::Space) {
         // One keyboard gesture at a time: a key while the last one still plays is dropped.
         if (injector_.finger_busy(kKeyFinger)) return;
-        if (key == KeyCode::Space) injector_.tap(centre(), kKeyFinger);
-        else injector_.swipe(centre(), swipe, swipe_distance(), 2, kKeyFinger);
+        if (key == KeyCode::Space) injector_.tap(screen_.centre(), kKeyFinger);
+        else injector_.swipe(screen_.centre(), swipe, swipe_distance(), 2, kKeyFinger);
         return;
     }
     if (key != KeyCode::None) injector_.key_down(key);

@@ -32,8 +32,6 @@ public:
     void mouse_up(const Vec2& position);
 
 private:
-    Vec2 centre() const noexcept;
-
     InputInjector& injector_;
     const Screen& screen_;
     float distance_ = 0.0f;  // 0: the default
