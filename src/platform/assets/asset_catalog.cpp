@@ -200,8 +200,8 @@ struct AssetCatalog::Impl {
 
     // -- building ----------------------------------------------------------------------------
 
-    // A file of many envelopes is parsed once, not once per asset: the text is read each time
-    // and the parse kept while the file still holds the same text.
+    // A file is parsed once, when it is mounted, not again for each asset it holds: the text is
+    // read each time and the parse kept while the file still holds the same text.
     struct ParsedFile {
         std::string text;
         std::shared_ptr<const sys::JsonValue> doc;
@@ -218,7 +218,13 @@ struct AssetCatalog::Impl {
         return kept.doc;
     }
 
-    std::optional<sys::JsonValue> read_envelope(const Entry& e, std::string& error) {
+    // An envelope inside its file's parse, which `doc` keeps alive while the node is in use.
+    struct Envelope {
+        std::shared_ptr<const sys::JsonValue> doc;
+        const sys::JsonValue* node = nullptr;
+    };
+
+    std::optional<Envelope> read_envelope(const Entry& e, std::string& error) {
         std::shared_ptr<const sys::JsonValue> doc = e.document;
         if (!doc) {
             try {
@@ -245,7 +251,7 @@ struct AssetCatalog::Impl {
             error = "the file no longer holds this asset where it was indexed (changed since it was mounted?)";
             return std::nullopt;
         }
-        return *node;
+        return Envelope{std::move(doc), node};
     }
 
     int layer_of(std::string_view name, const SceneSettings* scene) const {
@@ -745,18 +751,20 @@ public:
             return std::nullopt;
         }
         std::string error;
-        std::optional<sys::JsonValue> envelope = impl_.read_envelope(e, error);
+        const std::optional<Envelope> envelope = impl_.read_envelope(e, error);
         if (!envelope) {
             ctx.error("the " + describe(e) + " cannot be read: " + error);
             return std::nullopt;
         }
-        const auto data = envelope->find("data");
-        if (data == envelope->end() || !data->is_object() || !data->contains("root")) {
+        const sys::JsonValue& node = *envelope->node;
+        const auto data = node.find("data");
+        const auto root = data == node.end() || !data->is_object() ? data : data->find("root");
+        if (data == node.end() || !data->is_object() || root == data->end()) {
             ctx.error("the " + describe(e) + " has no \"root\"");
             return std::nullopt;
         }
         name = e.name;
-        return std::move((*data)["root"]);
+        return *root;
     }
 
     std::vector<Entry*> deps;
@@ -770,7 +778,7 @@ BuildResult AssetCatalog::Impl::build(Entry& e) {
     // Problems of the envelope itself are named after the asset, like its fields.
     const std::string self = e.name.empty() ? e.guid : e.name;
     std::string read_error;
-    std::optional<sys::JsonValue> envelope = read_envelope(e, read_error);
+    const std::optional<Envelope> envelope = read_envelope(e, read_error);
     if (!envelope) {
         r.errors.push_back(LoadError{self, read_error});
         return r;
@@ -791,8 +799,8 @@ BuildResult AssetCatalog::Impl::build(Entry& e) {
     Collector collector(*this);
     detail::AssetLoadContext ctx(registry(), self, &collector);
     static const sys::JsonValue kNoData = sys::JsonValue::object();
-    const auto data_it = envelope->find("data");
-    const sys::JsonValue& data = data_it == envelope->end() || data_it->is_null() ? kNoData : *data_it;
+    const auto data_it = envelope->node->find("data");
+    const sys::JsonValue& data = data_it == envelope->node->end() || data_it->is_null() ? kNoData : *data_it;
     try {
         if (auto* t = dynamic_cast<Template*>(asset.get())) build_template(*t, data, ctx, e.guid);
         else if (auto* s = dynamic_cast<SceneAsset*>(asset.get())) build_scene(*s, data, ctx);
@@ -871,9 +879,9 @@ std::vector<ContentProblem> AssetCatalog::mount(const fs::path& content_dir) {
                 found.push_back(ContentProblem{label, "$", error});
                 continue;
             }
-            sys::JsonValue doc;
+            std::shared_ptr<const sys::JsonValue> doc;
             try {
-                doc = sys::parse_json(sys::fs::read_all_text(file));
+                doc = impl_->parsed(file);
             } catch (const sys::JsonSyntaxError& ex) {
                 found.push_back(ContentProblem{label, "$", std::string("invalid JSON: ") + ex.what()});
                 continue;
@@ -881,7 +889,7 @@ std::vector<ContentProblem> AssetCatalog::mount(const fs::path& content_dir) {
                 found.push_back(ContentProblem{label, "$", std::string("cannot read the file: ") + ex.what()});
                 continue;
             }
-            impl_->index_document(doc, label, file, content_dir, nullptr, found);
+            impl_->index_document(*doc, label, file, content_dir, nullptr, found);
         }
     }
     report(found);

@@ -80,7 +80,8 @@ public:
     TreeBuilder(const TreeBuilder&) = delete;
     TreeBuilder& operator=(const TreeBuilder&) = delete;
 
-    // Null when the node itself is unusable. The context's path should name the node.
+    // Null when the node itself is unusable. The context's path should name the node, which
+    // stays alive until finish(): its fields are loaded from where they are.
     std::unique_ptr<SceneObject> add_root(const sys::JsonValue& node);
     // Loads the fields of everything added so far.
     void finish();
@@ -88,8 +89,11 @@ public:
 private:
     struct Pending {
         Object* target;
-        sys::JsonValue fields;
+        // Into the node being built, which outlives finish(); null for the fields in `own`.
+        const sys::JsonValue* fields;
+        sys::JsonValue own;
         std::string path;  // below base_
+        const sys::JsonValue& json() const { return fields ? *fields : own; }
     };
 
     SceneObject* make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out);

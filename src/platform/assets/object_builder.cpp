@@ -142,7 +142,7 @@ void TreeBuilder::finish() {
     pending_.clear();
     for (Pending& p : pending) {
         auto scope = ctx_.segment(p.path);
-        ctx_.registry().load_object(*p.target, p.fields, ctx_);
+        ctx_.registry().load_object(*p.target, p.json(), ctx_);
     }
 }
 
@@ -267,7 +267,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
                 else if (!ctx_.add_local(id->get<std::int64_t>(), *made))
                     ctx_.error("the id " + std::to_string(id->get<std::int64_t>()) + " is used twice in this file");
             }
-            pending_.push_back(Pending{made, c, relative_path()});
+            pending_.push_back(Pending{made, &c, {}, relative_path()});
         }
     }
 
@@ -314,7 +314,7 @@ void TreeBuilder::apply_transform(Transform& transform, const sys::JsonValue& no
     }
     if (has_euler && has_rotation) ctx_.error("a transform has an \"euler\" or a \"rotation\", not both");
     // The fields of a derived transform type (a UI rectangle), loaded with the components.
-    if (!rest.empty()) pending_.push_back(Pending{&transform, std::move(rest), relative_path()});
+    if (!rest.empty()) pending_.push_back(Pending{&transform, nullptr, std::move(rest), relative_path()});
 }
 
 SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject* parent,

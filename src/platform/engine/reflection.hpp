@@ -283,6 +283,8 @@ private:
     template <class T, class... Bases>
     TypeInfo* reflect_class(std::string name, TypeKind kind);
     std::pair<const FieldInfo*, void*> locate_field(const TypeInfo& type, void* instance, std::string_view name) const;
+    void load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
+                     bool skip_component_keys) const;
     bool call_in(const TypeInfo& type, void* self, std::string_view method, const MethodArg& arg) const;
     void copy_node(const SceneObject& source, SceneObject& copy, CloneContext& ctx,
                    std::vector<std::pair<const TypeInfo*, std::pair<Object*, const Object*>>>& pending) const;

@@ -251,6 +251,11 @@ std::unique_ptr<Asset> TypeRegistry::create_asset(std::string_view type) const {
 
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data,
                                LoadContext& ctx) const {
+    load_fields(type, instance, data, ctx, false);
+}
+
+void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
+                               bool skip_component_keys) const {
     if (!data.is_object()) {
         ctx.error("expected an object with the fields of " + type.name + ", got " + detail::json_kind(data));
         return;
@@ -258,6 +263,7 @@ void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
         if (key == "$type") continue;
+        if (skip_component_keys && (key == "enabled" || key == "id" || key == "type")) continue;
         auto scope = ctx.field(key);
         const auto [field, self] = locate_field(type, instance, key);
         if (!field) {
@@ -290,30 +296,23 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
         ctx.error("expected an object with the fields of " + info->name + ", got " + detail::json_kind(data));
         return;
     }
-    const sys::JsonValue* fields = &data;
-    sys::JsonValue trimmed;
-    if (auto* component = dynamic_cast<Component*>(&object)) {
-        if (data.contains("enabled") || data.contains("id") || data.contains("type")) {
-            trimmed = data;
-            if (const auto e = trimmed.find("enabled"); e != trimmed.end()) {
-                auto scope = ctx.field("enabled");
-                bool enabled = component->enabled();
-                codec_load(enabled, *e, ctx);
-                if (enabled != component->enabled()) {
-                    try {
-                        component->set_enabled(enabled);
-                    } catch (const std::exception& ex) {
-                        ctx.error(ex.what());
-                    }
+    // A component's own keys are read here and passed over by the field loop.
+    auto* component = dynamic_cast<Component*>(&object);
+    if (component) {
+        if (const auto e = data.find("enabled"); e != data.end()) {
+            auto scope = ctx.field("enabled");
+            bool enabled = component->enabled();
+            codec_load(enabled, *e, ctx);
+            if (enabled != component->enabled()) {
+                try {
+                    component->set_enabled(enabled);
+                } catch (const std::exception& ex) {
+                    ctx.error(ex.what());
                 }
             }
-            trimmed.erase("enabled");
-            trimmed.erase("id");
-            trimmed.erase("type");
-            fields = &trimmed;
         }
     }
-    load_fields(*info, info->cast(object), *fields, ctx);
+    load_fields(*info, info->cast(object), data, ctx, component != nullptr);
 }
 
 void TypeRegistry::clone_fields(const TypeInfo& type, void* target, const void* source, CloneContext& ctx) const {

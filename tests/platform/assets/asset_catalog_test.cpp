@@ -321,8 +321,9 @@ TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {
     broken.release();
 }
 
-// Loads share a file's parse, in one frame and across frames; a file written in between is read
-// again, also when it keeps its size (and, written at once, its time stamp).
+// Loads share a file's parse (the mount's, then the one of the last change), in one frame and
+// across frames; a file written in between is read again, also when it keeps its size (and,
+// written at once, its time stamp).
 TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsIsReadAgain) {
     const auto folder = h.persistent_path() / "rewritten";
     sys::fs::create_directories(folder / "catalog");
@@ -342,8 +343,10 @@ TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsIsReadAgain) {
         handle.release();
         return out;
     };
-    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one");
-    EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "two") << "the second envelope of the same parse";
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one") << "the mount's parse";
+    write("eno", "owt");
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "eno") << "rewritten after the mount, same size";
+    EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "owt") << "the second envelope of the same parse";
     write("one, rewritten", "two, rewritten");
     EXPECT_EQ(text_of("1a7e0000000000000000000000000002"), "one, rewritten");
     h.frame();
