@@ -200,17 +200,22 @@ struct AssetCatalog::Impl {
 
     // -- building ----------------------------------------------------------------------------
 
-    // A file is parsed once, when it is mounted, not again for each asset it holds: the text is
-    // read each time and the parse kept while the file still holds the same text.
+    // A file is parsed once, when it is mounted, not again for each asset it holds. Before a build
+    // its stamp is looked at: one that shows no write since the text was read keeps the parse;
+    // else the text is read again and the parse kept while the file still holds the same text.
     struct ParsedFile {
         std::string text;
         std::shared_ptr<const sys::JsonValue> doc;
+        std::optional<sys::fs::FileStamp> stamp;  // taken before the text was read
     };
     std::unordered_map<std::string, ParsedFile> parsed_files;
 
     std::shared_ptr<const sys::JsonValue> parsed(const fs::path& path) {
-        std::string text = sys::fs::read_all_text(path);
         ParsedFile& kept = parsed_files[path.string()];
+        std::optional<sys::fs::FileStamp> stamp = sys::fs::stamp(path);
+        if (kept.doc && kept.stamp && stamp && sys::fs::unchanged_since(*kept.stamp, *stamp)) return kept.doc;
+        std::string text = sys::fs::read_all_text(path);
+        kept.stamp = std::move(stamp);
         if (kept.doc && kept.text == text) return kept.doc;
         kept.doc.reset();
         kept.doc = std::make_shared<const sys::JsonValue>(sys::parse_json(text));

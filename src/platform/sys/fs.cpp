@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "platform/base/errors.hpp"
@@ -194,6 +195,44 @@ std::uint64_t size(const Path& path) {
     }
     if (S_ISDIR(st.st_mode)) throw_io("Could not get size of", path, EISDIR);
     return static_cast<std::uint64_t>(st.st_size);
+}
+
+namespace {
+// Longer than the coarsest tick file systems stamp times with (a jiffy on ext4 and the like, a
+// second or two on FAT and old ext3).
+constexpr std::int64_t kSettleNs = 3'000'000'000;
+
+std::int64_t ns_of(const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(t.tv_nsec);
+}
+}  // namespace
+
+std::optional<FileStamp> stamp(const Path& path) noexcept {
+    // The clock first: the stamp counts as taken no later than the file was looked at.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return stamp(path, ns_of(now));
+}
+
+std::optional<FileStamp> stamp(const Path& path, std::int64_t now_ns) noexcept {
+    const std::string& s = path.native();
+    struct stat st {};
+    if (s.empty() || s.find('\0') != std::string::npos || ::stat(s.c_str(), &st) != 0) return std::nullopt;
+    FileStamp out;
+    out.device = static_cast<std::uint64_t>(st.st_dev);
+    out.inode = static_cast<std::uint64_t>(st.st_ino);
+    out.size = static_cast<std::uint64_t>(st.st_size);
+    out.modified_ns = ns_of(st.st_mtim);
+    out.changed_ns = ns_of(st.st_ctim);
+    // Any write sets the change time to the clock's tick at that moment, which no one can set back.
+    out.settled = out.changed_ns < now_ns - kSettleNs && out.modified_ns < now_ns - kSettleNs;
+    return out;
+}
+
+bool unchanged_since(const FileStamp& earlier, const FileStamp& later) noexcept {
+    return earlier.settled && earlier.device == later.device && earlier.inode == later.inode &&
+           earlier.size == later.size && earlier.modified_ns == later.modified_ns &&
+           earlier.changed_ns == later.changed_ns;
 }
 
 Path directory_of(const Path& path) { return path.parent_path(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,23 @@ bool remove(const Path& path);
 std::vector<Path> list_files(const Path& dir);
 
 std::uint64_t size(const Path& path);
+
+// What the file system records of a file's last change. Time stamps have a coarse tick, so a
+// second write within the tick of the first may leave the stamp as it was: a stamp is `settled`
+// when it was taken well after the file's last change, and only then does an equal later stamp
+// show that nothing was written in between (see unchanged_since).
+struct FileStamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modified_ns = 0, changed_ns = 0;
+    bool settled = false;
+};
+// Nullopt when nothing can be stat'ed at the path. Never throws. now_ns: the wall-clock time
+// the stamp counts as taken at (nanoseconds since the epoch; tests pass their own).
+std::optional<FileStamp> stamp(const Path& path) noexcept;
+std::optional<FileStamp> stamp(const Path& path, std::int64_t now_ns) noexcept;
+// True when `later` shows no write since `earlier` was taken: earlier is settled and the file
+// is the same one with the same size and times.
+bool unchanged_since(const FileStamp& earlier, const FileStamp& later) noexcept;
 Path directory_of(const Path& path);
 
 // 8 + "." + 3 characters of [a-z0-9], from a CSPRNG.

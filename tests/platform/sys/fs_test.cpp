@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/base/errors.hpp"
 
@@ -78,6 +86,49 @@ TEST_F(FsTest, ReadingMissingFileThrowsFileNotFoundWithPath) {
     }
     EXPECT_FALSE(fs::remove(missing));
     EXPECT_THROW(fs::read_all_bytes(dir_), plat::IOException);
+}
+
+// A stamp proves a file unchanged only when taken well after its last write; every kind of write
+// after it shows, also one that keeps the size (in place, or replacing the file).
+TEST_F(FsTest, AStampShowsEveryWriteSinceItWasTaken) {
+    const auto file = dir_ / "content.json";
+    const auto in_place = [&](const char* text) { std::ofstream(file, std::ios::trunc) << text; };
+    const auto later = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return static_cast<std::int64_t>(now.tv_sec + 60) * 1'000'000'000;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        bool unchanged;
+    };
+    const std::vector<Case> cases = {
+        {"nothing written", [] {}, true},
+        {"rewritten in place, same size", [&] { in_place("[2]"); }, false},
+        {"replaced, same text", [&] { fs::write_all_atomic(file, std::string_view("[1]")); }, false},
+        {"grown", [&] { in_place("[1, 2]"); }, false},
+    };
+    for (const Case& c : cases) {
+        in_place("[1]");
+        // A tick of the file system's clock, so that a write below may not share the stamp's.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::optional<fs::FileStamp> before = fs::stamp(file, later());
+        ASSERT_TRUE(before && before->settled) << c.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        c.write();
+        const std::optional<fs::FileStamp> after = fs::stamp(file);
+        ASSERT_TRUE(after) << c.what;
+        EXPECT_EQ(fs::unchanged_since(*before, *after), c.unchanged) << c.what;
+    }
+
+    // Right after a write the times may not have moved yet: such a stamp proves nothing.
+    in_place("[1]");
+    const std::optional<fs::FileStamp> fresh = fs::stamp(file);
+    ASSERT_TRUE(fresh);
+    EXPECT_FALSE(fresh->settled);
+    EXPECT_FALSE(fs::unchanged_since(*fresh, *fresh));
+    EXPECT_FALSE(fs::stamp(dir_ / "absent.json"));
 }
 
 TEST(Fs, RandomFileNameShape) {
