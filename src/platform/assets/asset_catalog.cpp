@@ -877,10 +877,11 @@ std::vector<ContentProblem> AssetCatalog::mount(const fs::path& content_dir) {
             }
         }
         std::sort(files.begin(), files.end());
+        const fs::path inside = detail::canonical_folder(content_dir);
         for (const fs::path& file : files) {
             const std::string label = file.lexically_relative(content_dir).generic_string();
             std::string error;
-            if (detail::resolve_inside(content_dir, content_dir, label, error).empty()) {
+            if (detail::resolve_inside_folder(inside, content_dir, label, error).empty()) {
                 found.push_back(ContentProblem{label, "$", error});
                 continue;
             }

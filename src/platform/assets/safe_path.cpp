@@ -7,18 +7,22 @@ namespace plat::detail {
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path canonical_dir(const fs::path& p) {
+fs::path canonical_folder(const fs::path& p) {
     std::error_code ec;
     fs::path out = fs::weakly_canonical(fs::absolute(p, ec), ec);
     if (ec) out = fs::absolute(p, ec).lexically_normal();
     if (out.filename().empty()) out = out.parent_path();
     return out;
 }
-}  // namespace
 
 fs::path resolve_inside(const fs::path& root, const fs::path& base_dir, std::string_view relative, std::string& error) {
-    const std::string shown = "'" + std::string(relative) + "'";
+    return resolve_inside_folder(canonical_folder(root), base_dir, relative, error);
+}
+
+fs::path resolve_inside_folder(const fs::path& inside, const fs::path& base_dir, std::string_view relative,
+                               std::string& error) {
+    std::string shown = "'";
+    shown.append(relative).push_back('\'');
     if (relative.empty()) {
         error = "an empty path";
         return {};
@@ -38,8 +42,7 @@ fs::path resolve_inside(const fs::path& root, const fs::path& base_dir, std::str
             return {};
         }
     const fs::path full = base_dir / rel;
-    const fs::path inside = canonical_dir(root);
-    const fs::path target = canonical_dir(full);
+    const fs::path target = canonical_folder(full);
     const auto [r, t] = std::mismatch(inside.begin(), inside.end(), target.begin(), target.end());
     if (r != inside.end()) {
         error = "the path " + shown + " leads out of its folder";

@@ -14,4 +14,10 @@ namespace plat::detail {
 std::filesystem::path resolve_inside(const std::filesystem::path& root, const std::filesystem::path& base_dir,
                                      std::string_view relative, std::string& error);
 
+// The same for many paths under one root: inside is canonical_folder(root), worked out once
+// (it follows the root's links, which takes a system call per part of the path).
+std::filesystem::path canonical_folder(const std::filesystem::path& root);
+std::filesystem::path resolve_inside_folder(const std::filesystem::path& inside, const std::filesystem::path& base_dir,
+                                            std::string_view relative, std::string& error);
+
 }  // namespace plat::detail

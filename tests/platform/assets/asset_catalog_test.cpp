@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -583,6 +584,31 @@ TEST_F(CatalogTest, MountReportsDuplicatesAndUnreadableFiles) {
     EXPECT_EQ(other.find("9e0b000000000000000000000000a006")->name, "Plain") << "the first one stays";
     EXPECT_EQ(console.count(LogSeverity::Error), 2u);
     EXPECT_FALSE(other.mount(fixture("nowhere")).empty());
+}
+
+// Files are indexed while they are inside the folder mounted, also when the folder itself is
+// reached through a link; a file linking out of it is refused.
+TEST_F(CatalogTest, MountIndexesOnlyFilesInsideTheFolderThroughLinksToo) {
+    const auto base = h.persistent_path() / "linked";
+    const auto real = base / "real";
+    sys::fs::create_directories(real / "catalog");
+    const auto envelope = [](const char* guid) {
+        return std::string(R"({"guid": ")") + guid + R"(", "type": "TextAsset", "data": {"text": "t"}})";
+    };
+    sys::fs::write_all_atomic(real / "catalog" / "inside.json", envelope("11e0000000000000000000000000000a"));
+    sys::fs::write_all_atomic(base / "outside.json", envelope("11e0000000000000000000000000000b"));
+    std::filesystem::create_symlink(base / "outside.json", real / "catalog" / "escape.json");
+    std::filesystem::create_directory_symlink(real, base / "link");
+    for (const auto& root : {real, base / "link"}) {
+        LogCapture console;
+        AssetCatalog other(engine());
+        const std::vector<ContentProblem> problems = other.mount(root);
+        ASSERT_EQ(problems.size(), 1u) << root;
+        EXPECT_EQ(problems[0].file, "catalog/escape.json") << root;
+        EXPECT_NE(problems[0].problem.find("leads out of its folder"), std::string::npos) << problems[0].problem;
+        EXPECT_TRUE(other.contains(AssetKey("11e0000000000000000000000000000a"))) << root;
+        EXPECT_FALSE(other.contains(AssetKey("11e0000000000000000000000000000b"))) << root;
+    }
 }
 
 }  // namespace
