@@ -96,7 +96,12 @@ struct AssetCatalog::Impl {
     AssetCatalog& self;
     Engine& engine;
     std::deque<Entry> entries;
-    std::unordered_map<std::string, Entry*> by_guid, by_address;
+    // Looked up by string_view too: every {"asset": guid} of a build asks.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, Entry*, KeyHash, std::equal_to<>> by_guid, by_address;
     std::map<std::string, Entry*, std::less<>> resources;
     std::vector<fs::path> roots;
     std::vector<ContentProblem> mount_problems;
@@ -403,7 +408,7 @@ struct AssetCatalog::Impl {
     }
 
     std::shared_ptr<Asset> acquire(std::string_view guid, LoadContext& ctx, std::vector<Entry*>& deps) {
-        const auto it = by_guid.find(std::string(guid));
+        const auto it = by_guid.find(guid);
         if (it == by_guid.end()) {
             ctx.error("dangling reference: no asset with GUID " + std::string(guid));
             return nullptr;
@@ -740,12 +745,12 @@ public:
     }
 
     std::string guid_of_address(std::string_view address) const override {
-        const auto it = impl_.by_address.find(std::string(address));
+        const auto it = impl_.by_address.find(address);
         return it == impl_.by_address.end() ? std::string() : it->second->guid;
     }
 
     std::optional<sys::JsonValue> template_root(std::string_view guid, LoadContext& ctx, std::string& name) override {
-        const auto it = impl_.by_guid.find(std::string(guid));
+        const auto it = impl_.by_guid.find(guid);
         if (it == impl_.by_guid.end()) {
             ctx.error("dangling reference: no template with GUID " + std::string(guid));
             return std::nullopt;
