@@ -29,18 +29,21 @@ const CameraState& VirtualCamera::evaluate(float dt) {
     s.raw_position = transform().position();
     s.raw_orientation = transform().rotation();
     owner().components(scratch_);
+    parts_.clear();
+    for (Component* c : scratch_) {
+        auto* step = dynamic_cast<ICameraStage*>(c);
+        auto* extension = dynamic_cast<ICameraExtension*>(c);
+        if (step || extension) parts_.push_back(Part{c, step, extension});
+    }
     for (const CameraStage stage : {CameraStage::Body, CameraStage::Noise}) {
-        for (Component* c : scratch_) {
-            auto* step = dynamic_cast<ICameraStage*>(c);
-            if (step && c->enabled() && step->stage() == stage) {
-                step->mutate(s, dt);
+        for (const Part& p : parts_) {
+            if (p.stage && p.component->enabled() && p.stage->stage() == stage) {
+                p.stage->mutate(s, dt);
                 break;
             }
         }
-        for (Component* c : scratch_) {
-            auto* extension = dynamic_cast<ICameraExtension*>(c);
-            if (extension && c->enabled()) extension->post_stage(*this, stage, s, dt);
-        }
+        for (const Part& p : parts_)
+            if (p.extension && p.component->enabled()) p.extension->post_stage(*this, stage, s, dt);
     }
     state_ = s;
     return state_;

@@ -9,6 +9,8 @@
 namespace plat {
 
 class CamrigModule;
+class ICameraExtension;
+class ICameraStage;
 
 // A candidate view for the brains. It is live exactly while it is active and enabled in the
 // scene; the brain picks among the live ones by priority. Its pipeline starts from the
@@ -41,7 +43,15 @@ private:
     CamrigModule* module_ = nullptr;
     std::uint64_t activation_ = 0;
     CameraState state_;
+    // The object's components with their two roles, cast once per evaluation rather than once
+    // per stage and role.
+    struct Part {
+        Component* component = nullptr;
+        ICameraStage* stage = nullptr;
+        ICameraExtension* extension = nullptr;
+    };
     std::vector<Component*> scratch_;
+    std::vector<Part> parts_;
 };
 
 }  // namespace plat
