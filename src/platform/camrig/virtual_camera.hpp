@@ -43,14 +43,17 @@ private:
     CamrigModule* module_ = nullptr;
     std::uint64_t activation_ = 0;
     CameraState state_;
-    // The object's components with their two roles, cast once per evaluation rather than once
-    // per stage and role.
+    // The object's components with their two roles. The casts are kept while the object's
+    // component list is the one they were made for (compared through handles, so a component
+    // gone, or a new one at its address, never matches); the pipeline runs every frame.
     struct Part {
         Component* component = nullptr;
         ICameraStage* stage = nullptr;
         ICameraExtension* extension = nullptr;
     };
+    void refresh_parts();
     std::vector<Component*> scratch_;
+    std::vector<Handle<Component>> parts_of_;
     std::vector<Part> parts_;
 };
 

@@ -69,6 +69,43 @@ TEST(CameraPipeline, BodyThenExtensionsThenNoiseThenExtensionsAndTheResultIsTheO
     g_calls = nullptr;
 }
 
+class Lift final : public Component, public ICameraStage {
+public:
+    CameraStage stage() const override { return CameraStage::Body; }
+    void mutate(CameraState& s, float) override { s.raw_position = Vec3(0, 7, 0); }
+};
+
+// The camera keeps what it found on its object between frames: a stage or extension added or
+// destroyed later must still reach the pipeline.
+TEST(CameraPipeline, StagesAndExtensionsAddedOrDestroyedLaterTakePart) {
+    std::vector<std::string> calls;
+    g_calls = &calls;
+    Engine engine;
+    SceneObject& out = engine.create_object("Output");
+    Camera& camera = out.add_component<Camera>();
+    out.add_component<CameraBrain>();
+    SceneObject& v = engine.create_object("Virtual");
+    v.add_component<VirtualCamera>();
+    engine.step(0.1f);
+    EXPECT_TRUE(calls.empty());
+
+    Body& body = v.add_component<Body>();
+    v.add_component<Extension>();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"body", "extension after body", "extension after noise"}));
+    EXPECT_EQ(camera.transform().position(), Vec3(1, 2, 23));
+
+    engine.destroy(body);
+    engine.step(0.1f);
+    calls.clear();
+    v.add_component<Lift>();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"extension after body", "extension after noise"}))
+        << "the destroyed body is gone";
+    EXPECT_EQ(camera.transform().position(), Vec3(0, 7, 20)) << "the new body places the camera";
+    g_calls = nullptr;
+}
+
 TEST(NoiseProfile, TheSignalSumsItsWavesAndDependsOnlyOnTimeAndSeed) {
     NoiseProfile p;
     p.position.x = {NoiseWave{1.0f, 2.0f, false}, NoiseWave{0.5f, 1.0f, true}};
