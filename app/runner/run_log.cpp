@@ -77,12 +77,7 @@ void RunLog::Record(const SharedData& shared) {
         _state = now;
         Fact(plat::format("state {0}", plat::enum_name(now)));
     }
-    std::vector<std::string> screens = _driver.active_screens();
-    for (const std::string& s : _screens)
-        if (std::find(screens.begin(), screens.end(), s) == screens.end()) Fact("hidden " + s);
-    for (const std::string& s : screens)
-        if (std::find(_screens.begin(), _screens.end(), s) == _screens.end()) Fact("shown " + s);
-    _screens = std::move(screens);
+    RecordScreens();
 
     RecordTimelines(systems->World());
     RecordPlayerAndGuard(systems->World());
@@ -106,6 +101,24 @@ void RunLog::Record(const SharedData& shared) {
     for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Pickup("keys", e.Amount);
 }
 
+// Most frames show the screens of the frame before: those are compared in place, and only a
+// change builds the new list.
+void RunLog::RecordScreens() {
+    std::size_t same = 0;
+    bool changed = false;
+    _driver.visit_active_screens([&](const plat::SceneObject& screen) {
+        if (!changed && same < _screens.size() && _screens[same] == screen.name()) ++same;
+        else changed = true;
+    });
+    if (!changed && same == _screens.size()) return;
+    std::vector<std::string> screens = _driver.active_screens();
+    for (const std::string& s : _screens)
+        if (std::find(screens.begin(), screens.end(), s) == screens.end()) Fact("hidden " + s);
+    for (const std::string& s : screens)
+        if (std::find(_screens.begin(), _screens.end(), s) == _screens.end()) Fact("shown " + s);
+    _screens = std::move(screens);
+}
+
 // The flow timelines that began playing this frame, by the entities playing them.
 void RunLog::RecordTimelines(plat::ecs::World& world) {
     using Timelines = common::DataTags::Timelines;
@@ -113,16 +126,20 @@ void RunLog::RecordTimelines(plat::ecs::World& world) {
         {Timelines::StartRun, "StartRun"},       {Timelines::RevivePrompt, "RevivePrompt"},
         {Timelines::ReviveToRun, "ReviveToRun"}, {Timelines::ReviveToEndRun, "ReviveToEndRun"},
         {Timelines::EndRun, "EndRun"},           {Timelines::RunTerminated, "RunTerminated"}};
-    std::set<std::pair<plat::ecs::Entity, std::int32_t>> playing;
+    // Sorted and without repeats; the two lists swap so that their storage is reused.
+    std::vector<std::pair<plat::ecs::Entity, std::int32_t>>& playing = _timelinesNow;
+    playing.clear();
     auto& pool = world.pool<TimelineComponent>();
     for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<TimelineComponent>()))
-        playing.emplace(e, pool.get(e).Tag);
-    for (const auto& [entity, tag] : playing) {
-        if (_timelines.contains({entity, tag})) continue;
+        playing.emplace_back(e, pool.get(e).Tag);
+    std::sort(playing.begin(), playing.end());
+    playing.erase(std::unique(playing.begin(), playing.end()), playing.end());
+    for (const auto& item : playing) {
+        if (std::binary_search(_timelines.begin(), _timelines.end(), item)) continue;
         for (const auto& [flow, name] : kFlow)
-            if (flow == tag) Fact(std::string("timeline ") + name);
+            if (flow == item.second) Fact(std::string("timeline ") + name);
     }
-    _timelines = std::move(playing);
+    std::swap(_timelines, playing);
 }
 
 // The player's entity appearing, and the guard's chase starting and stopping.

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +44,7 @@ public:
 private:
     void Record(const tubeway2::SharedData& shared);
     void Fact(const std::string& fact);
+    void RecordScreens();
     void RecordTimelines(plat::ecs::World& world);
     void RecordPlayerAndGuard(plat::ecs::World& world);
     void RunTotals(const std::string& what, const tubeway2::RunData& run);
@@ -58,7 +58,8 @@ private:
     std::vector<std::string> _canonical;
     std::vector<std::string> _screens;
     std::optional<tubeway2::GameState> _state;
-    std::set<std::pair<plat::ecs::Entity, std::int32_t>> _timelines;  // playing, with their tags
+    // Playing, with their tags, sorted; and the list being built for this frame.
+    std::vector<std::pair<plat::ecs::Entity, std::int32_t>> _timelines, _timelinesNow;
     bool _player = false;
     bool _guardFollowing = false;
     bool _coinsCredited = false;

@@ -244,9 +244,11 @@ void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level)
         if (!object) {
             // Destroyed behind the generation's back: nothing is left to return.
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+            _placedRoots.Erase(i);
             continue;
         }
-        if (auto* chunk = object->get_component<LevelChunkData>()) {
+        const PlacedRoots::Roots roots = _placedRoots.Of(i, *object);
+        if (LevelChunkData* chunk = roots.Chunk) {
             if (!(level.CurrentZ > chunk->EndAnchorWorldPosition().z + DespawnUnitDelay)) {
                 ++i;
                 continue;
@@ -255,9 +257,10 @@ void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level)
             chunk->Despawn(world, level);
             level.Pool->Despawn(*object);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+            _placedRoots.Erase(i);
             if (!level.TearDownObjects.empty()) chunk->TearDown(world, level.TearDownObjects);
             TearDownUnusedTemplates(level);
-        } else if (auto* scenery = object->get_component<EnvironmentChunkData>()) {
+        } else if (EnvironmentChunkData* scenery = roots.Scenery) {
             if (!(level.CurrentZ > scenery->EndAnchorWorldPosition().z + DespawnUnitDelay)) {
                 ++i;
                 continue;
@@ -265,6 +268,7 @@ void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level)
             scenery->Despawn(world, level);
             level.Pool->Despawn(*object);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+            _placedRoots.Erase(i);
             auto& tearDown = level.TearDownObjects;
             for (auto it = tearDown.begin(); it != tearDown.end(); ++it) {
                 if (it->try_get() != object) continue;
@@ -276,6 +280,7 @@ void LevelGenerationSystem::DespawnPassedChunks(LevelGenerationComponent& level)
             ++i;
         }
     }
+    _placedRoots.Truncate(objects.size());
 }
 
 }  // namespace zarn::tubeway2

@@ -9,6 +9,7 @@
 #include "core/ecs/ecs_system.hpp"
 #include "core/hashing/deterministic_randomizer.hpp"
 #include "core/log/log.hpp"
+#include "level/generation/placed_roots.hpp"
 #include "level/model/environment/environment_chunk.hpp"
 #include "level/model/environment/environment_sub_district.hpp"
 #include "level/model/level_generation_component.hpp"
@@ -77,6 +78,7 @@ private:
     std::vector<EnvironmentChunk> _environmentChunks;
     plat::Handle<EnvironmentSubDistrict> _lastSubDistrict;
     plat::Handle<plat::SceneObject> _environmentRoot;
+    PlacedRoots _placedRoots;  // of the placed objects of the level walked last
     std::shared_ptr<common::DeterministicRandomizer> _randomizer;
     bool _reportedNoTheme = false;
     // The theme's district could not be read; asked again when the theme changes.

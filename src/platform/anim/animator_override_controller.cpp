@@ -24,7 +24,7 @@ void AnimatorOverrideController::set_runtime_animator_controller(std::shared_ptr
         if (at == this)
             throw InvalidOperationException("The override controller '" + name() +
                                             "' cannot be based on itself, directly or through other overrides.");
-        const auto* over = dynamic_cast<const AnimatorOverrideController*>(at);
+        const auto* over = at->as_override();
         at = over ? over->base_.get() : nullptr;
     }
     base_ = std::move(base);
@@ -33,7 +33,7 @@ void AnimatorOverrideController::set_runtime_animator_controller(std::shared_ptr
 const AnimatorController* AnimatorOverrideController::root() const noexcept {
     const RuntimeAnimatorController* at = base_.get();
     for (int i = 0; at && i < kMaxChain; ++i) {
-        const auto* over = dynamic_cast<const AnimatorOverrideController*>(at);
+        const auto* over = at->as_override();
         if (!over) return at->root();
         at = over->base_.get();
     }
@@ -53,7 +53,7 @@ std::shared_ptr<AnimationClip> AnimatorOverrideController::effective_clip(
     const AnimatorOverrideController* at = this;
     for (int i = 0; at && i < kMaxChain; ++i) {
         if (std::shared_ptr<AnimationClip> own = at->override_of(original)) return own;
-        at = dynamic_cast<const AnimatorOverrideController*>(at->base_.get());
+        at = at->base_ ? at->base_->as_override() : nullptr;
     }
     return original;
 }

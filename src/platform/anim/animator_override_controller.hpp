@@ -45,6 +45,7 @@ public:
     void merge_overrides(const AnimatorOverrideController& source);
 
     const AnimatorController* root() const noexcept override;
+    const AnimatorOverrideController* as_override() const noexcept override { return this; }
     std::shared_ptr<AnimationClip> effective_clip(const std::shared_ptr<AnimationClip>& original) const override;
 
     static void reflect(TypeBuilder<AnimatorOverrideController>& t);

@@ -9,6 +9,7 @@ namespace plat {
 
 class AnimationClip;
 class AnimatorController;
+class AnimatorOverrideController;
 
 // What an animator plays: an animator controller, or an override controller on top of one.
 class RuntimeAnimatorController : public Asset {
@@ -18,6 +19,9 @@ public:
     virtual const AnimatorController* root() const noexcept = 0;
     // The clip played in place of a clip of the root controller.
     virtual std::shared_ptr<AnimationClip> effective_clip(const std::shared_ptr<AnimationClip>& original) const = 0;
+    // This controller as an override controller, else null. Walks along a chain of overrides
+    // run for every parameter an animator is given; a virtual call is cheaper there than a cast.
+    virtual const AnimatorOverrideController* as_override() const noexcept { return nullptr; }
     // The clips played, in the root controller's clip order (each original once).
     std::vector<std::shared_ptr<AnimationClip>> animation_clips() const;
 };

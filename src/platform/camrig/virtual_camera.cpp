@@ -1,5 +1,7 @@
 #include "platform/camrig/virtual_camera.hpp"
 
+#include <algorithm>
+
 #include "platform/camrig/camera_stage.hpp"
 #include "platform/camrig/camrig_module.hpp"
 #include "platform/engine/engine.hpp"
@@ -28,22 +30,33 @@ const CameraState& VirtualCamera::evaluate(float dt) {
     s.lens = lens;
     s.raw_position = transform().position();
     s.raw_orientation = transform().rotation();
-    owner().components(scratch_);
+    refresh_parts();
     for (const CameraStage stage : {CameraStage::Body, CameraStage::Noise}) {
-        for (Component* c : scratch_) {
-            auto* step = dynamic_cast<ICameraStage*>(c);
-            if (step && c->enabled() && step->stage() == stage) {
-                step->mutate(s, dt);
+        for (const Part& p : parts_) {
+            if (p.stage && p.component->enabled() && p.stage->stage() == stage) {
+                p.stage->mutate(s, dt);
                 break;
             }
         }
-        for (Component* c : scratch_) {
-            auto* extension = dynamic_cast<ICameraExtension*>(c);
-            if (extension && c->enabled()) extension->post_stage(*this, stage, s, dt);
-        }
+        for (const Part& p : parts_)
+            if (p.extension && p.component->enabled()) p.extension->post_stage(*this, stage, s, dt);
     }
     state_ = s;
     return state_;
+}
+
+void VirtualCamera::refresh_parts() {
+    owner().components(scratch_);
+    const bool same = std::equal(scratch_.begin(), scratch_.end(), parts_of_.begin(), parts_of_.end(),
+                                 [](Component* now, const Handle<Component>& seen) { return now == seen.try_get(); });
+    if (same) return;
+    parts_of_.assign(scratch_.begin(), scratch_.end());
+    parts_.clear();
+    for (Component* c : scratch_) {
+        auto* step = dynamic_cast<ICameraStage*>(c);
+        auto* extension = dynamic_cast<ICameraExtension*>(c);
+        if (step || extension) parts_.push_back(Part{c, step, extension});
+    }
 }
 
 void VirtualCamera::reflect(TypeBuilder<VirtualCamera>& t) {

@@ -9,6 +9,8 @@
 namespace plat {
 
 class CamrigModule;
+class ICameraExtension;
+class ICameraStage;
 
 // A candidate view for the brains. It is live exactly while it is active and enabled in the
 // scene; the brain picks among the live ones by priority. Its pipeline starts from the
@@ -41,7 +43,18 @@ private:
     CamrigModule* module_ = nullptr;
     std::uint64_t activation_ = 0;
     CameraState state_;
+    // The object's components with their two roles. The casts are kept while the object's
+    // component list is the one they were made for (compared through handles, so a component
+    // gone, or a new one at its address, never matches); the pipeline runs every frame.
+    struct Part {
+        Component* component = nullptr;
+        ICameraStage* stage = nullptr;
+        ICameraExtension* extension = nullptr;
+    };
+    void refresh_parts();
     std::vector<Component*> scratch_;
+    std::vector<Handle<Component>> parts_of_;
+    std::vector<Part> parts_;
 };
 
 }  // namespace plat

@@ -128,9 +128,14 @@ void PhysicsWorld::sync() {
             for (Entry& e : entries_)
                 if (e.under_controller) refresh(e);
         } else {
+            const bool forced = synced_stamp_ == 0;  // membership of controllers changed
             for (Entry& e : entries_) {
+                const Transform* root = e.root.try_get();
+                if (!forced && root && root->subtree_change_stamp() <= synced_stamp_) continue;
                 refresh(e);
                 e.under_controller = moves_with_controller(*e.collider);
+                Transform& top = e.collider->transform().root();
+                if (root != &top) e.root = top;
             }
         }
         synced_stamp_ = now;

@@ -18,6 +18,7 @@ namespace plat {
 
 class CharacterController;
 class Collider;
+class Transform;
 struct WorldShape;
 
 // The physics of one engine: the colliders active in its scene, the queries over them, the
@@ -86,6 +87,10 @@ private:
         InstanceId id = 0;
         Bounds bounds;
         bool under_controller = false;  // moves with a character controller's object
+        // The top of the collider's hierarchy at its last refresh: while that tree's subtree
+        // stamp is no newer than the last sync, nothing on the collider's parent chain moved or
+        // was re-parented, so a sync skips the entry without walking the chain.
+        Handle<Transform> root;
     };
     struct TriggerContacts {
         CharacterController* controller = nullptr;

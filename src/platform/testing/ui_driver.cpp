@@ -178,12 +178,20 @@ bool UiDriver::is_shown(std::string_view path) const {
 
 std::vector<std::string> UiDriver::active_screens() const {
     std::vector<std::string> out;
-    for (Canvas* canvas : UiModule::of(engine_).canvases())
-        for (const Transform* layer : canvas->transform().children())
-            if (layer->owner().active_self())
-                for (const Transform* screen : layer->children())
-                    if (screen->owner().active_self()) out.push_back(screen->owner().name());
+    visit_active_screens([&](const SceneObject& screen) { out.push_back(screen.name()); });
     return out;
+}
+
+void UiDriver::visit_active_screens(const std::function<void(const SceneObject&)>& visit) const {
+    for (Canvas* canvas : UiModule::of(engine_).canvases()) {
+        const Transform& root = canvas->transform();
+        for (std::size_t i = 0; i < root.child_count(); ++i) {
+            const Transform& layer = root.child(i);
+            if (!layer.owner().active_self()) continue;
+            for (std::size_t j = 0; j < layer.child_count(); ++j)
+                if (const SceneObject& screen = layer.child(j).owner(); screen.active_self()) visit(screen);
+        }
+    }
 }
 
 std::string UiDriver::dump() const {

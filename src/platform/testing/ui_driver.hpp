@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     bool is_shown(std::string_view path) const;
     // The names of the active screens, in draw order.
     std::vector<std::string> active_screens() const;
+    // The active screens in the same order, for callers that compare them every frame and need
+    // no copy of their names.
+    void visit_active_screens(const std::function<void(const SceneObject&)>& visit) const;
     // The visible screens as JSON: each screen's active objects with their screen rectangles
     // and, where they have them, text, interactable, on and value.
     std::string dump() const;

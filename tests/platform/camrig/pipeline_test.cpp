@@ -42,14 +42,28 @@ public:
     }
 };
 
-TEST(CameraPipeline, BodyThenExtensionsThenNoiseThenExtensionsAndTheResultIsTheOutput) {
+class Lift final : public Component, public ICameraStage {
+public:
+    CameraStage stage() const override { return CameraStage::Body; }
+    void mutate(CameraState& s, float) override { s.raw_position = Vec3(0, 7, 0); }
+};
+
+// An output camera with its brain, and the object of the virtual camera; calls records the
+// stages and extensions run.
+class CameraPipeline : public ::testing::Test {
+protected:
+    CameraPipeline() { g_calls = &calls; }
+    ~CameraPipeline() override { g_calls = nullptr; }
+
     std::vector<std::string> calls;
-    g_calls = &calls;
     Engine engine;
     SceneObject& out = engine.create_object("Output");
     Camera& camera = out.add_component<Camera>();
-    out.add_component<CameraBrain>();
+    CameraBrain& brain = out.add_component<CameraBrain>();
     SceneObject& v = engine.create_object("Virtual");
+};
+
+TEST_F(CameraPipeline, BodyThenExtensionsThenNoiseThenExtensionsAndTheResultIsTheOutput) {
     // Added in another order than they run.
     v.add_component<Extension>();
     v.add_component<Noise>();
@@ -66,7 +80,29 @@ TEST(CameraPipeline, BodyThenExtensionsThenNoiseThenExtensionsAndTheResultIsTheO
     engine.step(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"body"})) << "disabled stages and extensions are skipped";
     EXPECT_EQ(camera.transform().position(), Vec3(1, 2, 3));
-    g_calls = nullptr;
+}
+
+// The camera keeps what it found on its object between frames: a stage or extension added or
+// destroyed later must still reach the pipeline.
+TEST_F(CameraPipeline, StagesAndExtensionsAddedOrDestroyedLaterTakePart) {
+    v.add_component<VirtualCamera>();
+    engine.step(0.1f);
+    EXPECT_TRUE(calls.empty());
+
+    Body& body = v.add_component<Body>();
+    v.add_component<Extension>();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"body", "extension after body", "extension after noise"}));
+    EXPECT_EQ(camera.transform().position(), Vec3(1, 2, 23));
+
+    engine.destroy(body);
+    engine.step(0.1f);
+    calls.clear();
+    v.add_component<Lift>();
+    engine.step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"extension after body", "extension after noise"}))
+        << "the destroyed body is gone";
+    EXPECT_EQ(camera.transform().position(), Vec3(0, 7, 20)) << "the new body places the camera";
 }
 
 TEST(NoiseProfile, TheSignalSumsItsWavesAndDependsOnlyOnTimeAndSeed) {

@@ -134,6 +134,42 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedEarlierInTheFrame) {
     ASSERT_TRUE(hit) << "a resized collider is seen at its new size";
 }
 
+// A query after a move elsewhere must still see changes deep in an untouched-looking tree: a
+// grandparent's move, a re-parenting out of a tree (then that tree moving) and into another.
+TEST_F(PhysicsTest, QueriesSeeMovesAndReparentingAnywhereInAHierarchy) {
+    SceneObject& left = engine.create_object("Left");
+    SceneObject& middle = engine.create_object("Middle", &left.transform());
+    SceneObject& leaf = engine.create_object("Leaf", &middle.transform());
+    leaf.add_component<SphereCollider>().set_radius(0.5f);
+    SceneObject& right = engine.create_object("Right");
+    right.transform().set_position(Vec3(0, 0, 50));
+    BoxCollider& other = box("Other", Vec3(-0.5f), Vec3(0.5f));
+    const auto hitsLeafAt = [&](const Vec3& p) {
+        const auto hit = world.raycast(p + Vec3(0, 5, 0), Vec3(0, -1, 0));
+        return hit && hit->collider->owner().name() == "Leaf";
+    };
+    ASSERT_TRUE(hitsLeafAt(Vec3(0)));
+
+    other.transform().set_position(Vec3(30, 0, 0));
+    ASSERT_TRUE(hitsLeafAt(Vec3(0))) << "an unrelated move leaves the leaf where it is";
+    left.transform().set_position(Vec3(10, 0, 0));
+    EXPECT_TRUE(hitsLeafAt(Vec3(10, 0, 0))) << "the root's move reaches the grandchild";
+    middle.transform().set_local_position(Vec3(0, 0, 5));
+    EXPECT_TRUE(hitsLeafAt(Vec3(10, 0, 5))) << "a middle link's move reaches it";
+
+    middle.transform().set_parent(&right.transform(), false);
+    EXPECT_TRUE(hitsLeafAt(Vec3(0, 0, 55))) << "it moved with its new tree";
+    left.transform().set_position(Vec3(-10, 0, 0));
+    EXPECT_TRUE(hitsLeafAt(Vec3(0, 0, 55))) << "the old tree's move no longer carries it";
+    right.transform().set_position(Vec3(0, 0, 70));
+    EXPECT_TRUE(hitsLeafAt(Vec3(0, 0, 75))) << "the new tree's move does";
+    left.destroy();
+    other.transform().set_position(Vec3(40, 0, 0));
+    EXPECT_TRUE(hitsLeafAt(Vec3(0, 0, 75))) << "the old tree is gone";
+    right.transform().set_position(Vec3(0, 0, 90));
+    EXPECT_TRUE(hitsLeafAt(Vec3(0, 0, 95)));
+}
+
 TEST_F(PhysicsTest, CollidersMovingWithAControllerFollowIt) {
     ground();
     CharacterController& c = runner(Vec3(0, 0.08f, 0));

@@ -23,6 +23,13 @@ public:
     virtual plat::Vec3 EndAnchorWorldPosition() const;
 
     static void reflect(plat::TypeBuilder<EnvironmentChunkData>& t);
+
+private:
+    // The generation asks every placed piece for its end each frame, and pieces seldom move: the
+    // answer is kept while the piece's pose (and its parents') and its length stay as they were.
+    mutable plat::Vec3 _endWorld{0.0f};
+    mutable std::uint64_t _endWorldStamp = 0;  // the change stamp it was computed at; 0: never
+    mutable std::int32_t _endWorldLength = 0;
 };
 
 }  // namespace zarn::tubeway2
