@@ -239,6 +239,46 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPass) {
         << "a component disabled before its start pass starts once it is enabled";
 }
 
+// Has late_update only, and attaches a detached tree from it once, if given one.
+class LateAttacher : public Component {
+public:
+    LateAttacher(std::string tag, std::unique_ptr<SceneObject> tree) : tag_(std::move(tag)), tree_(std::move(tree)) {}
+
+protected:
+    void late_update() override {
+        Tracer::sink->add(tag_ + ".late");
+        if (tree_) engine()->attach(std::move(tree_));
+    }
+
+private:
+    std::string tag_;
+    std::unique_ptr<SceneObject> tree_;
+};
+
+// The per-frame passes go only to the components whose class has the callback, and in creation
+// order: a tree made before others but attached after them (here from inside a pass, so from the
+// next pass on) takes its place ahead of them.
+TEST_F(LifecycleTest, PerFrameCallbacksGoInCreationOrderToTheComponentsThatHaveThem) {
+    auto old = SceneObject::create_detached("Old");
+    old->add_component<Tracer>("Old");
+    SceneObject& a = traced("A");
+    a.add_component<LateAttacher>("X", std::move(old));
+    traced("B");
+    trace.take();
+
+    const float fixed = engine.time().fixed_delta;
+    engine.step(fixed);  // its fixed step comes before anything has started
+    EXPECT_EQ(trace.take(), (Log{"A.start", "B.start", "A.update", "B.update", "A.late", "X.late", "Old.awake",
+                                 "Old.enable", "B.late"}))
+        << "the tree attached during the late pass is not in it";
+    engine.step(fixed);
+    EXPECT_EQ(trace.take(), (Log{"A.fixed", "B.fixed", "Old.start", "Old.update", "A.update", "B.update", "Old.late",
+                                 "A.late", "X.late", "B.late"}));
+    engine.step(fixed);
+    EXPECT_EQ(trace.take(), (Log{"Old.fixed", "A.fixed", "B.fixed", "Old.update", "A.update", "B.update", "Old.late",
+                                 "A.late", "X.late", "B.late"}));
+}
+
 TEST_F(LifecycleTest, DestroyedObjectsExistUntilTheEndOfTheFrame) {
     SceneObject& p = traced("P");
     SceneObject& q = traced("Q", &p.transform());
