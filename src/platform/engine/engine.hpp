@@ -258,7 +258,7 @@ std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
                 out.push_back(&o);
             } else {
                 for (Component* c : o.components())
-                    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+                    if (T* t = detail::component_as<T>(c)) out.push_back(t);
             }
         },
         include_inactive);

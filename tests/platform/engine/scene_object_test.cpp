@@ -510,6 +510,74 @@ TEST_F(TransformTest, ComponentSearchFollowsEngineOrder) {
     EXPECT_EQ(c.get_component<Tracer>()->get_component<Transform>(), &c.transform());
 }
 
+// Lookups by type are answered per class after the first time: every later answer must still be
+// what a dynamic_cast gives, for exact classes, bases, interfaces and classes that are none of them.
+TEST_F(TransformTest, ComponentLookupsAnswerAsTheClassesAreWhateverWasAskedBefore) {
+    struct Marked {
+        virtual ~Marked() = default;
+    };
+    struct Base : Component {};
+    struct Derived : Base, Marked {};
+    struct Other : Component {};
+    SceneObject& x = engine.create_object("x");
+    Derived& xd = x.add_component<Derived>();
+    Other& xo = x.add_component<Other>();
+    SceneObject& y = engine.create_object("y");
+    Other& yo = y.add_component<Other>();
+    Base& yb = y.add_component<Base>();
+    SceneObject& z = engine.create_object("z");
+    for (int round = 0; round < 2; ++round) {
+        const std::string when = round == 0 ? "first asked" : "asked again";
+        EXPECT_EQ(x.get_component<Base>(), static_cast<Base*>(&xd)) << when;
+        EXPECT_EQ(x.get_component<Derived>(), &xd) << when;
+        EXPECT_EQ(x.get_component<Marked>(), static_cast<Marked*>(&xd)) << when;
+        EXPECT_EQ(x.get_component<Other>(), &xo) << when;
+        EXPECT_EQ(y.get_component<Base>(), &yb) << when;
+        EXPECT_EQ(y.get_component<Derived>(), nullptr) << when;
+        EXPECT_EQ(y.get_component<Marked>(), nullptr) << when;
+        EXPECT_EQ(y.get_component<Other>(), &yo) << when;
+        EXPECT_EQ(z.get_component<Base>(), nullptr) << when;
+        EXPECT_EQ(y.get_components<Component>(), (std::vector<Component*>{&y.transform(), &yo, &yb})) << when;
+        EXPECT_EQ(engine.find_objects_of_type<Base>(), (std::vector<Base*>{&xd, &yb})) << when;
+    }
+}
+
+// A cached world pose (a collider's shape) asks its transform's world stamp whether it still
+// holds: every change of its own pose or of an ancestor's, or of which ancestors it has, must
+// show, and nothing else.
+TEST_F(TransformTest, TheWorldStampSeesEveryChangeUpTheChainAndNothingElse) {
+    SceneObject& root = engine.create_object("root");
+    SceneObject& mid = root.create_child("mid");
+    SceneObject& leaf = mid.create_child("leaf");
+    SceneObject& sibling = mid.create_child("sibling");
+    SceneObject& other = engine.create_object("other");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool leaf_sees;
+    };
+    const std::vector<Case> cases = {
+        {"it moves", [&] { leaf.transform().set_local_position(Vec3(1, 0, 0)); }, true},
+        {"its parent turns", [&] { mid.transform().set_local_euler_angles(Vec3(0, 90, 0)); }, true},
+        {"the root scales", [&] { root.transform().set_local_scale(Vec3(2.0f)); }, true},
+        {"a sibling moves", [&] { sibling.transform().set_position(Vec3(0, 3, 0)); }, false},
+        {"an object elsewhere moves", [&] { other.transform().set_position(Vec3(5, 0, 0)); }, false},
+        {"a child of it comes", [&] { leaf.create_child("below"); }, false},
+        {"its parent moves under another object", [&] { mid.transform().set_parent(&other.transform(), false); }, true},
+        {"the new grandparent moves", [&] { other.transform().set_position(Vec3(6, 0, 0)); }, true},
+        {"the old grandparent moves", [&] { root.transform().set_position(Vec3(0, 0, 1)); }, false},
+        {"it moves to the root", [&] { leaf.transform().set_parent(nullptr); }, true},
+        {"its old parent moves", [&] { mid.transform().set_position(Vec3(0, 0, 2)); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = leaf.transform().world_change_stamp();
+        (void)mid.transform().world_change_stamp();
+        c.change();
+        EXPECT_EQ(leaf.transform().world_change_stamp() > before, c.leaf_sees) << c.name;
+        EXPECT_LE(leaf.transform().world_change_stamp(), Transform::last_change_stamp()) << c.name;
+    }
+}
+
 // A cache of a whole subtree (a canvas's hit list) asks its root's subtree stamp whether
 // anything below moved or changed order; a change elsewhere leaves it alone.
 TEST_F(TransformTest, TheSubtreeStampSeesEveryChangeBelowAndNothingElse) {
