@@ -56,7 +56,18 @@ Engine::~Engine() {
     teardown();
     // Waits still pending end canceled while the modules whose coroutines await them still exist.
     runtime_.reset();
-    while (!modules_.empty()) modules_.pop_back();
+    while (!modules_.empty()) {
+        // Out of the list before its destructor runs, which may still look modules up.
+        std::unique_ptr<EngineModule> last = std::move(modules_.back());
+        modules_.pop_back();
+        ++modules_version_;
+        last.reset();
+    }
+}
+
+Engine::ModuleLookup& Engine::module_lookup(std::size_t slot) const {
+    if (slot >= module_lookups_.size()) module_lookups_.resize(slot + 1);
+    return module_lookups_[slot];
 }
 
 async::MainThreadDispatcher& Engine::dispatcher() noexcept { return runtime_->main(); }
@@ -151,6 +162,9 @@ void Engine::register_component(Component& c) {
     } else {
         live_.insert(std::lower_bound(live_.begin(), live_.end(), &c, id_less), &c);
     }
+    if (!(c.no_frame_callback_ & Component::kNoUpdate)) updates_.add(c);
+    if (!(c.no_frame_callback_ & Component::kNoLateUpdate)) late_updates_.add(c);
+    if (!(c.no_frame_callback_ & Component::kNoFixedUpdate)) fixed_updates_.add(c);
 }
 
 void Engine::unregister_component(Component& c) {
@@ -158,6 +172,9 @@ void Engine::unregister_component(Component& c) {
     c.registered_ = false;
     const auto it = std::lower_bound(live_.begin(), live_.end(), &c, id_less);
     if (it != live_.end() && *it == &c) live_.erase(it);
+    updates_.remove(c);
+    late_updates_.remove(c);
+    fixed_updates_.remove(c);
 }
 
 void Engine::component_added(Component& c) {
@@ -312,6 +329,9 @@ void Engine::teardown() noexcept {
     }
     roots_.clear();
     live_.clear();
+    updates_.clear();
+    late_updates_.clear();
+    fixed_updates_.clear();
     start_queue_.clear();
     destroy_queue_.clear();
 }
@@ -419,12 +439,7 @@ void Engine::step(float dt) {
             fixed_time_ += fixed;
             time_.delta = time_.fixed_delta;
             time_.time = static_cast<float>(fixed_time_);
-            each_live_component(
-                [](Component& c) {
-                    return !(c.no_frame_callback_ & Component::kNoFixedUpdate) && c.started_ &&
-                           c.is_active_and_enabled();
-                },
-                [](Component& c) { c.fixed_update(); });
+            frame_pass(fixed_updates_, Component::kNoFixedUpdate, [](Component& c) { c.fixed_update(); });
             notify_modules(Phase::FixedStep);
         }
         time_.delta = frame_delta;
@@ -436,11 +451,7 @@ void Engine::step(float dt) {
     notify_modules(Phase::Start);
 
     phase_ = Phase::Update;
-    each_live_component(
-        [](Component& c) {
-            return !(c.no_frame_callback_ & Component::kNoUpdate) && c.started_ && c.is_active_and_enabled();
-        },
-        [](Component& c) { c.update(); });
+    frame_pass(updates_, Component::kNoUpdate, [](Component& c) { c.update(); });
     notify_modules(Phase::Update);
 
     phase_ = Phase::MainThreadPump;
@@ -465,11 +476,7 @@ void Engine::step(float dt) {
     notify_modules(Phase::LateStart);
 
     phase_ = Phase::LateUpdate;
-    each_live_component(
-        [](Component& c) {
-            return !(c.no_frame_callback_ & Component::kNoLateUpdate) && c.started_ && c.is_active_and_enabled();
-        },
-        [](Component& c) { c.late_update(); });
+    frame_pass(late_updates_, Component::kNoLateUpdate, [](Component& c) { c.late_update(); });
     notify_modules(Phase::LateUpdate);
 
     run_phase(Phase::Camera);
@@ -516,6 +523,18 @@ void Engine::each_live_component(Pick&& pick, Call&& call) {
     snapshot.assign(live_.begin(), live_.end());
     for (Component* c : snapshot)
         if (c->registered_ && !c->dying_ && pick(*c)) guarded([&] { call(*c); });
+}
+
+template <class Call>
+void Engine::frame_pass(CallbackList& list, std::uint8_t left_out, Call&& call) {
+    // Components added by a callback join from the next pass; nothing is deleted before the end
+    // of the frame. The first call of a callback the class leaves out takes it off the list.
+    list.walk(
+        [&](Component& c) {
+            if (!(c.no_frame_callback_ & left_out) && !c.dying_ && c.started_ && c.is_active_and_enabled())
+                guarded([&] { call(c); });
+        },
+        [left_out](const Component& c) { return (c.no_frame_callback_ & left_out) != 0; });
 }
 
 void Engine::start_pass() {

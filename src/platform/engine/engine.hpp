@@ -12,6 +12,7 @@
 #include "platform/async/context.hpp"
 #include "platform/base/random.hpp"
 #include "platform/base/time.hpp"
+#include "platform/engine/callback_list.hpp"
 #include "platform/engine/frame_snapshot.hpp"
 #include "platform/engine/module.hpp"
 #include "platform/engine/scene_object.hpp"
@@ -126,14 +127,22 @@ public:
         static_assert(std::is_base_of_v<EngineModule, T>);
         T& ref = *module;
         modules_.push_back(std::move(module));
+        ++modules_version_;
         return ref;
     }
     // The first module that is a T, or null.
     template <class T>
     T* module() const {
-        for (const auto& m : modules_)
-            if (T* t = dynamic_cast<T*>(m.get())) return t;
-        return nullptr;
+        // Asked behind every `X::of(engine)`, many times a frame: each type's answer is kept
+        // until the module list changes.
+        ModuleLookup& kept = module_lookup(detail::module_type_slot<T>());
+        if (kept.version != modules_version_) {
+            T* found = nullptr;
+            for (const auto& m : modules_)
+                if ((found = dynamic_cast<T*>(m.get()))) break;
+            kept = {modules_version_, found};
+        }
+        return static_cast<T*>(kept.module);
     }
 
     // Headless by default: a NullBackend. The render phase builds a snapshot and presents it
@@ -175,6 +184,8 @@ private:
     void notify_modules(Phase phase);
     template <class Pick, class Call>
     void each_live_component(Pick&& pick, Call&& call);
+    template <class Call>
+    void frame_pass(CallbackList& list, std::uint8_t left_out, Call&& call);
     void start_pass();
     void apply_notices();
     void destroy_pending();
@@ -201,6 +212,13 @@ private:
     Scenes scenes_;
     std::unique_ptr<TypeRegistry> registry_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    struct ModuleLookup {
+        std::uint64_t version = 0;
+        void* module = nullptr;  // the T* found, or null
+    };
+    ModuleLookup& module_lookup(std::size_t slot) const;
+    std::uint64_t modules_version_ = 1;                 // changes with every module added or removed
+    mutable std::vector<ModuleLookup> module_lookups_;  // by detail::module_type_slot
     std::unique_ptr<IRenderBackend> backend_;
     FrameSnapshot snapshot_;  // reused from frame to frame
     std::int64_t snapshots_built_ = 0;
@@ -213,6 +231,8 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> live_;  // in the scene, by instance id (= creation order)
+    // The live components whose class may have each per-frame callback, in the same order.
+    CallbackList updates_, late_updates_, fixed_updates_;
     std::vector<Handle<Component>> start_queue_;
     std::vector<Handle<Object>> destroy_queue_;
     // Reused buffers of sync_subtree, one pair per nesting level (an enable callback may activate
@@ -238,7 +258,7 @@ std::vector<T*> Engine::find_objects_of_type(bool include_inactive) const {
                 out.push_back(&o);
             } else {
                 for (Component* c : o.components())
-                    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+                    if (T* t = detail::component_as<T>(c)) out.push_back(t);
             }
         },
         include_inactive);

@@ -1,5 +1,7 @@
 #include "platform/engine/module.hpp"
 
+#include <atomic>
+
 namespace plat {
 
 std::string_view enum_name(Phase phase) {
@@ -22,5 +24,12 @@ std::string_view enum_name(Phase phase) {
     }
     return {};
 }
+
+namespace detail {
+std::size_t next_module_type_slot() noexcept {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace detail
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace plat {
@@ -27,6 +28,16 @@ enum class Phase {
 };
 
 std::string_view enum_name(Phase phase);
+
+namespace detail {
+std::size_t next_module_type_slot() noexcept;
+// A small number per module type, for the engine's kept module lookups.
+template <class T>
+std::size_t module_type_slot() noexcept {
+    static const std::size_t slot = next_module_type_slot();
+    return slot;
+}
+}  // namespace detail
 
 // A part of the engine that later layers add (input, physics, animation, camera, audio,
 // render, UI ...). In each phase the engine does its own work first, then calls every module

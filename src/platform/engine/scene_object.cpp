@@ -335,9 +335,11 @@ void Transform::mark_subtree_changed(std::uint64_t stamp) noexcept {
 }
 
 std::uint64_t Transform::world_change_stamp() const noexcept {
-    std::uint64_t stamp = changed_;
-    for (const Transform* t = parent(); t; t = t->parent()) stamp = std::max(stamp, t->changed_);
-    return stamp;
+    if (world_stamp_at_ == s_last_change_) return world_stamp_;
+    const Transform* p = parent();
+    world_stamp_ = p ? std::max(changed_, p->world_change_stamp()) : changed_;
+    world_stamp_at_ = s_last_change_;
+    return world_stamp_;
 }
 
 Mat4 Transform::local_to_world() const {

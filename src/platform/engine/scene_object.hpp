@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,11 @@ private:
     inline static std::uint64_t s_last_change_ = 0;
     std::uint64_t changed_ = ++s_last_change_;
     std::uint64_t subtree_changed_ = changed_;
+    // world_change_stamp is asked for every collider on every physics query: the answer is kept
+    // while no transform anywhere has changed (every change takes a new stamp), and worked out
+    // from the parent's kept answer otherwise.
+    mutable std::uint64_t world_stamp_ = 0;
+    mutable std::uint64_t world_stamp_at_ = 0;  // s_last_change_ when world_stamp_ was worked out
     bool derived_position_ = false;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -314,6 +320,30 @@ private:
 };
 
 namespace detail {
+// The component as a T, or null, as a dynamic_cast answers. Components are looked up by type many
+// times a frame, and a failing dynamic_cast walks the class's bases comparing type names; whether
+// a class is a T is the same for all its objects, so the answer is kept per class (per thread).
+template <class T>
+T* component_as(Component* c) {
+    enum class Is : unsigned char { Not, Exactly, Derived };
+    struct Known {
+        const std::type_info* type;
+        Is is;
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info* type = &typeid(*c);
+    for (const Known& k : known) {
+        if (k.type != type) continue;
+        if (k.is == Is::Not) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            if (k.is == Is::Exactly) return static_cast<T*>(c);
+        return dynamic_cast<T*>(c);
+    }
+    T* t = dynamic_cast<T*>(c);
+    known.push_back({type, !t ? Is::Not : type == &typeid(T) ? Is::Exactly : Is::Derived});
+    return t;
+}
+
 // The object that components constructed right now belong to, so that constructors can reach it.
 struct ConstructingOwner {
     explicit ConstructingOwner(SceneObject* owner);
@@ -342,7 +372,7 @@ T* SceneObject::get_component() const {
         return transform_;
     } else {
         for (const auto& c : components_)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = detail::component_as<T>(c.get())) return t;
         return nullptr;
     }
 }
@@ -351,7 +381,7 @@ template <class T>
 std::vector<T*> SceneObject::get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = detail::component_as<T>(c.get())) out.push_back(t);
     return out;
 }
 
@@ -367,7 +397,7 @@ template <class T>
 void SceneObject::collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const {
     if (!include_inactive && !active_self_) return;
     for (const auto& c : components_) {
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::component_as<T>(c.get())) {
             out.push_back(t);
             if (first_only) return;
         }

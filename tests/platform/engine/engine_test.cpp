@@ -322,6 +322,43 @@ TEST_F(FrameLoopTest, UnloadingTheSceneKeepsPersistentRoots) {
     EXPECT_EQ(ran, 2) << "once each; a late hook runs at once";
 }
 
+// The engine keeps each type's module lookup: a module added after a lookup, and one gone in the
+// engine's teardown (last added first), must show in the next one.
+TEST(EngineModuleTest, LookupsFollowTheModulesAddedAndRemoved) {
+    struct Base : EngineModule {};
+    struct First : Base {};
+    struct Second : Base {};
+    struct Seen {
+        bool second = true, base = true;
+    };
+    // Added first, so destroyed last: it looks the others up once they are gone.
+    struct Watcher : EngineModule {
+        Watcher(Engine& e, Seen& s) : engine(e), seen(s) {}
+        ~Watcher() override {
+            seen.second = engine.module<Second>() != nullptr;
+            seen.base = engine.module<Base>() != nullptr;
+        }
+        Engine& engine;
+        Seen& seen;
+    };
+    Seen seen;
+    {
+        Engine engine;
+        EXPECT_EQ(engine.module<First>(), nullptr);
+        EXPECT_EQ(engine.module<Base>(), nullptr);
+        engine.add_module(std::make_unique<Watcher>(engine, seen));
+        First& first = engine.add_module(std::make_unique<First>());
+        EXPECT_EQ(engine.module<First>(), &first) << "added after a lookup that found none";
+        EXPECT_EQ(engine.module<Base>(), &first);
+        Second& second = engine.add_module(std::make_unique<Second>());
+        EXPECT_EQ(engine.module<Second>(), &second);
+        EXPECT_EQ(engine.module<Base>(), &first) << "the first module that is one";
+        EXPECT_EQ(engine.module<First>(), &first);
+    }
+    EXPECT_FALSE(seen.second) << "a module destroyed before the lookup";
+    EXPECT_FALSE(seen.base);
+}
+
 TEST(EngineInstallTest, OneEngineAtATimeWithItsRuntime) {
     EXPECT_EQ(Engine::try_current(), nullptr);
     EXPECT_THROW(Engine::current(), InvalidOperationException);

@@ -239,6 +239,46 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateInTheNextStartPass) {
         << "a component disabled before its start pass starts once it is enabled";
 }
 
+// Has late_update only, and attaches a detached tree from it once, if given one.
+class LateAttacher : public Component {
+public:
+    LateAttacher(std::string tag, std::unique_ptr<SceneObject> tree) : tag_(std::move(tag)), tree_(std::move(tree)) {}
+
+protected:
+    void late_update() override {
+        Tracer::sink->add(tag_ + ".late");
+        if (tree_) engine()->attach(std::move(tree_));
+    }
+
+private:
+    std::string tag_;
+    std::unique_ptr<SceneObject> tree_;
+};
+
+// The per-frame passes go only to the components whose class has the callback, and in creation
+// order: a tree made before others but attached after them (here from inside a pass, so from the
+// next pass on) takes its place ahead of them.
+TEST_F(LifecycleTest, PerFrameCallbacksGoInCreationOrderToTheComponentsThatHaveThem) {
+    auto old = SceneObject::create_detached("Old");
+    old->add_component<Tracer>("Old");
+    SceneObject& a = traced("A");
+    a.add_component<LateAttacher>("X", std::move(old));
+    traced("B");
+    trace.take();
+
+    const float fixed = engine.time().fixed_delta;
+    engine.step(fixed);  // its fixed step comes before anything has started
+    EXPECT_EQ(trace.take(), (Log{"A.start", "B.start", "A.update", "B.update", "A.late", "X.late", "Old.awake",
+                                 "Old.enable", "B.late"}))
+        << "the tree attached during the late pass is not in it";
+    engine.step(fixed);
+    EXPECT_EQ(trace.take(), (Log{"A.fixed", "B.fixed", "Old.start", "Old.update", "A.update", "B.update", "Old.late",
+                                 "A.late", "X.late", "B.late"}));
+    engine.step(fixed);
+    EXPECT_EQ(trace.take(), (Log{"Old.fixed", "A.fixed", "B.fixed", "Old.update", "A.update", "B.update", "Old.late",
+                                 "A.late", "X.late", "B.late"}));
+}
+
 TEST_F(LifecycleTest, DestroyedObjectsExistUntilTheEndOfTheFrame) {
     SceneObject& p = traced("P");
     SceneObject& q = traced("Q", &p.transform());
@@ -468,6 +508,74 @@ TEST_F(TransformTest, ComponentSearchFollowsEngineOrder) {
         << "inactive objects are passed over on the way up";
     EXPECT_EQ(c.get_component<Component>(), &c.transform()) << "base classes match, in component order";
     EXPECT_EQ(c.get_component<Tracer>()->get_component<Transform>(), &c.transform());
+}
+
+// Lookups by type are answered per class after the first time: every later answer must still be
+// what a dynamic_cast gives, for exact classes, bases, interfaces and classes that are none of them.
+TEST_F(TransformTest, ComponentLookupsAnswerAsTheClassesAreWhateverWasAskedBefore) {
+    struct Marked {
+        virtual ~Marked() = default;
+    };
+    struct Base : Component {};
+    struct Derived : Base, Marked {};
+    struct Other : Component {};
+    SceneObject& x = engine.create_object("x");
+    Derived& xd = x.add_component<Derived>();
+    Other& xo = x.add_component<Other>();
+    SceneObject& y = engine.create_object("y");
+    Other& yo = y.add_component<Other>();
+    Base& yb = y.add_component<Base>();
+    SceneObject& z = engine.create_object("z");
+    for (int round = 0; round < 2; ++round) {
+        const std::string when = round == 0 ? "first asked" : "asked again";
+        EXPECT_EQ(x.get_component<Base>(), static_cast<Base*>(&xd)) << when;
+        EXPECT_EQ(x.get_component<Derived>(), &xd) << when;
+        EXPECT_EQ(x.get_component<Marked>(), static_cast<Marked*>(&xd)) << when;
+        EXPECT_EQ(x.get_component<Other>(), &xo) << when;
+        EXPECT_EQ(y.get_component<Base>(), &yb) << when;
+        EXPECT_EQ(y.get_component<Derived>(), nullptr) << when;
+        EXPECT_EQ(y.get_component<Marked>(), nullptr) << when;
+        EXPECT_EQ(y.get_component<Other>(), &yo) << when;
+        EXPECT_EQ(z.get_component<Base>(), nullptr) << when;
+        EXPECT_EQ(y.get_components<Component>(), (std::vector<Component*>{&y.transform(), &yo, &yb})) << when;
+        EXPECT_EQ(engine.find_objects_of_type<Base>(), (std::vector<Base*>{&xd, &yb})) << when;
+    }
+}
+
+// A cached world pose (a collider's shape) asks its transform's world stamp whether it still
+// holds: every change of its own pose or of an ancestor's, or of which ancestors it has, must
+// show, and nothing else.
+TEST_F(TransformTest, TheWorldStampSeesEveryChangeUpTheChainAndNothingElse) {
+    SceneObject& root = engine.create_object("root");
+    SceneObject& mid = root.create_child("mid");
+    SceneObject& leaf = mid.create_child("leaf");
+    SceneObject& sibling = mid.create_child("sibling");
+    SceneObject& other = engine.create_object("other");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool leaf_sees;
+    };
+    const std::vector<Case> cases = {
+        {"it moves", [&] { leaf.transform().set_local_position(Vec3(1, 0, 0)); }, true},
+        {"its parent turns", [&] { mid.transform().set_local_euler_angles(Vec3(0, 90, 0)); }, true},
+        {"the root scales", [&] { root.transform().set_local_scale(Vec3(2.0f)); }, true},
+        {"a sibling moves", [&] { sibling.transform().set_position(Vec3(0, 3, 0)); }, false},
+        {"an object elsewhere moves", [&] { other.transform().set_position(Vec3(5, 0, 0)); }, false},
+        {"a child of it comes", [&] { leaf.create_child("below"); }, false},
+        {"its parent moves under another object", [&] { mid.transform().set_parent(&other.transform(), false); }, true},
+        {"the new grandparent moves", [&] { other.transform().set_position(Vec3(6, 0, 0)); }, true},
+        {"the old grandparent moves", [&] { root.transform().set_position(Vec3(0, 0, 1)); }, false},
+        {"it moves to the root", [&] { leaf.transform().set_parent(nullptr); }, true},
+        {"its old parent moves", [&] { mid.transform().set_position(Vec3(0, 0, 2)); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = leaf.transform().world_change_stamp();
+        (void)mid.transform().world_change_stamp();
+        c.change();
+        EXPECT_EQ(leaf.transform().world_change_stamp() > before, c.leaf_sees) << c.name;
+        EXPECT_LE(leaf.transform().world_change_stamp(), Transform::last_change_stamp()) << c.name;
+    }
 }
 
 // A cache of a whole subtree (a canvas's hit list) asks its root's subtree stamp whether
