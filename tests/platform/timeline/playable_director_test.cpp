@@ -333,6 +333,9 @@ TEST_F(DirectorTest, AClipTracksMixerSeesEachInputsWeightLocalTimeDurationAndPla
     d.evaluate();
     EXPECT_FALSE(log.frames.back().self.playing) << "an evaluation while paused";
     EXPECT_FALSE(log.frames.back().inputs[0].playing);
+    // The graph's clean-up writes to the log, which goes with this body, before the engine does.
+    d.stop();
+    EXPECT_EQ(log.destroyed, log.made);
 }
 
 // Every way a graph goes destroys its playables once, so that a mixer's clean-up runs.
