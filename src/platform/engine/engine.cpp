@@ -512,15 +512,9 @@ void Engine::notify_modules(Phase phase) {
 template <class Pick, class Call>
 void Engine::each_live_component(Pick&& pick, Call&& call) {
     // A copy: callbacks may add components (they join from the next pass). Nothing is deleted
-    // before the end of the frame, so the pointers hold.
-    if (pass_depth_ == pass_scratch_.size()) pass_scratch_.push_back(std::make_unique<std::vector<Component*>>());
-    std::vector<Component*>& snapshot = *pass_scratch_[pass_depth_];
-    ++pass_depth_;
-    struct Leave {
-        std::size_t& depth;
-        ~Leave() { --depth; }
-    } leave{pass_depth_};
-    snapshot.assign(live_.begin(), live_.end());
+    // before the end of the frame, so the pointers hold. Only the rare application notices walk
+    // every live component; the frame passes walk their callback lists.
+    const std::vector<Component*> snapshot = live_;
     for (Component* c : snapshot)
         if (c->registered_ && !c->dying_ && pick(*c)) guarded([&] { call(*c); });
 }

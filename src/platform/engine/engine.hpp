@@ -243,9 +243,6 @@ private:
     };
     std::vector<std::unique_ptr<SyncScratch>> sync_scratch_;
     std::size_t sync_depth_ = 0;
-    // Reused copies of live_ for each_live_component, one per nesting level.
-    std::vector<std::unique_ptr<std::vector<Component*>>> pass_scratch_;
-    std::size_t pass_depth_ = 0;
     bool tearing_down_ = false;
 };
 
