@@ -1,22 +1,16 @@
 #include "level/generation/placed_roots.hpp"
 
-#include <algorithm>
-
 #include "level/model/chunks/level_chunk_data.hpp"
 #include "level/model/environment/environment_chunk_data.hpp"
-#include "platform/engine/engine.hpp"
+#include "platform/engine/scene_object.hpp"
 
 namespace zarn::tubeway2 {
 
 PlacedRoots::Roots PlacedRoots::Of(std::size_t i, const plat::SceneObject& object) {
     if (i >= _entries.size()) _entries.resize(i + 1);
     Entry& entry = _entries[i];
-    object.components(_scratch);
-    const bool same = std::equal(
-        _scratch.begin(), _scratch.end(), entry.Components.begin(), entry.Components.end(),
-        [](plat::Component* now, const plat::Handle<plat::Component>& seen) { return now == seen.try_get(); });
-    if (same) return entry.Found;
-    entry.Components.assign(_scratch.begin(), _scratch.end());
+    if (entry.Stamp == object.components_stamp()) return entry.Found;
+    entry.Stamp = object.components_stamp();
     entry.Found.Chunk = object.get_component<LevelChunkData>();
     entry.Found.Scenery = entry.Found.Chunk ? nullptr : object.get_component<EnvironmentChunkData>();
     return entry.Found;

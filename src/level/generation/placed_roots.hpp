@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "platform/engine/object.hpp"
-
 namespace plat {
-class Component;
 class SceneObject;
 }  // namespace plat
 
@@ -17,9 +15,8 @@ class LevelChunkData;
 
 // The chunk or scenery root component of each object on the track, by its index in the list of
 // placed objects: the walk over that list every frame spent most of its time in the casts of
-// get_component. An answer holds while the object's component list is the one it was found in;
-// the list is compared through handles, so a component gone (or a new one at its address) and
-// a different object at the index never match.
+// get_component. An answer holds while the object at the index has the components stamp it was
+// found at (a stamp names one object's component list, so another object never matches).
 class PlacedRoots {
 public:
     struct Roots {
@@ -37,11 +34,10 @@ public:
 
 private:
     struct Entry {
-        std::vector<plat::Handle<plat::Component>> Components;
+        std::uint64_t Stamp = 0;  // SceneObject::components_stamp when found; 0: never
         Roots Found;
     };
     std::vector<Entry> _entries;
-    std::vector<plat::Component*> _scratch;
 };
 
 }  // namespace zarn::tubeway2

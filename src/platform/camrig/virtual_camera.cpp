@@ -1,7 +1,5 @@
 #include "platform/camrig/virtual_camera.hpp"
 
-#include <algorithm>
-
 #include "platform/camrig/camera_stage.hpp"
 #include "platform/camrig/camrig_module.hpp"
 #include "platform/engine/engine.hpp"
@@ -46,11 +44,9 @@ const CameraState& VirtualCamera::evaluate(float dt) {
 }
 
 void VirtualCamera::refresh_parts() {
+    if (parts_stamp_ == owner().components_stamp()) return;
+    parts_stamp_ = owner().components_stamp();
     owner().components(scratch_);
-    const bool same = std::equal(scratch_.begin(), scratch_.end(), parts_of_.begin(), parts_of_.end(),
-                                 [](Component* now, const Handle<Component>& seen) { return now == seen.try_get(); });
-    if (same) return;
-    parts_of_.assign(scratch_.begin(), scratch_.end());
     parts_.clear();
     for (Component* c : scratch_) {
         auto* step = dynamic_cast<ICameraStage*>(c);

@@ -44,8 +44,7 @@ private:
     std::uint64_t activation_ = 0;
     CameraState state_;
     // The object's components with their two roles. The casts are kept while the object's
-    // component list is the one they were made for (compared through handles, so a component
-    // gone, or a new one at its address, never matches); the pipeline runs every frame.
+    // components stamp is the one they were made at; the pipeline runs every frame.
     struct Part {
         Component* component = nullptr;
         ICameraStage* stage = nullptr;
@@ -53,7 +52,7 @@ private:
     };
     void refresh_parts();
     std::vector<Component*> scratch_;
-    std::vector<Handle<Component>> parts_of_;
+    std::uint64_t parts_stamp_ = 0;  // owner's components stamp when parts_ was made
     std::vector<Part> parts_;
 };
 

@@ -315,7 +315,10 @@ void Engine::destroy_component_now(Component& c) {
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     unregister_component(c);
     c.mark_gone();
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+        list.erase(it);
+        c.owner_->components_changed();
+    }
 }
 
 void Engine::teardown() noexcept {

@@ -75,6 +75,7 @@ SceneObject::SceneObject(std::string name, Engine* engine, const TransformFactor
     t->is_transform_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
+    components_changed();
 }
 
 SceneObject::~SceneObject() {
@@ -122,6 +123,7 @@ Component& SceneObject::attach_component(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    components_changed();
     if (engine_) engine_->component_added(ref);
     return ref;
 }

@@ -278,6 +278,10 @@ public:
     // The same into out (emptied first), which keeps its storage: for callers on every frame.
     void components(std::vector<Component*>& out) const;
     std::size_t component_count() const noexcept { return components_.size(); }
+    // Taken anew whenever a component joins or leaves the object, from one counter for all
+    // objects: a value names one object's list at one moment, so what was worked out from an
+    // object's components holds while its stamp is the one it was worked out at.
+    std::uint64_t components_stamp() const noexcept { return components_stamp_; }
 
     // Deferred to the end of the frame; takes the subtree along. A detached child is removed at
     // once (no callbacks); a detached root belongs to its unique_ptr (InvalidOperationException).
@@ -310,6 +314,10 @@ private:
     bool destroy_pending_ = false;
     bool dying_ = false;
     bool persistent_ = false;  // a root kept across scene unloads
+
+    void components_changed() noexcept { components_stamp_ = ++s_components_change_; }
+    inline static std::uint64_t s_components_change_ = 0;
+    std::uint64_t components_stamp_ = 0;
 
     // active_in_hierarchy is asked for every component several times a frame; the answer is kept
     // until any object's active flag or parent changes (main thread only, like the change stamps).
