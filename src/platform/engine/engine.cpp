@@ -311,13 +311,14 @@ void Engine::destroy_component_now(Component& c) {
         guarded([&] { c.on_disable(); });
     }
     if (c.awoken_) guarded([&] { c.on_destroy(); });
-    auto& list = c.owner_->components_;
+    SceneObject& owner = *c.owner_;  // the erase below frees c
+    auto& list = owner.components_;
     const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     unregister_component(c);
     c.mark_gone();
     if (it != list.end()) {
         list.erase(it);
-        c.owner_->components_changed();
+        owner.components_changed();
     }
 }
 
