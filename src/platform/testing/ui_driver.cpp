@@ -83,20 +83,28 @@ SceneObject* UiDriver::find(std::string_view path) const {
     if (first.empty()) return nullptr;
     SceneObject* inactive = nullptr;
     SceneObject* active = nullptr;
-    for (Canvas* canvas : UiModule::of(engine_).canvases()) {
-        canvas->owner().for_each_in_subtree([&](SceneObject& o) {
-            if (active || o.name() != first) return;
+    // Depth first, parents before children; the walk ends at the first active match, since
+    // scripts ask every frame while they wait.
+    const auto walk = [&](const auto& self, SceneObject& o) -> void {
+        if (o.name() == first) {
             SceneObject* found = &o;
             if (!rest.empty()) {
                 Transform* t = o.transform().find(rest);
                 found = t ? &t->owner() : nullptr;
             }
-            if (!found) return;
-            if (found->active_in_hierarchy()) active = found;
-            else if (!inactive) inactive = found;
-        });
-        if (active) break;
-    }
+            if (found && found->active_in_hierarchy()) {
+                active = found;
+                return;
+            }
+            if (found && !inactive) inactive = found;
+        }
+        const Transform& t = o.transform();
+        for (std::size_t i = 0; i < t.child_count() && !active; ++i) self(self, t.child(i).owner());
+    };
+    UiModule::of(engine_).visit_canvases([&](Canvas& canvas) {
+        walk(walk, canvas.owner());
+        return active == nullptr;
+    });
     return active ? active : inactive;
 }
 
@@ -183,15 +191,16 @@ std::vector<std::string> UiDriver::active_screens() const {
 }
 
 void UiDriver::visit_active_screens(const std::function<void(const SceneObject&)>& visit) const {
-    for (Canvas* canvas : UiModule::of(engine_).canvases()) {
-        const Transform& root = canvas->transform();
+    UiModule::of(engine_).visit_canvases([&](Canvas& canvas) {
+        const Transform& root = canvas.transform();
         for (std::size_t i = 0; i < root.child_count(); ++i) {
             const Transform& layer = root.child(i);
             if (!layer.owner().active_self()) continue;
             for (std::size_t j = 0; j < layer.child_count(); ++j)
                 if (const SceneObject& screen = layer.child(j).owner(); screen.active_self()) visit(screen);
         }
-    }
+        return true;
+    });
 }
 
 std::string UiDriver::dump() const {

@@ -19,11 +19,25 @@ UiModule& UiModule::of(Engine& engine) {
 
 UiModule::~UiModule() = default;
 
+namespace {
+bool in_draw_order(const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); }
+}  // namespace
+
 std::vector<Canvas*> UiModule::canvases() const {
     std::vector<Canvas*> out = canvases_;
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sort_order() < b->sort_order(); });
+    std::stable_sort(out.begin(), out.end(), in_draw_order);
     return out;
+}
+
+void UiModule::visit_canvases(const std::function<bool(Canvas&)>& visit) const {
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), in_draw_order)) {
+        for (Canvas* c : canvases())
+            if (!visit(*c)) return;
+        return;
+    }
+    // Kept in creation order, which a stable sort leaves as it is.
+    for (Canvas* c : canvases_)
+        if (!visit(*c)) return;
 }
 
 EventSystem* UiModule::event_system() const noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/module.hpp"
@@ -26,6 +27,9 @@ public:
 
     // Active and enabled canvases in draw order: by sort order, then creation order.
     std::vector<Canvas*> canvases() const;
+    // The same canvases in the same order until visit returns false, without canvases()'s copy
+    // when they are in draw order already (the usual case). visit must not add or remove canvases.
+    void visit_canvases(const std::function<bool(Canvas&)>& visit) const;
     // The first active and enabled event system in creation order; null when there is none.
     EventSystem* event_system() const noexcept;
     // Changes whenever a graphic starts or stops taking hits (enabled, disabled, its raycast

@@ -76,6 +76,43 @@ TEST_F(UiDriverTest, APressThatCouldNotReachTheControlFailsNamingWhy) {
     EXPECT_EQ(shop_clicks, 0);
 }
 
+// Two canvases each with a "Main" screen: a path names the first active match in draw order,
+// which follows the canvases' sort orders as they change, and an inactive match only when no
+// active one exists.
+TEST_F(UiDriverTest, APathFindsTheFirstActiveMatchInDrawOrder) {
+    SceneObject& top = scene.engine().create_object("Overlay", nullptr, RectTransform::factory());
+    Canvas& overlay = top.add_component<Canvas>();
+    RectTransform& layer = scene.stretched("overlay", top.transform());
+    RectTransform& main = scene.stretched("Main", layer);
+    SceneObject& other = scene.button("_btnShop", main, Vec2(0.0f), Vec2(10.0f)).owner();
+    SceneObject& mine = shop->owner();
+    struct Case {
+        int overlay_order;
+        bool mine_active, other_active;
+        SceneObject* expected;
+    };
+    const Case cases[] = {
+        {1, true, true, &mine},     {-1, true, true, &other},  // the later canvas now draws first
+        {-1, false, true, &other},  {1, false, true, &other},  // the only active one
+        {1, false, false, &mine},                              // no active one: the first inactive
+        {-1, false, false, &other},
+    };
+    for (const Case& c : cases) {
+        overlay.set_sort_order(c.overlay_order);
+        mine.set_active(c.mine_active);
+        other.set_active(c.other_active);
+        EXPECT_EQ(driver.find("Main/_btnShop"), c.expected) << c.overlay_order << c.mine_active << c.other_active;
+        EXPECT_EQ(driver.is_shown("Main/_btnShop"), c.mine_active || c.other_active);
+    }
+    scene.stretched("Toast", layer);
+    overlay.set_sort_order(1);
+    EXPECT_EQ(driver.active_screens(), (std::vector<std::string>{"Main", "Main", "Toast"}));
+    overlay.set_sort_order(-1);
+    EXPECT_EQ(driver.active_screens(), (std::vector<std::string>{"Main", "Toast", "Main"}));
+    main.owner().set_active(false);
+    EXPECT_EQ(driver.active_screens(), (std::vector<std::string>{"Toast", "Main"}));
+}
+
 TEST_F(UiDriverTest, TextsTogglesScreensAndTheDump) {
     EXPECT_EQ(driver.text_of("Main/_title"), "Dasher");
     EXPECT_THROW(driver.text_of("Main/_btnShop"), InvalidOperationException);
