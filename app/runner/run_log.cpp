@@ -40,6 +40,10 @@ RunLog::~RunLog() {
 
 void RunLog::Attach(const std::shared_ptr<GameSystems>& systems) {
     _systems = systems;
+    plat::ecs::World& world = systems->World();
+    _timelineFilter = &world.filter(plat::ecs::Mask().inc<TimelineComponent>());
+    _playerFilter = &world.filter(plat::ecs::Mask().inc<PlayerReferencesComponent>());
+    _guardFilter = &world.filter(plat::ecs::Mask().inc<GuardFollowComponent>());
     systems->SetFrameRecorder([this](const SharedData& shared) { Record(shared); });
 }
 
@@ -130,8 +134,7 @@ void RunLog::RecordTimelines(plat::ecs::World& world) {
     std::vector<std::pair<plat::ecs::Entity, std::int32_t>>& playing = _timelinesNow;
     playing.clear();
     auto& pool = world.pool<TimelineComponent>();
-    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<TimelineComponent>()))
-        playing.emplace_back(e, pool.get(e).Tag);
+    for (const plat::ecs::Entity e : *_timelineFilter) playing.emplace_back(e, pool.get(e).Tag);
     std::sort(playing.begin(), playing.end());
     playing.erase(std::unique(playing.begin(), playing.end()), playing.end());
     for (const auto& item : playing) {
@@ -144,14 +147,12 @@ void RunLog::RecordTimelines(plat::ecs::World& world) {
 
 // The player's entity appearing, and the guard's chase starting and stopping.
 void RunLog::RecordPlayerAndGuard(plat::ecs::World& world) {
-    const bool player =
-        world.filter(plat::ecs::Mask().inc<PlayerReferencesComponent>()).first() != plat::ecs::kNoEntity;
+    const bool player = _playerFilter->first() != plat::ecs::kNoEntity;
     if (player && !_player) Fact("player found");
     _player = player;
     bool following = false;
     auto& follow = world.pool<GuardFollowComponent>();
-    for (const plat::ecs::Entity e : world.filter(plat::ecs::Mask().inc<GuardFollowComponent>()))
-        following = following || !follow.get(e).StopFollow;
+    for (const plat::ecs::Entity e : *_guardFilter) following = following || !follow.get(e).StopFollow;
     if (following != _guardFollowing) Fact(following ? "guard following" : "guard stopped");
     _guardFollowing = following;
 }

@@ -54,6 +54,11 @@ private:
     plat::Engine& _engine;
     plat::testing::UiDriver _driver;
     std::weak_ptr<tubeway2::GameSystems> _systems;
+    // The attached systems' filters, looked up once at Attach: the world lives as long as the
+    // systems, and they are locked before each use.
+    plat::ecs::Filter* _timelineFilter = nullptr;
+    plat::ecs::Filter* _playerFilter = nullptr;
+    plat::ecs::Filter* _guardFilter = nullptr;
     std::vector<std::string> _full;
     std::vector<std::string> _canonical;
     std::vector<std::string> _screens;

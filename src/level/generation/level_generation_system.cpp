@@ -4,13 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "core/ecs/ecs_world_extensions.hpp"
 #include "core/log/logs.hpp"
 #include "level/model/chunks/level_chunk_data.hpp"
 #include "level/model/environment/environment_chunk_data.hpp"
 #include "level/model/environment/environment_district.hpp"
 #include "level/model/events/level_chunk_event.hpp"
-#include "level/model/level_scheduler_component.hpp"
 #include "level/model/pool/pool.hpp"
 #include "level/model/sections/level_scheduler.hpp"
 #include "platform/base/console.hpp"
@@ -90,11 +88,9 @@ void LevelGenerationSystem::ChangeThemeConfig(LevelGenerationComponent& level) {
 }
 
 void LevelGenerationSystem::run(plat::ecs::Systems&) {
-    plat::ecs::World& world = *_world;
-    const plat::ecs::Entity schedulerEntity =
-        common::EcsWorldExtensions::FirstEntityWithComponent<LevelSchedulerComponent>(world);
+    const plat::ecs::Entity schedulerEntity = _schedulers->first();
     if (schedulerEntity < 0) return;
-    LevelSchedulerConfig* config = world.pool<LevelSchedulerComponent>().get(schedulerEntity).Config.try_get();
+    LevelSchedulerConfig* config = _schedulerComponents->get(schedulerEntity).Config.try_get();
     LevelScheduler* scheduler = config ? config->LevelScheduler() : nullptr;
     if (!scheduler) return;
     _levelGenerationData.RepeatedTags = config->RepeatedListTags();

@@ -14,6 +14,7 @@
 #include "level/model/environment/environment_sub_district.hpp"
 #include "level/model/level_generation_component.hpp"
 #include "level/model/level_generation_data.hpp"
+#include "level/model/level_scheduler_component.hpp"
 #include "platform/ecs/inject.hpp"
 #include "presentation/model/themes/active_theme_config_component.hpp"
 #include "presentation/model/themes/theme_config_component.hpp"
@@ -68,6 +69,8 @@ private:
     plat::ecs::InjectPool<ThemeConfigComponent> _themeComponents{this};
     plat::ecs::InjectFilter<plat::ecs::Inc<LevelGenerationComponent>> _levels{this};
     plat::ecs::InjectPool<LevelGenerationComponent> _levelComponents{this};
+    plat::ecs::InjectFilter<plat::ecs::Inc<LevelSchedulerComponent>> _schedulers{this};
+    plat::ecs::InjectPool<LevelSchedulerComponent> _schedulerComponents{this};
     plat::ecs::InjectShared<SharedData> _shared{this};
     plat::ecs::InjectWorld _world{this};
 

@@ -86,9 +86,10 @@ void ScreenRun::Release() {
 }
 
 void ScreenRun::UpdateRunData(const RunData& run) {
-    const plat::Culture& culture = plat::text::current_culture();
+    // The culture is looked up only for a text that changed: finding it each frame costs more than the frame's texts.
     if (run.Score != _prev.Score) {
-        if (plat::TextLabel* label = _scoreText.try_get()) label->set_text(plat::to_text(run.Score, "N0", culture));
+        if (plat::TextLabel* label = _scoreText.try_get())
+            label->set_text(plat::to_text(run.Score, "N0", plat::text::current_culture()));
         _prev.Score = run.Score;
     }
     if (run.Coins != _prev.Coins) {
@@ -97,7 +98,7 @@ void ScreenRun::UpdateRunData(const RunData& run) {
     }
     if (run.Multiplier != _prev.Multiplier) {
         if (plat::TextLabel* label = _multiplierText.try_get())
-            label->set_text(plat::format(culture, "x{0}", run.Multiplier));
+            label->set_text(plat::format(plat::text::current_culture(), "x{0}", run.Multiplier));
         _prev.Multiplier = run.Multiplier;
     }
     if (run.CoinPickedUp) Fire(_rootAnimator, TriggerCoinPickedUp);
