@@ -258,9 +258,15 @@ AnimatorStateInfo Animator::state_info(std::size_t layer, const AnimationClip* c
         info.length = clip->length;
         info.loop = clip->loop;
     }
-    info.normalized_time = info.length > 0.0f ? l.time / info.length : 0.0f;
-    if (!info.loop && info.length > 0.0f) info.normalized_time = std::min(info.normalized_time, 1.0f);
+    info.normalized_time = normalized_time(l.time, clip);
     return info;
+}
+
+float Animator::normalized_time(float time, const AnimationClip* clip) {
+    const float length = clip ? clip->length : 0.0f;
+    if (!(length > 0.0f)) return 0.0f;
+    const float normalized = time / length;
+    return clip->loop ? normalized : std::min(normalized, 1.0f);
 }
 
 AnimatorStateInfo Animator::current_state(int layer) {

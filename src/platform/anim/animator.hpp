@@ -178,6 +178,9 @@ private:
     void bind_layer(std::size_t index);
     void evaluate_layer(std::size_t index, float dt);
     AnimatorStateInfo state_info(std::size_t layer, const AnimationClip* clip) const;
+    // state_info's normalized time alone, for the transition check of every evaluation, which
+    // needs no hash of the state's name.
+    static float normalized_time(float time, const AnimationClip* clip);
     std::shared_ptr<AnimationClip> clip_of(std::size_t layer, int state) const;
     void switch_state(std::size_t layer, int state, float time);
     void call_behaviours(std::size_t layer, Call call);

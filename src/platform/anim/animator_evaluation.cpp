@@ -79,7 +79,7 @@ void Animator::evaluate_layer(std::size_t index, float dt) {
     call_behaviours(index, Call::Update);
     if (layer.state != playing) return;
 
-    const Transition* taken = pick_transition(index, state_info(index, clip.get()).normalized_time);
+    const Transition* taken = pick_transition(index, normalized_time(layer.time, clip.get()));
     if (!taken) return;
     const int to = taken->to;
     for (const Condition& c : taken->conditions) {
