@@ -26,7 +26,13 @@ plat::Vec3 LevelChunkData::EndAnchorWorldPosition() const {
         ReportMissingEndAnchor();
         return transform().position();
     }
-    return anchor->position();
+    if (_endWorldStamp != 0 && _endWorldAnchor == anchor->instance_id() &&
+        anchor->world_change_stamp() <= _endWorldStamp)
+        return _endWorld;
+    _endWorld = anchor->position();
+    _endWorldStamp = plat::Transform::last_change_stamp();
+    _endWorldAnchor = anchor->instance_id();
+    return _endWorld;
 }
 
 std::string LevelChunkData::MissingEndAnchorMessage() const { return "Missing end anchor for " + owner().name() + "!"; }

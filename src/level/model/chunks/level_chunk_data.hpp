@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
 private:
     std::string MissingEndAnchorMessage() const;
     void ReportMissingEndAnchor() const;
+
+    // The end anchor's world position, asked of every placed chunk each frame, kept until the
+    // anchor or one of its parents changes; made for the anchor of that id.
+    mutable plat::Vec3 _endWorld{0.0f};
+    mutable std::uint64_t _endWorldStamp = 0;  // the change stamp it was computed at; 0: never
+    mutable plat::InstanceId _endWorldAnchor = 0;
 };
 
 }  // namespace zarn::tubeway2

@@ -77,6 +77,29 @@ TEST(LevelChunkData, AChunkWithoutEndAnchorIsReportedEachTimeAndMeasuresZero) {
     EXPECT_TRUE(log.contains("Missing end anchor for Broken!"));
 }
 
+// The world end is kept between frames; each change on the anchor's chain or a new anchor
+// reaches it.
+TEST(LevelChunkData, TheWorldEndFollowsTheChunkItsParentAndItsAnchor) {
+    ChunkTemplate chunk("Chunk", 0.0f, /*withAnchor=*/false);
+    plat::SceneObject& track = chunk.root->create_child("Track");  // the anchor at the end
+    track.transform().set_local_position(plat::Vec3(0, 0, 10));
+    plat::SceneObject& segment = chunk.root->create_child("Segment");
+    plat::SceneObject& end = segment.create_child("End");
+    end.transform().set_local_position(plat::Vec3(0, 0, 90));
+    chunk.data._endAnchor = &end.transform();
+
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(0, 0, 90));
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(0, 0, 90)) << "asked again";
+    chunk.root->transform().set_position(plat::Vec3(0, 0, 300));
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(0, 0, 390)) << "the chunk moved";
+    end.transform().set_local_position(plat::Vec3(0, 0, 60));
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(0, 0, 360)) << "the anchor moved";
+    segment.transform().set_local_position(plat::Vec3(5, 0, 0));
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(5, 0, 360)) << "its parent moved";
+    chunk.data._endAnchor = &track.transform();
+    EXPECT_EQ(chunk.data.EndAnchorWorldPosition(), plat::Vec3(0, 0, 310)) << "another anchor, placed before";
+}
+
 TEST(LevelChunkData, AnEndAnchorDestroyedLaterCountsAsMissing) {
     plat::testing::LogCapture log;
     ChunkTemplate chunk("Chunk", 90.0f);
