@@ -1,5 +1,6 @@
 #include "player/triggers/player_triggers_step.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "core/ecs/ecs_pool_extensions.hpp"
@@ -81,7 +82,8 @@ void PlayerTriggersStep::Overlap(const Character& character, PlayerTriggersCompo
         else if (triggers.Entities.Get(packed) != TriggerState::Entered)
             triggers.Entities.Set(packed, TriggerState::Stayed);
     }
-    _results.fill(nullptr);
+    // Only the first count were written; the rest are null still.
+    std::fill_n(_results.begin(), count, nullptr);
 }
 
 void PlayerTriggersStep::Apply(const PlayerTriggersComponent& triggers) {
