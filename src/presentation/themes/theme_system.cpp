@@ -170,6 +170,8 @@ std::optional<ThemeConfigAssetReference> ThemeSystem::DrawTheme(
 }
 
 void ThemeSystem::HandleThemeLoading() {
+    // Most frames load no theme: their pools need not be looked up.
+    if (_loading->empty()) return;
     plat::ecs::World& world = *_world;
     auto& loadingMarks = world.pool<LoadingThemeConfigComponent>();
     auto& activeMarks = world.pool<ActiveThemeConfigComponent>();
