@@ -358,6 +358,40 @@ TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsIsReadAgain) {
     EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "dos, rewritten") << "a frame later";
 }
 
+// Loads completing in one frame share the look at a file's stamp, from the frame's call into the
+// catalog up to a load's completion: its callbacks may write the file, and the next load of that
+// frame reads what they wrote.
+TEST_F(CatalogTest, AFileRewrittenByALoadsCallbackIsReadAgainInTheSameFrame) {
+    const auto folder = h.persistent_path() / "callback";
+    sys::fs::create_directories(folder / "catalog");
+    const auto file = folder / "catalog" / "texts.json";
+    const auto write = [&](const std::string& text) {
+        std::string doc = "[";
+        for (const char* guid : {"1a7e0000000000000000000000000004", "1a7e0000000000000000000000000005"})
+            doc += std::string(doc.size() > 1 ? ", " : "") + R"({"guid": ")" + guid +
+                   R"(", "type": "TextAsset", "data": {"text": ")" + text + R"("}})";
+        sys::fs::write_all_atomic(file, doc + "]");
+    };
+    write("mounted");
+    ASSERT_TRUE(catalog().mount(folder).empty());
+    write("old");
+
+    LoadHandle<TextAsset> first = catalog().load<TextAsset>("1a7e0000000000000000000000000004");
+    LoadHandle<TextAsset> second = catalog().load<TextAsset>("1a7e0000000000000000000000000005");
+    std::vector<std::string> seen;
+    first.on_completed([&](const LoadHandle<TextAsset>&) {
+        seen.push_back("first " + where(engine()));
+        write("new");
+    });
+    second.on_completed([&](const LoadHandle<TextAsset>&) { seen.push_back("second " + where(engine())); });
+    h.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first FrameAwaiters@1", "second FrameAwaiters@1"}));
+    ASSERT_NE(first.result(), nullptr);
+    ASSERT_NE(second.result(), nullptr);
+    EXPECT_EQ(first.result()->text, "old") << "written after the mount";
+    EXPECT_EQ(second.result()->text, "new") << "written by the first load's callback, in the same frame";
+}
+
 TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
     LoadHandle<TextAsset> farewell = catalog().load<TextAsset>("farewell");
     ASSERT_NE(farewell.wait_for_completion(), nullptr) << farewell.error();
