@@ -768,7 +768,8 @@ public:
         return it == impl_.by_address.end() ? std::string() : it->second->guid;
     }
 
-    std::optional<sys::JsonValue> template_root(std::string_view guid, LoadContext& ctx, std::string& name) override {
+    std::optional<detail::TemplateRoot> template_root(std::string_view guid, LoadContext& ctx,
+                                                      std::string& name) override {
         const auto it = impl_.by_guid.find(guid);
         if (it == impl_.by_guid.end()) {
             ctx.error("dangling reference: no template with GUID " + std::string(guid));
@@ -793,7 +794,7 @@ public:
             return std::nullopt;
         }
         name = e.name;
-        return *root;
+        return detail::TemplateRoot{envelope->doc, &*root};
     }
 
     std::vector<Entry*> deps;
@@ -818,7 +819,7 @@ BuildResult AssetCatalog::Impl::build(Entry& e) {
     else if (info->kind != TypeKind::Asset)
         r.errors.push_back(LoadError{self + ".type", "'" + e.type + "' is a " + std::string(enum_name(info->kind)) +
                                                          " type, not an asset type"});
-    else if (!(made = registry().create_asset(e.type)))
+    else if (!info->make_asset || !(made = info->make_asset()))
         r.errors.push_back(LoadError{self + ".type", "'" + e.type + "' cannot be made by name"});
     if (!made) return r;
     made->set_guid(e.guid);

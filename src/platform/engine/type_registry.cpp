@@ -251,19 +251,21 @@ std::unique_ptr<Asset> TypeRegistry::create_asset(std::string_view type) const {
 
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data,
                                LoadContext& ctx) const {
-    load_fields(type, instance, data, ctx, false);
+    load_fields(type, instance, data, ctx, false, {});
 }
 
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
-                               bool skip_component_keys) const {
+                               bool skip_component_keys, std::span<const std::string_view> read) const {
     if (!data.is_object()) {
         ctx.error("expected an object with the fields of " + type.name + ", got " + detail::json_kind(data));
         return;
     }
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "$type") continue;
-        if (skip_component_keys && (key == "enabled" || key == "id" || key == "type")) continue;
+        const std::string_view k = key;
+        if (k == "$type") continue;
+        if (skip_component_keys && (k == "enabled" || k == "id" || k == "type")) continue;
+        if (std::find(read.begin(), read.end(), key) != read.end()) continue;
         auto scope = ctx.field(key);
         const auto [field, self] = locate_field(type, instance, key);
         if (!field) {
@@ -286,7 +288,8 @@ void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::
     }
 }
 
-void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx) const {
+void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx,
+                               std::span<const std::string_view> read) const {
     const TypeInfo* info = type_of(object);
     if (!info || !info->cast) {
         ctx.error(std::string("the type ") + typeid(object).name() + " is not registered");
@@ -312,7 +315,7 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
             }
         }
     }
-    load_fields(*info, info->cast(object), data, ctx, component != nullptr);
+    load_fields(*info, info->cast(object), data, ctx, component != nullptr, read);
 }
 
 void TypeRegistry::clone_fields(const TypeInfo& type, void* target, const void* source, CloneContext& ctx) const {

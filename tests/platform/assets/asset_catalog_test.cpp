@@ -496,6 +496,33 @@ TEST_F(CatalogTest, TemplateInstancesExpandWithOverridesAndRefuseCycles) {
     variant.release();
 
     ContentBuilder content(catalog());
+    // Instances that change only their root's keys, twice in one file: each has its own ids, its
+    // template's components and children, and the root keys it gives.
+    const std::string pair = content.asset("Template", "Pair",
+                                           R"({"root": {"name": "Pair", "children": [
+            {"template": "5a3e1c0000000000000000000000a001", "name": "Left", "transform": {"position": [-1, 0, 0]}},
+            {"template": "5a3e1c0000000000000000000000a001", "active": false}]}})");
+    LoadHandle<Template> pairs = catalog().load<Template>(pair);
+    ASSERT_NE(pairs.wait_for_completion(), nullptr) << pairs.error();
+    const Transform& pair_root = pairs.result()->root()->transform();
+    ASSERT_EQ(pair_root.child_count(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SceneObject& instance = pair_root.child(i).owner();
+        SCOPED_TRACE(instance.name());
+        EXPECT_EQ(instance.name(), i == 0 ? "Left" : "Sample");
+        EXPECT_EQ(instance.active_self(), i == 0);
+        EXPECT_EQ(instance.transform().local_position(), i == 0 ? Vec3(-1, 0, 0) : Vec3(0, 0.5f, 0));
+        EXPECT_EQ(instance.transform().local_scale(), Vec3(2, 2, 2));
+        ASSERT_EQ(instance.transform().child_count(), 2u);
+        const SceneObject& pivot = instance.transform().child(0).owner();
+        EXPECT_EQ(pivot.get_component<Marker>()->value, 7);
+        EXPECT_EQ(instance.get_component<Spinner>()->speed, 90.0f);
+        EXPECT_EQ(instance.get_component<Spinner>()->target.try_get(), &pivot.transform()) << "its own ids";
+        EXPECT_EQ(instance.transform().child(1).owner().get_component<Spinner>()->target.try_get(),
+                  &instance.transform());
+    }
+    pairs.release();
+
     const std::string a = ContentBuilder::make_guid(), b = ContentBuilder::make_guid();
     content.document(
         R"([
