@@ -299,8 +299,9 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
         ctx.error("expected an object with the fields of " + info->name + ", got " + detail::json_kind(data));
         return;
     }
-    // A component's own keys are read here and passed over by the field loop.
-    auto* component = dynamic_cast<Component*>(&object);
+    // A component's own keys are read here and passed over by the field loop. Only components
+    // register as that kind (component<T> requires it), so the kind answers without a cast.
+    auto* component = info->kind == TypeKind::Component ? static_cast<Component*>(&object) : nullptr;
     if (component) {
         if (const auto e = data.find("enabled"); e != data.end()) {
             auto scope = ctx.field("enabled");
