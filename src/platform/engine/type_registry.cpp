@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 #include <typeinfo>
 
 #include "platform/base/console.hpp"
@@ -254,12 +255,29 @@ void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::
     load_fields(type, instance, data, ctx, false, {});
 }
 
+namespace {
+// Data mostly lists a type's fields in their declared order, so the search for the next key
+// starts after the field found last (names are unique within a type: the same field is found).
+const FieldInfo* own_field_after(const TypeInfo& type, std::string_view name, std::size_t& next) noexcept {
+    const std::size_t count = type.fields.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = (next + i) % count;
+        if (type.fields[at].name == name) {
+            next = at + 1;
+            return &type.fields[at];
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
                                bool skip_component_keys, std::span<const std::string_view> read) const {
     if (!data.is_object()) {
         ctx.error("expected an object with the fields of " + type.name + ", got " + detail::json_kind(data));
         return;
     }
+    std::size_t next_own = 0;
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
         const std::string_view k = key;
@@ -267,7 +285,9 @@ void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::
         if (skip_component_keys && (k == "enabled" || k == "id" || k == "type")) continue;
         if (std::find(read.begin(), read.end(), key) != read.end()) continue;
         auto scope = ctx.field(key);
-        const auto [field, self] = locate_field(type, instance, key);
+        const FieldInfo* field = own_field_after(type, k, next_own);
+        void* self = instance;
+        if (!field) std::tie(field, self) = locate_field(type, instance, key);
         if (!field) {
             ctx.error("unknown field '" + key + "' of " + type.name);
             continue;
