@@ -229,7 +229,7 @@ struct AssetBundle::Builder final : detail::AssetResolver {
         return info ? info->guid : std::string();
     }
 
-    std::optional<sys::JsonValue> template_root(std::string_view guid, LoadContext& ctx, std::string&) override {
+    std::optional<detail::TemplateRoot> template_root(std::string_view guid, LoadContext& ctx, std::string&) override {
         ctx.error("templates are not held in bundles (template " + std::string(guid) + ")");
         return std::nullopt;
     }

@@ -17,6 +17,12 @@
 
 namespace plat::detail {
 
+// A template's data.root inside its file's parse, which `doc` keeps alive while the node is in use.
+struct TemplateRoot {
+    std::shared_ptr<const sys::JsonValue> doc;
+    const sys::JsonValue* root = nullptr;
+};
+
 // The catalog's side of one asset's load.
 class AssetResolver {
 public:
@@ -27,7 +33,7 @@ public:
     virtual std::string guid_of_address(std::string_view address) const = 0;
     // The data.root of a template, for nested instances; nullopt with an error in ctx. name gets
     // the template's name.
-    virtual std::optional<sys::JsonValue> template_root(std::string_view guid, LoadContext& ctx, std::string& name) = 0;
+    virtual std::optional<TemplateRoot> template_root(std::string_view guid, LoadContext& ctx, std::string& name) = 0;
 };
 
 // A GUID reference met while loading ("<guid>" in an AssetRef field), for the content check.
@@ -47,7 +53,7 @@ public:
     std::shared_ptr<Asset> acquire(std::string_view guid, std::string_view sub);
     // Empty (with an error) when no asset has that address.
     std::string guid_of_address(std::string_view address);
-    std::optional<sys::JsonValue> template_root(std::string_view guid, std::string& name);
+    std::optional<TemplateRoot> template_root(std::string_view guid, std::string& name);
 
     void note_reference(std::string guid, const AssetType& wanted);
     std::vector<NotedReference>& references() noexcept { return references_; }
@@ -89,14 +95,15 @@ public:
 private:
     struct Pending {
         Object* target;
-        // Into the node being built, which outlives finish(); null for the fields in `own`.
+        // Into the node being built, which outlives finish().
         const sys::JsonValue* fields;
-        sys::JsonValue own;
-        std::string path;  // below base_
-        const sys::JsonValue& json() const { return fields ? *fields : own; }
+        std::string path;        // below base_
+        bool transform = false;  // a transform node: the keys apply_transform reads are passed over
     };
 
-    SceneObject* make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out);
+    // lists: the node whose "components" and "children" are made (node itself when null).
+    SceneObject* make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out,
+                      const sys::JsonValue* lists = nullptr);
     SceneObject* make_instance(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out);
     void apply_transform(Transform& transform, const sys::JsonValue& node);
     std::string relative_path() const;

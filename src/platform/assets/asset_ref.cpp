@@ -1,5 +1,7 @@
 #include "platform/assets/asset_ref.hpp"
 
+#include <typeinfo>
+
 #include "platform/assets/asset_load_context.hpp"
 #include "platform/base/excerpt.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -17,29 +19,36 @@ namespace detail {
 
 namespace {
 
+// The only load context that resolves assets; it is final, so its type is compared, not searched.
+AssetLoadContext* asset_context(LoadContext& ctx) noexcept {
+    return typeid(ctx) == typeid(AssetLoadContext) ? static_cast<AssetLoadContext*>(&ctx) : nullptr;
+}
+
 // The GUID of {"asset": guid, "sub": name} or {"address": key}; false with an error otherwise.
-bool direct_reference(const sys::JsonValue& v, LoadContext& ctx, std::string& guid, std::string& sub) {
+// guid and sub view the value's texts, or `found` for a GUID found by address.
+bool direct_reference(const sys::JsonValue& v, LoadContext& ctx, std::string_view& guid, std::string_view& sub,
+                      std::string& found) {
     if (!v.is_object()) {
         ctx.error("expected {\"asset\": \"<guid>\"} or null, got " + json_kind(v));
         return false;
     }
     for (auto it = v.begin(); it != v.end(); ++it) {
-        const std::string& key = it.key();
+        const std::string_view key = it.key();
         if (key != "asset" && key != "sub" && key != "address") {
-            ctx.error("unknown key '" + key + "' of an asset reference");
+            ctx.error("unknown key '" + std::string(key) + "' of an asset reference");
             return false;
         }
     }
     const auto asset = v.find("asset");
     const auto address = v.find("address");
     if (asset != v.end() && asset->is_string() && address == v.end()) {
-        guid = asset->get<std::string>();
+        guid = asset->get_ref<const std::string&>();
         if (const auto s = v.find("sub"); s != v.end()) {
             if (!s->is_string()) {
                 ctx.error("a sub-asset is named by a string, got " + json_kind(*s));
                 return false;
             }
-            sub = s->get<std::string>();
+            sub = s->get_ref<const std::string&>();
         }
         if (!is_guid(guid)) {
             ctx.error("'" + excerpt(guid) + "' is not a GUID (32 lower-case hex digits)");
@@ -48,12 +57,13 @@ bool direct_reference(const sys::JsonValue& v, LoadContext& ctx, std::string& gu
         return true;
     }
     if (address != v.end() && address->is_string() && asset == v.end() && !v.contains("sub")) {
-        auto* actx = dynamic_cast<AssetLoadContext*>(&ctx);
+        AssetLoadContext* actx = asset_context(ctx);
         if (!actx) {
             ctx.error("address references cannot be resolved here");
             return false;
         }
-        guid = actx->guid_of_address(address->get<std::string>());
+        found = actx->guid_of_address(address->get_ref<const std::string&>());
+        guid = found;
         return !guid.empty();
     }
     ctx.error("expected {\"asset\": \"<guid>\"} or {\"address\": \"<key>\"}, got " + json_kind(v));
@@ -75,8 +85,9 @@ bool load_asset_pointer(const sys::JsonValue& value, LoadContext& ctx, const Ass
         out = nullptr;
         return true;
     }
-    std::string guid, sub;
-    if (!direct_reference(value, ctx, guid, sub)) return false;
+    std::string_view guid, sub;
+    std::string by_address;
+    if (!direct_reference(value, ctx, guid, sub, by_address)) return false;
     Object* found = ctx.resolve_asset(guid, sub);
     if (!found || !check_type(*found, ctx, wanted)) return false;
     out = found;
@@ -89,11 +100,12 @@ bool load_asset_shared(const sys::JsonValue& value, LoadContext& ctx, const Asse
         out.reset();
         return true;
     }
-    std::string guid, sub;
-    if (!direct_reference(value, ctx, guid, sub)) return false;
-    auto* actx = dynamic_cast<AssetLoadContext*>(&ctx);
+    std::string_view guid, sub;
+    std::string by_address;
+    if (!direct_reference(value, ctx, guid, sub, by_address)) return false;
+    AssetLoadContext* actx = asset_context(ctx);
     if (!actx) {
-        ctx.error("asset references cannot be resolved here (asset " + guid + ")");
+        ctx.error("asset references cannot be resolved here (asset " + std::string(guid) + ")");
         return false;
     }
     std::shared_ptr<Asset> found = actx->acquire(guid, sub);
@@ -107,7 +119,7 @@ bool load_asset_guid(const sys::JsonValue& value, LoadContext& ctx, const AssetT
         guid.clear();
         return true;
     }
-    auto* actx = dynamic_cast<AssetLoadContext*>(&ctx);
+    AssetLoadContext* actx = asset_context(ctx);
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
         if (!is_guid(text)) {

@@ -52,7 +52,7 @@ std::string AssetLoadContext::guid_of_address(std::string_view address) {
     return guid;
 }
 
-std::optional<sys::JsonValue> AssetLoadContext::template_root(std::string_view guid, std::string& name) {
+std::optional<TemplateRoot> AssetLoadContext::template_root(std::string_view guid, std::string& name) {
     if (!resolver_) {
         error("templates cannot be expanded here (template " + std::string(guid) + ")");
         return std::nullopt;
@@ -114,6 +114,9 @@ void merge_into(sys::JsonValue& node, const sys::JsonValue& fields) {
     }
 }
 
+// The keys of a transform node that apply_transform reads; the rest are fields of its type.
+constexpr std::string_view kTransformKeys[] = {"type", "position", "scale", "euler", "rotation"};
+
 bool parse_id(const std::string& text, std::int64_t& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -142,37 +145,38 @@ void TreeBuilder::finish() {
     pending_.clear();
     for (Pending& p : pending) {
         auto scope = ctx_.segment(p.path);
-        ctx_.registry().load_object(*p.target, p.json(), ctx_);
+        ctx_.registry().load_object(
+            *p.target, *p.fields, ctx_,
+            p.transform ? std::span<const std::string_view>(kTransformKeys) : std::span<const std::string_view>());
     }
 }
 
-SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
-                               std::unique_ptr<SceneObject>* root_out) {
+SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out,
+                               const sys::JsonValue* lists) {
     if (!node.is_object()) {
         ctx_.error("expected an object node, got " + json_kind(node));
         return nullptr;
     }
-    if (node.contains("template")) return make_instance(node, parent, root_out);
+    // The keys read before the others, found in one walk over the node.
+    const sys::JsonValue *name_json = nullptr, *transform_node = nullptr, *rect_node = nullptr;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string_view key = it.key();
+        if (key == "template") return make_instance(node, parent, root_out);
+        if (key == "name") name_json = &*it;
+        else if (key == "transform") transform_node = &*it;
+        else if (key == "rect") rect_node = &*it;
+    }
 
     std::string name = "GameObject";
-    if (const auto it = node.find("name"); it != node.end()) {
+    if (name_json) {
         auto scope = ctx_.field("name");
-        codec_load(name, *it, ctx_);
+        codec_load(name, *name_json, ctx_);
     }
 
     // The transform's type is chosen when the object is made.
-    const sys::JsonValue* transform_json = nullptr;
-    std::string transform_key;
-    for (const char* key : {"transform", "rect"}) {
-        if (const auto it = node.find(key); it != node.end()) {
-            if (transform_json) {
-                ctx_.error("an object has a \"transform\" or a \"rect\", not both");
-                continue;
-            }
-            transform_json = &*it;
-            transform_key = key;
-        }
-    }
+    const sys::JsonValue* transform_json = transform_node ? transform_node : rect_node;
+    const std::string_view transform_key = transform_node ? "transform" : "rect";
+    if (transform_node && rect_node) ctx_.error("an object has a \"transform\" or a \"rect\", not both");
     TransformFactory factory;
     if (transform_json) {
         auto scope = ctx_.field(transform_key);
@@ -202,7 +206,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
     }
 
     for (auto it = node.begin(); it != node.end(); ++it) {
-        const std::string& key = it.key();
+        const std::string_view key = it.key();
         const sys::JsonValue& value = it.value();
         if (key == "name" || key == "transform" || key == "rect") continue;
         auto scope = ctx_.field(key);
@@ -228,7 +232,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
         } else if (key == "components" || key == "children") {
             // After the loop: every key of the object first.
         } else {
-            ctx_.error("unknown key '" + key + "' of an object");
+            ctx_.error("unknown key '" + std::string(key) + "' of an object");
         }
     }
     if (transform_json) {
@@ -236,7 +240,8 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
         apply_transform(obj->transform(), *transform_json);
     }
 
-    if (const auto comps = node.find("components"); comps != node.end()) {
+    if (!lists) lists = &node;
+    if (const auto comps = lists->find("components"); comps != lists->end()) {
         auto scope = ctx_.field("components");
         if (!comps->is_array()) ctx_.error("expected an array of components, got " + json_kind(*comps));
         for (std::size_t i = 0; comps->is_array() && i < comps->size(); ++i) {
@@ -247,7 +252,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
                 ctx_.error("a component is an object with a \"type\", got " + json_kind(c));
                 continue;
             }
-            const std::string type = type_it->get<std::string>();
+            const std::string& type = type_it->get_ref<const std::string&>();
             const TypeInfo* info = ctx_.registry().find(type);
             Component* made = nullptr;
             if (!info) {
@@ -257,7 +262,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
             } else if (info->make_transform || info->type == typeid(Transform)) {
                 ctx_.error("'" + type + "' is a transform: give it as the object's \"transform\": {\"type\": \"" +
                            type + "\"}");
-            } else if (!(made = ctx_.registry().add_component_by_name(*obj, type))) {
+            } else if (!info->add_to || !(made = info->add_to(*obj))) {
                 ctx_.error("'" + type + "' cannot be made by name");
             }
             if (!made) continue;
@@ -267,11 +272,11 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
                 else if (!ctx_.add_local(id->get<std::int64_t>(), *made))
                     ctx_.error("the id " + std::to_string(id->get<std::int64_t>()) + " is used twice in this file");
             }
-            pending_.push_back(Pending{made, &c, {}, relative_path()});
+            pending_.push_back(Pending{made, &c, relative_path()});
         }
     }
 
-    if (const auto children = node.find("children"); children != node.end()) {
+    if (const auto children = lists->find("children"); children != lists->end()) {
         auto scope = ctx_.field("children");
         if (!children->is_array()) ctx_.error("expected an array of objects, got " + json_kind(*children));
         for (std::size_t i = 0; children->is_array() && i < children->size(); ++i) {
@@ -283,7 +288,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent,
 }
 
 void TreeBuilder::apply_transform(Transform& transform, const sys::JsonValue& node) {
-    sys::JsonValue rest = sys::JsonValue::object();
+    bool rest = false;
     bool has_euler = false, has_rotation = false;
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
@@ -309,12 +314,12 @@ void TreeBuilder::apply_transform(Transform& transform, const sys::JsonValue& no
             codec_load(q, *it, ctx_);
             transform.set_local_rotation(q);
         } else {
-            rest[key] = it.value();
+            rest = true;
         }
     }
     if (has_euler && has_rotation) ctx_.error("a transform has an \"euler\" or a \"rotation\", not both");
     // The fields of a derived transform type (a UI rectangle), loaded with the components.
-    if (!rest.empty()) pending_.push_back(Pending{&transform, nullptr, std::move(rest), relative_path()});
+    if (rest) pending_.push_back(Pending{&transform, &node, relative_path(), true});
 }
 
 SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject* parent,
@@ -332,13 +337,26 @@ SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject*
         return nullptr;
     }
     std::string name;
-    std::optional<sys::JsonValue> root;
+    std::optional<TemplateRoot> root;
     {
         auto scope = ctx_.field("template");
         root = ctx_.template_root(guid, name);
     }
     if (!root) return nullptr;
-    sys::JsonValue merged = std::move(*root);
+    // An instance that adds no components or children and overrides nothing below its root
+    // changes only the root's own keys: those are copied, and the template's components and
+    // children are made from the template's parse where it is.
+    const sys::JsonValue& source = *root->root;
+    const bool shares_lists = source.is_object() && !source.contains("template") && !node.contains("components") &&
+                              !node.contains("children") && !node.contains("overrides");
+    sys::JsonValue merged;
+    if (shares_lists) {
+        merged = sys::JsonValue::object();
+        for (auto it = source.begin(); it != source.end(); ++it)
+            if (it.key() != "components" && it.key() != "children") merged[it.key()] = it.value();
+    } else {
+        merged = source;
+    }
 
     for (auto it = node.begin(); it != node.end(); ++it) {
         const std::string& key = it.key();
@@ -393,7 +411,7 @@ SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject*
         std::vector<std::string> expanding = expanding_;
         expanding.push_back(guid);
         TreeBuilder nested(ctx_, layers_, std::move(expanding));
-        made = nested.make(merged, parent, root_out);
+        made = nested.make(merged, parent, root_out, shares_lists ? &source : nullptr);
         nested.finish();
     }
     ctx_.pop_ids();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -262,8 +263,10 @@ public:
     // Unknown fields, run-time fields and bad values are recorded in ctx.
     void load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx) const;
     // The fields of the object's registered type. For a component, "enabled" sets the flag and
-    // "id" and "type" (the template's own keys) are skipped.
-    void load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx) const;
+    // "id" and "type" (the template's own keys) are skipped; so are the keys in `read`, which the
+    // caller has read itself.
+    void load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx,
+                     std::span<const std::string_view> read = {}) const;
     void clone_fields(const TypeInfo& type, void* target, const void* source, CloneContext& ctx) const;
     // A detached deep copy (see Engine::instantiate); the copy keeps the source's name.
     std::unique_ptr<SceneObject> copy_tree(const SceneObject& source, CloneContext& ctx) const;
@@ -284,7 +287,7 @@ private:
     TypeInfo* reflect_class(std::string name, TypeKind kind);
     std::pair<const FieldInfo*, void*> locate_field(const TypeInfo& type, void* instance, std::string_view name) const;
     void load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
-                     bool skip_component_keys) const;
+                     bool skip_component_keys, std::span<const std::string_view> read) const;
     bool call_in(const TypeInfo& type, void* self, std::string_view method, const MethodArg& arg) const;
     void copy_node(const SceneObject& source, SceneObject& copy, CloneContext& ctx,
                    std::vector<std::pair<const TypeInfo*, std::pair<Object*, const Object*>>>& pending) const;

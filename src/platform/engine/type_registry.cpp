@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 #include <typeinfo>
 
 #include "platform/base/console.hpp"
@@ -251,21 +252,42 @@ std::unique_ptr<Asset> TypeRegistry::create_asset(std::string_view type) const {
 
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data,
                                LoadContext& ctx) const {
-    load_fields(type, instance, data, ctx, false);
+    load_fields(type, instance, data, ctx, false, {});
 }
 
+namespace {
+// Data mostly lists a type's fields in their declared order, so the search for the next key
+// starts after the field found last (names are unique within a type: the same field is found).
+const FieldInfo* own_field_after(const TypeInfo& type, std::string_view name, std::size_t& next) noexcept {
+    const std::size_t count = type.fields.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = (next + i) % count;
+        if (type.fields[at].name == name) {
+            next = at + 1;
+            return &type.fields[at];
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
 void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
-                               bool skip_component_keys) const {
+                               bool skip_component_keys, std::span<const std::string_view> read) const {
     if (!data.is_object()) {
         ctx.error("expected an object with the fields of " + type.name + ", got " + detail::json_kind(data));
         return;
     }
+    std::size_t next_own = 0;
     for (auto it = data.begin(); it != data.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "$type") continue;
-        if (skip_component_keys && (key == "enabled" || key == "id" || key == "type")) continue;
+        const std::string_view k = key;
+        if (k == "$type") continue;
+        if (skip_component_keys && (k == "enabled" || k == "id" || k == "type")) continue;
+        if (std::find(read.begin(), read.end(), key) != read.end()) continue;
         auto scope = ctx.field(key);
-        const auto [field, self] = locate_field(type, instance, key);
+        const FieldInfo* field = own_field_after(type, k, next_own);
+        void* self = instance;
+        if (!field) std::tie(field, self) = locate_field(type, instance, key);
         if (!field) {
             ctx.error("unknown field '" + key + "' of " + type.name);
             continue;
@@ -286,7 +308,8 @@ void TypeRegistry::load_fields(const TypeInfo& type, void* instance, const sys::
     }
 }
 
-void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx) const {
+void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadContext& ctx,
+                               std::span<const std::string_view> read) const {
     const TypeInfo* info = type_of(object);
     if (!info || !info->cast) {
         ctx.error(std::string("the type ") + typeid(object).name() + " is not registered");
@@ -296,8 +319,9 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
         ctx.error("expected an object with the fields of " + info->name + ", got " + detail::json_kind(data));
         return;
     }
-    // A component's own keys are read here and passed over by the field loop.
-    auto* component = dynamic_cast<Component*>(&object);
+    // A component's own keys are read here and passed over by the field loop. Only components
+    // register as that kind (component<T> requires it), so the kind answers without a cast.
+    auto* component = info->kind == TypeKind::Component ? static_cast<Component*>(&object) : nullptr;
     if (component) {
         if (const auto e = data.find("enabled"); e != data.end()) {
             auto scope = ctx.field("enabled");
@@ -312,7 +336,7 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
             }
         }
     }
-    load_fields(*info, info->cast(object), data, ctx, component != nullptr);
+    load_fields(*info, info->cast(object), data, ctx, component != nullptr, read);
 }
 
 void TypeRegistry::clone_fields(const TypeInfo& type, void* target, const void* source, CloneContext& ctx) const {

@@ -358,6 +358,40 @@ TEST_F(CatalogTest, AFileRewrittenBetweenTwoLoadsIsReadAgain) {
     EXPECT_EQ(text_of("1a7e0000000000000000000000000003"), "dos, rewritten") << "a frame later";
 }
 
+// Loads completing in one frame share the look at a file's stamp, from the frame's call into the
+// catalog up to a load's completion: its callbacks may write the file, and the next load of that
+// frame reads what they wrote.
+TEST_F(CatalogTest, AFileRewrittenByALoadsCallbackIsReadAgainInTheSameFrame) {
+    const auto folder = h.persistent_path() / "callback";
+    sys::fs::create_directories(folder / "catalog");
+    const auto file = folder / "catalog" / "texts.json";
+    const auto write = [&](const std::string& text) {
+        std::string doc = "[";
+        for (const char* guid : {"1a7e0000000000000000000000000004", "1a7e0000000000000000000000000005"})
+            doc += std::string(doc.size() > 1 ? ", " : "") + R"({"guid": ")" + guid +
+                   R"(", "type": "TextAsset", "data": {"text": ")" + text + R"("}})";
+        sys::fs::write_all_atomic(file, doc + "]");
+    };
+    write("mounted");
+    ASSERT_TRUE(catalog().mount(folder).empty());
+    write("old");
+
+    LoadHandle<TextAsset> first = catalog().load<TextAsset>("1a7e0000000000000000000000000004");
+    LoadHandle<TextAsset> second = catalog().load<TextAsset>("1a7e0000000000000000000000000005");
+    std::vector<std::string> seen;
+    first.on_completed([&](const LoadHandle<TextAsset>&) {
+        seen.push_back("first " + where(engine()));
+        write("new");
+    });
+    second.on_completed([&](const LoadHandle<TextAsset>&) { seen.push_back("second " + where(engine())); });
+    h.frame();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first FrameAwaiters@1", "second FrameAwaiters@1"}));
+    ASSERT_NE(first.result(), nullptr);
+    ASSERT_NE(second.result(), nullptr);
+    EXPECT_EQ(first.result()->text, "old") << "written after the mount";
+    EXPECT_EQ(second.result()->text, "new") << "written by the first load's callback, in the same frame";
+}
+
 TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
     LoadHandle<TextAsset> farewell = catalog().load<TextAsset>("farewell");
     ASSERT_NE(farewell.wait_for_completion(), nullptr) << farewell.error();
@@ -462,6 +496,33 @@ TEST_F(CatalogTest, TemplateInstancesExpandWithOverridesAndRefuseCycles) {
     variant.release();
 
     ContentBuilder content(catalog());
+    // Instances that change only their root's keys, twice in one file: each has its own ids, its
+    // template's components and children, and the root keys it gives.
+    const std::string pair = content.asset("Template", "Pair",
+                                           R"({"root": {"name": "Pair", "children": [
+            {"template": "5a3e1c0000000000000000000000a001", "name": "Left", "transform": {"position": [-1, 0, 0]}},
+            {"template": "5a3e1c0000000000000000000000a001", "active": false}]}})");
+    LoadHandle<Template> pairs = catalog().load<Template>(pair);
+    ASSERT_NE(pairs.wait_for_completion(), nullptr) << pairs.error();
+    const Transform& pair_root = pairs.result()->root()->transform();
+    ASSERT_EQ(pair_root.child_count(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SceneObject& instance = pair_root.child(i).owner();
+        SCOPED_TRACE(instance.name());
+        EXPECT_EQ(instance.name(), i == 0 ? "Left" : "Sample");
+        EXPECT_EQ(instance.active_self(), i == 0);
+        EXPECT_EQ(instance.transform().local_position(), i == 0 ? Vec3(-1, 0, 0) : Vec3(0, 0.5f, 0));
+        EXPECT_EQ(instance.transform().local_scale(), Vec3(2, 2, 2));
+        ASSERT_EQ(instance.transform().child_count(), 2u);
+        const SceneObject& pivot = instance.transform().child(0).owner();
+        EXPECT_EQ(pivot.get_component<Marker>()->value, 7);
+        EXPECT_EQ(instance.get_component<Spinner>()->speed, 90.0f);
+        EXPECT_EQ(instance.get_component<Spinner>()->target.try_get(), &pivot.transform()) << "its own ids";
+        EXPECT_EQ(instance.transform().child(1).owner().get_component<Spinner>()->target.try_get(),
+                  &instance.transform());
+    }
+    pairs.release();
+
     const std::string a = ContentBuilder::make_guid(), b = ContentBuilder::make_guid();
     content.document(
         R"([

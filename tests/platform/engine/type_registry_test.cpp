@@ -252,6 +252,31 @@ TEST_F(TypeRegistryTest, LoadsEveryFieldKind) {
     EXPECT_EQ(registry().create_asset("Everything"), nullptr);
 }
 
+// Keys in any order reach their fields, and an unknown one is named wherever it stands.
+TEST_F(TypeRegistryTest, LoadsFieldsInAnyKeyOrder) {
+    const char* orders[] = {
+        R"({"b": true, "i": 7, "f": 1.5, "s": "x"})",
+        R"({"s": "x", "f": 1.5, "i": 7, "b": true})",
+        R"({"f": 1.5, "s": "x", "b": true, "i": 7})",
+        R"({"i": 7, "nope": 1, "b": true, "s": "x", "f": 1.5})",
+    };
+    for (const char* json : orders) {
+        auto root = SceneObject::create_detached("Root");
+        Everything& e = root->add_component<Everything>();
+        LoadContext ctx(registry());
+        load(e, json, ctx);
+        EXPECT_TRUE(e.b) << json;
+        EXPECT_EQ(e.i, 7) << json;
+        EXPECT_EQ(e.f, 1.5f) << json;
+        EXPECT_EQ(e.s, "x") << json;
+        const bool unknown = std::string_view(json).find("nope") != std::string_view::npos;
+        ASSERT_EQ(ctx.errors().size(), unknown ? 1u : 0u) << json;
+        if (unknown) {
+            EXPECT_EQ(ctx.errors()[0].to_string(), "nope: unknown field 'nope' of Everything");
+        }
+    }
+}
+
 TEST_F(TypeRegistryTest, ReportsBadDataWithPathsAndKeepsGoing) {
     struct Case {
         const char* name;
