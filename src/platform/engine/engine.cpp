@@ -162,6 +162,10 @@ void Engine::register_component(Component& c) {
     } else {
         live_.insert(std::lower_bound(live_.begin(), live_.end(), &c, id_less), &c);
     }
+    if (c.started_) join_frame_passes(c);
+}
+
+void Engine::join_frame_passes(Component& c) {
     if (!(c.no_frame_callback_ & Component::kNoUpdate)) updates_.add(c);
     if (!(c.no_frame_callback_ & Component::kNoLateUpdate)) late_updates_.add(c);
     if (!(c.no_frame_callback_ & Component::kNoFixedUpdate)) fixed_updates_.add(c);
@@ -544,6 +548,7 @@ void Engine::start_pass() {
         c->start_queued_ = false;
         if (c->started_ || c->dying_ || !c->is_active_and_enabled()) continue;
         c->started_ = true;
+        if (c->registered_) join_frame_passes(*c);
         guarded([&] { c->start(); });
     }
 }
