@@ -261,14 +261,14 @@ private:
     void remove_entity(Entity e);
     void release_lock() noexcept;
 
-    // What a loop touches first, so that starting one (a system's filter each frame) reads one
-    // cache line of the filter rather than three; the mask, looked at only when filters are
-    // found or made, last.
+    // What a loop touches first, so that starting and ending one (a system's filter each frame)
+    // read one cache line of the filter rather than three; the mask, looked at only when
+    // filters are found or made, last.
     World* world_;
     int locks_ = 0;
+    std::vector<Change> pending_;
     std::vector<Entity> dense_;
     std::vector<std::int32_t> sparse_;  // per entity id: index in dense_ + 1, or 0
-    std::vector<Change> pending_;
     std::vector<PoolBase*> inc_;
     std::vector<PoolBase*> exc_;
     Mask mask_;
