@@ -43,16 +43,15 @@ EcsSystemsBuilder& EcsSystemsBuilder::AddSystems(EcsSystemType type, std::initia
     };
     if (HasFlag(type, EcsSystemType::Init) || HasFlag(type, EcsSystemType::Load)) {
         for (const SystemPtr& s : systems)
-            admit(_pendingInitSystems,
-                  Has<plat::ecs::IPreInit>(*s) || Has<plat::ecs::IInit>(*s) || Has<IEcsLoadSystem>(*s),
+            admit(_pendingInitSystems, s->roles().pre_init || s->roles().init || Has<IEcsLoadSystem>(*s),
                   "Load and init systems", s);
     }
     if (HasFlag(type, EcsSystemType::Run)) {
-        for (const SystemPtr& s : systems) admit(_pendingRunSystems, Has<plat::ecs::IRun>(*s), "Run system", s);
+        for (const SystemPtr& s : systems) admit(_pendingRunSystems, s->roles().run != nullptr, "Run system", s);
     }
     if (HasFlag(type, EcsSystemType::Destroy)) {
         for (const SystemPtr& s : systems)
-            admit(_pendingDestroySystems, Has<plat::ecs::IDestroy>(*s), "Destroy system", s);
+            admit(_pendingDestroySystems, s->roles().destroy != nullptr, "Destroy system", s);
     }
     if (HasFlag(type, EcsSystemType::Defocus)) {
         for (const SystemPtr& s : systems)

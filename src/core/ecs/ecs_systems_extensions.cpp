@@ -33,10 +33,10 @@ void Defocus(plat::ecs::Systems& systems) {
 void DestroyWithoutClear(plat::ecs::Systems& systems) {
     const auto all = systems.all_systems();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (auto* d = dynamic_cast<plat::ecs::IDestroy*>(it->get())) d->destroy(systems);
+        if (auto* d = (*it)->roles().destroy) d->destroy(systems);
     }
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (auto* d = dynamic_cast<plat::ecs::IPostDestroy*>(it->get())) d->post_destroy(systems);
+        if (auto* d = (*it)->roles().post_destroy) d->post_destroy(systems);
     }
 }
 

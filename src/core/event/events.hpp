@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -31,7 +32,9 @@ public:
 
     template <EventRecord T>
     void Push(const T& value) {
-        GetOrCreatePool<T>().Push(value);
+        EventPool<T>& pool = GetOrCreatePool<T>();
+        if (pool.Empty()) _pushed.push_back(&pool);
+        pool.Push(value);
     }
 
     template <EventRecord T>
@@ -66,33 +69,39 @@ public:
     }
 
 private:
+    // A small number per event type, the same on every bus: systems push and read events many
+    // times a frame, and an index into a vector answers where a hash map lookup did.
+    static std::size_t NextTypeSlot() noexcept;
     template <class T>
-    static const void* TypeKey() {
-        static constexpr char key = 0;
-        return &key;
+    static std::size_t TypeSlot() noexcept {
+        static const std::size_t slot = NextTypeSlot();
+        return slot;
     }
 
     template <class T>
     const EventPool<T>* GetPool() const {
-        auto it = _poolsByType.find(TypeKey<T>());
-        return it == _poolsByType.end() ? nullptr : static_cast<const EventPool<T>*>(it->second);
+        const std::size_t slot = TypeSlot<T>();
+        return slot < _poolsBySlot.size() ? static_cast<const EventPool<T>*>(_poolsBySlot[slot]) : nullptr;
     }
 
     template <class T>
     EventPool<T>& GetOrCreatePool() {
-        auto it = _poolsByType.find(TypeKey<T>());
-        if (it != _poolsByType.end()) return *static_cast<EventPool<T>*>(it->second);
+        const std::size_t slot = TypeSlot<T>();
+        if (slot < _poolsBySlot.size() && _poolsBySlot[slot]) return *static_cast<EventPool<T>*>(_poolsBySlot[slot]);
         if (_poolsNext == static_cast<std::int32_t>(_pools.size())) _pools.resize(_pools.size() * 2);
+        if (slot >= _poolsBySlot.size()) _poolsBySlot.resize(slot + 1, nullptr);
         auto pool = std::make_unique<EventPool<T>>(InitialPoolSize);
         EventPool<T>& ref = *pool;
         _pools[_poolsNext++] = std::move(pool);
-        _poolsByType.emplace(TypeKey<T>(), &ref);
+        _poolsBySlot[slot] = &ref;
         return ref;
     }
 
     std::vector<std::unique_ptr<IEventPool>> _pools;
     std::int32_t _poolsNext = 0;
-    std::unordered_map<const void*, IEventPool*> _poolsByType;
+    std::vector<IEventPool*> _poolsBySlot;  // by TypeSlot; null where this bus has no pool
+    // The pools pushed to since the last reset, which are the only ones ResetAll has to empty.
+    std::vector<IEventPool*> _pushed;
 };
 
 }  // namespace zarn::common::event

@@ -106,11 +106,12 @@ bool MainThreadDispatcher::try_post(std::function<void()>& fn) {
 }
 
 std::size_t MainThreadDispatcher::pump() {
+    std::unique_lock lock(mu_);
+    // Most frames find nothing queued; a deque made empty still allocates, so make none then.
+    if (queue_.empty()) return 0;
     std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(mu_);
-        batch.swap(queue_);
-    }
+    batch.swap(queue_);
+    lock.unlock();
     std::size_t ran = 0;
     while (!batch.empty()) {
         std::function<void()> item = std::move(batch.front());

@@ -46,6 +46,15 @@ void InjectSlot::fail_no_custom(std::string_view type) const {
 
 ISystem::~ISystem() = default;
 
+const ISystem::Roles& ISystem::roles() {
+    if (!roles_found_) {
+        roles_ = Roles{dynamic_cast<IPreInit*>(this), dynamic_cast<IInit*>(this), dynamic_cast<IRun*>(this),
+                       dynamic_cast<IDestroy*>(this), dynamic_cast<IPostDestroy*>(this)};
+        roles_found_ = true;
+    }
+    return roles_;
+}
+
 // ---- Systems ----
 
 Systems::Systems(World& world, void* shared) : world_(&world), shared_(shared) { all_worlds_.push_back(world_); }
@@ -102,14 +111,15 @@ void Systems::prepare() {
     if (state_ != State::Open) return;
     for (const auto& system : systems_) {
         ISystem* s = system.get();
-        if (auto* role = dynamic_cast<IPreInit*>(s)) pre_init_.push_back(role);
-        if (auto* role = dynamic_cast<IInit*>(s)) init_.push_back(role);
-        if (auto* role = dynamic_cast<IRun*>(s)) {
-            run_.push_back(role);
+        const ISystem::Roles& roles = s->roles();
+        if (roles.pre_init) pre_init_.push_back(roles.pre_init);
+        if (roles.init) init_.push_back(roles.init);
+        if (roles.run) {
+            run_.push_back(roles.run);
             run_owners_.push_back(s);
         }
-        if (auto* role = dynamic_cast<IDestroy*>(s)) destroy_.push_back(role);
-        if (auto* role = dynamic_cast<IPostDestroy*>(s)) post_destroy_.push_back(role);
+        if (roles.destroy) destroy_.push_back(roles.destroy);
+        if (roles.post_destroy) post_destroy_.push_back(roles.post_destroy);
     }
     state_ = State::Prepared;
 }

@@ -56,6 +56,12 @@ private:
     ISystem* owner_;
 };
 
+class IPreInit;
+class IInit;
+class IRun;
+class IDestroy;
+class IPostDestroy;
+
 class ISystem {
 public:
     ISystem() = default;
@@ -66,9 +72,23 @@ public:
     virtual std::string_view system_name() const = 0;
     std::span<InjectSlot* const> inject_slots() const noexcept { return slots_; }
 
+    // The optional roles this system has (null: not that one). Found with a cast per role on
+    // the first ask and kept, since a class's roles never change and a system is asked by each
+    // group and builder it is in. Not to be asked from a constructor.
+    struct Roles {
+        IPreInit* pre_init = nullptr;
+        IInit* init = nullptr;
+        IRun* run = nullptr;
+        IDestroy* destroy = nullptr;
+        IPostDestroy* post_destroy = nullptr;
+    };
+    const Roles& roles();
+
 private:
     friend class InjectSlot;
     std::vector<InjectSlot*> slots_;
+    Roles roles_;
+    bool roles_found_ = false;
 };
 
 // The optional roles; a group calls only those a system inherits.

@@ -147,9 +147,8 @@ void World::on_removing(Entity e, PoolBase& pool) {
 Filter& World::filter(const Mask& mask, int capacity) {
     if (mask.included().empty()) throw ArgumentException("a filter needs at least one included component", "mask");
     if (capacity < 0) throw ArgumentOutOfRangeException("capacity", "capacity cannot be negative");
-    auto& bucket = filters_by_hash_[mask.hash()];
-    for (Filter* existing : bucket)
-        if (existing->mask() == mask) return *existing;
+    const std::size_t hash = mask.hash();
+    if (Filter* existing = find_filter(mask, hash)) return *existing;
 
     std::unique_ptr<Filter> filter(new Filter(*this, mask, capacity));
     for (const Mask::Type& type : mask.included()) filter->inc_.push_back(&type.pool(*this));
@@ -158,12 +157,35 @@ Filter& World::filter(const Mask& mask, int capacity) {
         if (is_alive(e) && filter->matches(e)) filter->add_entity(e);
 
     Filter* raw = filter.get();
-    bucket.reserve(bucket.size() + 1);
+    filters_.reserve(filters_.size() + 1);
+    index_filter(raw, hash);
     filters_.push_back(std::move(filter));
-    bucket.push_back(raw);
     for (PoolBase* pool : raw->inc_) pool->including_.push_back(raw);
     for (PoolBase* pool : raw->exc_) pool->excluding_.push_back(raw);
     return *raw;
+}
+
+Filter* World::find_filter(const Mask& mask, std::size_t hash) const noexcept {
+    if (filter_index_.empty()) return nullptr;
+    const std::size_t wrap = filter_index_.size() - 1;
+    for (std::size_t i = hash & wrap;; i = (i + 1) & wrap) {
+        const FilterSlot& slot = filter_index_[i];
+        if (!slot.filter) return nullptr;
+        if (slot.hash == hash && slot.filter->mask() == mask) return slot.filter;
+    }
+}
+
+void World::index_filter(Filter* filter, std::size_t hash) {
+    if ((filters_.size() + 1) * 2 > filter_index_.size()) {
+        std::vector<FilterSlot> old = std::move(filter_index_);
+        filter_index_.assign(std::max<std::size_t>(64, old.size() * 2), FilterSlot{});
+        for (const FilterSlot& slot : old)
+            if (slot.filter) index_filter(slot.filter, slot.hash);
+    }
+    const std::size_t wrap = filter_index_.size() - 1;
+    std::size_t i = hash & wrap;
+    while (filter_index_[i].filter) i = (i + 1) & wrap;
+    filter_index_[i] = FilterSlot{hash, filter};
 }
 
 PackedEntity World::pack(Entity e) const noexcept {

@@ -261,14 +261,17 @@ private:
     void remove_entity(Entity e);
     void release_lock() noexcept;
 
+    // What a loop touches first, so that starting and ending one (a system's filter each frame)
+    // read one cache line of the filter rather than three; the mask, looked at only when
+    // filters are found or made, last.
     World* world_;
-    Mask mask_;
-    std::vector<PoolBase*> inc_;
-    std::vector<PoolBase*> exc_;
+    int locks_ = 0;
+    std::vector<Change> pending_;
     std::vector<Entity> dense_;
     std::vector<std::int32_t> sparse_;  // per entity id: index in dense_ + 1, or 0
-    std::vector<Change> pending_;
-    int locks_ = 0;
+    std::vector<PoolBase*> inc_;
+    std::vector<PoolBase*> exc_;
+    Mask mask_;
 };
 
 // Entities, their component pools and the filters over them.
@@ -338,8 +341,18 @@ private:
     std::vector<Entity> recycled_;  // LIFO
     std::vector<std::unique_ptr<PoolBase>> pools_;
     std::vector<int> pool_index_;  // type id -> index in pools_, or -1
+    Filter* find_filter(const Mask& mask, std::size_t hash) const noexcept;
+    void index_filter(Filter* filter, std::size_t hash);
+
     std::vector<std::unique_ptr<Filter>> filters_;
-    std::unordered_map<std::size_t, std::vector<Filter*>> filters_by_hash_;
+    // The filters by their mask's hash, open addressing with linear probing (a power-of-two
+    // size, at most half full): systems look filters up by mask every frame, and a flat table
+    // answers in one probe where a node map chased pointers.
+    struct FilterSlot {
+        std::size_t hash = 0;
+        Filter* filter = nullptr;  // null: empty
+    };
+    std::vector<FilterSlot> filter_index_;
     int alive_ = 0;
     int locked_filters_ = 0;
     bool destroyed_ = false;

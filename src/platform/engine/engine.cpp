@@ -162,6 +162,10 @@ void Engine::register_component(Component& c) {
     } else {
         live_.insert(std::lower_bound(live_.begin(), live_.end(), &c, id_less), &c);
     }
+    if (c.started_) join_frame_passes(c);
+}
+
+void Engine::join_frame_passes(Component& c) {
     if (!(c.no_frame_callback_ & Component::kNoUpdate)) updates_.add(c);
     if (!(c.no_frame_callback_ & Component::kNoLateUpdate)) late_updates_.add(c);
     if (!(c.no_frame_callback_ & Component::kNoFixedUpdate)) fixed_updates_.add(c);
@@ -510,7 +514,20 @@ void Engine::run_phase(Phase phase) {
 }
 
 void Engine::notify_modules(Phase phase) {
-    for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->on_phase(phase, *this); });
+    const PhaseSet bit = phase_bit(phase);
+    // By index and checked after each call: a module may add another, which is called in this
+    // phase too.
+    for (std::size_t i = 0; i < modules_.size(); ++i) {
+        if (module_phases_version_ != modules_version_) {
+            module_phases_.clear();
+            for (const auto& m : modules_) module_phases_.push_back(m->no_on_phase_ ? 0 : m->phases());
+            module_phases_version_ = modules_version_;
+        }
+        if (!(module_phases_[i] & bit)) continue;
+        EngineModule& module = *modules_[i];
+        guarded([&] { module.on_phase(phase, *this); });
+        if (module.no_on_phase_ && module_phases_version_ == modules_version_) module_phases_[i] = 0;
+    }
 }
 
 template <class Pick, class Call>
@@ -544,6 +561,7 @@ void Engine::start_pass() {
         c->start_queued_ = false;
         if (c->started_ || c->dying_ || !c->is_active_and_enabled()) continue;
         c->started_ = true;
+        if (c->registered_) join_frame_passes(*c);
         guarded([&] { c->start(); });
     }
 }

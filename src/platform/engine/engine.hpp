@@ -172,6 +172,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>>& siblings_of(SceneObject& object);
     void enter_scene(SceneObject& root);
     void register_component(Component& c);
+    // A component joins the per-frame callback lists when it starts: the passes call only
+    // started components, and no start pass runs during one, so the many components that never
+    // start (inactive pooled and template objects) are not walked by every pass of every frame.
+    void join_frame_passes(Component& c);
     void unregister_component(Component& c);
     void sync(Component& c);
     void sync_subtree(SceneObject& root);
@@ -217,7 +221,10 @@ private:
         void* module = nullptr;  // the T* found, or null
     };
     ModuleLookup& module_lookup(std::size_t slot) const;
-    std::uint64_t modules_version_ = 1;                 // changes with every module added or removed
+    std::uint64_t modules_version_ = 1;  // changes with every module added or removed
+    // Beside modules_: the phases each module is called in, taken when the list last changed.
+    std::vector<PhaseSet> module_phases_;
+    std::uint64_t module_phases_version_ = 0;
     mutable std::vector<ModuleLookup> module_lookups_;  // by detail::module_type_slot
     std::unique_ptr<IRenderBackend> backend_;
     FrameSnapshot snapshot_;  // reused from frame to frame
@@ -231,7 +238,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> live_;  // in the scene, by instance id (= creation order)
-    // The live components whose class may have each per-frame callback, in the same order.
+    // The started live components whose class may have each per-frame callback, in the same order.
     CallbackList updates_, late_updates_, fixed_updates_;
     std::vector<Handle<Component>> start_queue_;
     std::vector<Handle<Object>> destroy_queue_;

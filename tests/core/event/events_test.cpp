@@ -73,6 +73,24 @@ TEST(Events, ResetAllEmptiesEveryTypeButKeepsCapacity) {
     EXPECT_EQ(bus.All<Hit>().Count(), 1);
 }
 
+// Frame after frame: whatever was pushed since the last reset is emptied by the next one, a type
+// pushed again after a reset included, while a type not pushed in a frame stays empty.
+TEST(Events, EachResetEmptiesWhatWasPushedSinceTheLastOne) {
+    Events bus;
+    bus.Push(Hit{1, 0});
+    bus.Push(Kind<1>{1});
+    bus.ResetAll();
+    for (int frame = 2; frame < 5; ++frame) {
+        bus.Push(Hit{frame, 0});
+        if (frame == 3) bus.Push(Kind<1>{frame});
+        EXPECT_EQ(bus.All<Hit>().Count(), 1) << "frame " << frame;
+        EXPECT_EQ(bus.All<Kind<1>>().Count(), frame == 3 ? 1 : 0) << "frame " << frame;
+        bus.ResetAll();
+        EXPECT_FALSE(bus.Last<Hit>().first) << "frame " << frame;
+        EXPECT_FALSE(bus.Last<Kind<1>>().first) << "frame " << frame;
+    }
+}
+
 TEST(Events, PoolsGrowOnePushEarlyAndKeepOrder) {
     Events bus;
     for (int i = 0; i < 511; ++i) bus.Push(Hit{i, 0});

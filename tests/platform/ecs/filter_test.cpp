@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -53,6 +54,22 @@ TEST(Filter, EqualMasksShareOneFilter) {
 
     World other;
     EXPECT_NE(&other.filter(Mask().inc<A, B>()), &ab);
+}
+
+// Far more filters than the index starts with: each mask still finds its own filter after
+// the index has grown, and filters made before the growth are found too.
+TEST(Filter, EveryFilterIsFoundAgainAfterTheIndexGrows) {
+    World world;
+    std::vector<Filter*> made;
+    auto each = [&]<int... N>(std::integer_sequence<int, N...>, auto&& fn) { (fn(Mask().inc<Many<N>>()), ...); };
+    constexpr auto kinds = std::make_integer_sequence<int, 100>{};
+    each(kinds, [&](const Mask& m) { made.push_back(&world.filter(m)); });
+    each(kinds, [&](Mask m) { made.push_back(&world.filter(m.exc<A>())); });
+    std::size_t at = 0;
+    each(kinds, [&](const Mask& m) { EXPECT_EQ(&world.filter(m), made[at++]); });
+    each(kinds, [&](Mask m) { EXPECT_EQ(&world.filter(m.exc<A>()), made[at++]); });
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(std::unique(made.begin(), made.end()), made.end()) << "two masks shared a filter";
 }
 
 TEST(Filter, BadMasksAreRejected) {

@@ -121,6 +121,32 @@ TEST(Systems, RolesRunInPassesAndDestroyGoesBackwards) {
     EXPECT_THROW(systems.run(), InvalidOperationException);
 }
 
+TEST(Systems, ASystemsRolesAreTheBasesItHas) {
+    Log log;
+    Full full("F", log);
+    InitDestroy some("S", log);
+    Probe none;
+    struct Case {
+        ISystem* system;
+        ISystem::Roles expected;
+    };
+    const Case cases[] = {
+        {&full, {&full, &full, &full, &full, &full}},
+        {&some, {nullptr, &some, nullptr, &some, nullptr}},
+        {&none, {}},
+    };
+    for (const Case& c : cases) {
+        for (int ask = 0; ask < 2; ++ask) {
+            const ISystem::Roles& roles = c.system->roles();
+            EXPECT_EQ(roles.pre_init, c.expected.pre_init) << c.system->system_name();
+            EXPECT_EQ(roles.init, c.expected.init) << c.system->system_name();
+            EXPECT_EQ(roles.run, c.expected.run) << c.system->system_name();
+            EXPECT_EQ(roles.destroy, c.expected.destroy) << c.system->system_name();
+            EXPECT_EQ(roles.post_destroy, c.expected.post_destroy) << c.system->system_name();
+        }
+    }
+}
+
 TEST(Systems, GroupLifecycle) {
     World world;
     Log log;
