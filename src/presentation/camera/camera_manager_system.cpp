@@ -79,7 +79,11 @@ void CameraManagerSystem::init(plat::ecs::Systems&) {
 void CameraManagerSystem::run(plat::ecs::Systems&) {
     plat::CameraBrain* brain = Brain();
     if (!brain) return;
-    if (auto* animator = brain->get_component<plat::Animator>())
+    if (const std::uint64_t stamp = brain->owner().components_stamp(); stamp != _brainAnimatorStamp) {
+        _brainAnimator = brain->get_component<plat::Animator>();
+        _brainAnimatorStamp = stamp;
+    }
+    if (plat::Animator* animator = _brainAnimator.try_get())
         _shared->TimelineEvents.Push(AddTimelineAnimatorEvent{_config._rootAnimatorTag, animator});
     HandleTransitions();
     if (!UpdateTargets()) return;

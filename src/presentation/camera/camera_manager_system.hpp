@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/ecs/ecs_system.hpp"
 #include "core/log/log.hpp"
 #include "debug/model/debug_collider_camera.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/assets/load_handle.hpp"
 #include "platform/camrig/camera_brain.hpp"
 #include "platform/camrig/virtual_camera.hpp"
@@ -62,6 +64,10 @@ private:
     const CameraReferenceConfig& _config;
     plat::LoadHandle<plat::SceneObject> _rig;
     plat::Handle<plat::CameraBrain> _brain;
+    // The brain's animator, offered to timelines every frame, looked up again only when the
+    // brain's object has another components stamp.
+    plat::Handle<plat::Animator> _brainAnimator;
+    std::uint64_t _brainAnimatorStamp = 0;
     std::vector<std::pair<const plat::VirtualCamera*, plat::ecs::Entity>> _cameras;
     std::vector<plat::Handle<TubewayCameraShake>> _shakes;
     plat::Handle<DebugColliderCamera> _debugColliderCamera;

@@ -1,5 +1,6 @@
 #include "presentation/timeline/timeline_system.hpp"
 
+#include <cstddef>
 #include <vector>
 
 #include "core/tags/data_tags.hpp"
@@ -60,13 +61,14 @@ void TimelineSystem::run(plat::ecs::Systems&) {
 }
 
 void TimelineSystem::CheckTimelineAnimatorEvents() {
+    // Read in place: keeping the registry and binding tracks push nothing onto the bus.
     const common::event::Events& bus = _shared->TimelineEvents;
-    for (const AddTimelineAnimatorEvent& e : Requests<AddTimelineAnimatorEvent>(bus)) AddAnimator(e.Tag, e.Animator);
-    for (const ReplaceTimelineAnimatorEvent& e : Requests<ReplaceTimelineAnimatorEvent>(bus)) {
+    for (const AddTimelineAnimatorEvent& e : bus.All<AddTimelineAnimatorEvent>()) AddAnimator(e.Tag, e.Animator);
+    for (const ReplaceTimelineAnimatorEvent& e : bus.All<ReplaceTimelineAnimatorEvent>()) {
         RemoveAnimator(e.Tag);
         AddAnimator(e.Tag, e.Animator);
     }
-    for (const RemoveTimelineAnimatorEvent& e : Requests<RemoveTimelineAnimatorEvent>(bus)) RemoveAnimator(e.Tag);
+    for (const RemoveTimelineAnimatorEvent& e : bus.All<RemoveTimelineAnimatorEvent>()) RemoveAnimator(e.Tag);
 }
 
 void TimelineSystem::CheckTimelineEvents() {
@@ -156,13 +158,21 @@ void TimelineSystem::InitTimeline(TimelineComponent& component, const TimelineEv
 void TimelineSystem::InitAnimator(TimelineComponent& component) {
     plat::PlayableDirector* director = component.Director.try_get();
     if (!director || !director->playable_asset()) return;
-    for (const auto& track : director->playable_asset()->tracks) {
-        const auto* animation = dynamic_cast<const TubewayAnimationTrack*>(track.get());
-        if (!animation) continue;
-        common::DataTag tag = animation->AnimatorTag;
+    const std::shared_ptr<plat::TimelineAsset>& asset = director->playable_asset();
+    // A loaded asset's tracks stay as they are; only another asset is searched again.
+    if (component.AnimationTracksOf != asset) {
+        component.AnimationTracks.clear();
+        for (std::size_t i = 0; i < asset->tracks.size(); ++i)
+            if (dynamic_cast<const TubewayAnimationTrack*>(asset->tracks[i].get()))
+                component.AnimationTracks.push_back(i);
+        component.AnimationTracksOf = asset;
+    }
+    for (const std::size_t i : component.AnimationTracks) {
+        const auto& animation = static_cast<const TubewayAnimationTrack&>(*asset->tracks[i]);
+        common::DataTag tag = animation.AnimatorTag;
         for (const OverrideTag& pair : component.OverrideTags)
             if (tag == pair.Base) tag = pair.Override;
-        director->set_binding(*animation, plat::Handle<plat::Object>(GetAnimator(tag)));
+        director->set_binding(animation, plat::Handle<plat::Object>(GetAnimator(tag)));
     }
 }
 

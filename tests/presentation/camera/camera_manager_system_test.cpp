@@ -129,6 +129,11 @@ TEST(CameraManagerSystem, TheRigsAnimatorIsOfferedToTimelinesEveryFrame) {
         EXPECT_EQ(event.Animator.try_get(), w.manager->Rig()->get_component<plat::Animator>());
         w.shared.TimelineEvents.ResetAll();
         w.shared.Events.ResetAll();
+        if (frame == 0) {
+            // Another animator on the rig: the next frame offers that one.
+            w.manager->Rig()->get_component<plat::Animator>()->destroy();
+            w.manager->Rig()->add_component<plat::Animator>();
+        }
         w.harness.frame(0.1f);
     }
 }

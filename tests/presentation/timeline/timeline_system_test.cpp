@@ -88,6 +88,21 @@ TEST(TimelineSystem, EdgeCases) {
              EXPECT_EQ(w.system->GetAnimator(A), nullptr);
              EXPECT_EQ(BoundObject(*w.Find(Intro)), nullptr) << "rebound by the next run";
          }},
+        {"another asset on a playing director gets its own animation tracks bound the next frame",
+         [](TimelineWorld& w) {
+             plat::Animator& a = MakeAnimator(w.engine, "A");
+             plat::Animator& b = MakeAnimator(w.engine, "B");
+             w.shared.TimelineEvents.Push(AddTimelineAnimatorEvent{A, &a});
+             w.shared.TimelineEvents.Push(AddTimelineAnimatorEvent{B, &b});
+             w.shared.TimelineEvents.Push(TimelineEvent::ForTag(Intro));
+             w.Frame();
+             TimelineComponent& t = *w.Find(Intro);
+             EXPECT_EQ(BoundObject(t), &a);
+             t.Director->set_playable_asset(MakeTimeline(2.0, {B, A}));
+             w.Frame();
+             EXPECT_EQ(BoundObject(t, 0), &b);
+             EXPECT_EQ(BoundObject(t, 1), &a);
+         }},
         {"a start of loop L activates it where L exists and clears the other timeline's loop",
          [](TimelineWorld& w) {
              w.shared.TimelineEvents.Push(TimelineEvent::ForTag(Intro));

@@ -18,6 +18,8 @@ void TimelineComponent::AutoReset() {
     Loops.clear();
     ActiveLoop.reset();
     OverrideTags.clear();
+    AnimationTracksOf.reset();
+    AnimationTracks.clear();
     SpawnedFromPool = false;
 }
 

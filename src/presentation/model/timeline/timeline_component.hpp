@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,10 @@ struct TimelineComponent {
     std::optional<TimelineLoop> ActiveLoop;
     bool SpawnedFromPool = false;
     std::vector<OverrideTag> OverrideTags;
+    // The director's asset that AnimationTracks was picked from, and the indices of its
+    // animation tracks: the system binds them every frame without testing each track's type.
+    std::shared_ptr<const plat::TimelineAsset> AnimationTracksOf;
+    std::vector<std::size_t> AnimationTracks;
 
     // Runs when the component is added and when it is removed: a director the system made is
     // destroyed with its object; then everything is cleared.
