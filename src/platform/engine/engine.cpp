@@ -514,20 +514,7 @@ void Engine::run_phase(Phase phase) {
 }
 
 void Engine::notify_modules(Phase phase) {
-    const PhaseSet bit = phase_bit(phase);
-    // By index and checked after each call: a module may add another, which is called in this
-    // phase too.
-    for (std::size_t i = 0; i < modules_.size(); ++i) {
-        if (module_phases_version_ != modules_version_) {
-            module_phases_.clear();
-            for (const auto& m : modules_) module_phases_.push_back(m->no_on_phase_ ? 0 : m->phases());
-            module_phases_version_ = modules_version_;
-        }
-        if (!(module_phases_[i] & bit)) continue;
-        EngineModule& module = *modules_[i];
-        guarded([&] { module.on_phase(phase, *this); });
-        if (module.no_on_phase_ && module_phases_version_ == modules_version_) module_phases_[i] = 0;
-    }
+    for (std::size_t i = 0; i < modules_.size(); ++i) guarded([&] { modules_[i]->on_phase(phase, *this); });
 }
 
 template <class Pick, class Call>

@@ -221,10 +221,7 @@ private:
         void* module = nullptr;  // the T* found, or null
     };
     ModuleLookup& module_lookup(std::size_t slot) const;
-    std::uint64_t modules_version_ = 1;  // changes with every module added or removed
-    // Beside modules_: the phases each module is called in, taken when the list last changed.
-    std::vector<PhaseSet> module_phases_;
-    std::uint64_t module_phases_version_ = 0;
+    std::uint64_t modules_version_ = 1;                 // changes with every module added or removed
     mutable std::vector<ModuleLookup> module_lookups_;  // by detail::module_type_slot
     std::unique_ptr<IRenderBackend> backend_;
     FrameSnapshot snapshot_;  // reused from frame to frame

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 namespace plat {
@@ -31,16 +29,6 @@ enum class Phase {
 
 std::string_view enum_name(Phase phase);
 
-// A set of phases, one bit each.
-using PhaseSet = std::uint32_t;
-constexpr PhaseSet phase_bit(Phase phase) noexcept { return PhaseSet{1} << static_cast<unsigned>(phase); }
-constexpr PhaseSet phase_set(std::initializer_list<Phase> phases) noexcept {
-    PhaseSet set = 0;
-    for (Phase p : phases) set |= phase_bit(p);
-    return set;
-}
-inline constexpr PhaseSet kAllPhases = ~PhaseSet{0};
-
 namespace detail {
 std::size_t next_module_type_slot() noexcept;
 // A small number per module type, for the engine's kept module lookups.
@@ -57,20 +45,12 @@ std::size_t module_type_slot() noexcept {
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
-    // A module that declares the phases it works in (asked once, when it is added) is called in
-    // those only: most work in one or two of the fifteen, and the frame calls every module in
-    // every phase otherwise. A class without on_phase is called no more after its first call.
-    virtual PhaseSet phases() const { return kAllPhases; }
-    virtual void on_phase(Phase /*phase*/, Engine& /*engine*/) { no_on_phase_ = true; }
+    virtual void on_phase(Phase /*phase*/, Engine& /*engine*/) {}
     // Phase 13, after every module's on_phase(Render).
     virtual void fill_snapshot(FrameSnapshot& /*snapshot*/, Engine& /*engine*/) {}
     // The application's pause notice and its quit, after the components have had theirs.
     virtual void on_app_pause(bool /*paused*/, Engine& /*engine*/) {}
     virtual void on_app_quit(Engine& /*engine*/) {}
-
-private:
-    friend class Engine;
-    bool no_on_phase_ = false;  // set by the default on_phase: the class has none
 };
 
 }  // namespace plat

@@ -31,7 +31,6 @@ public:
 
     // Takes this frame's events; the engine calls it in the input phase.
     void latch();
-    PhaseSet phases() const override { return phase_bit(Phase::Input); }
     void on_phase(Phase phase, Engine& engine) override;
 
 private:

@@ -20,7 +20,6 @@ public:
     ParticleModule(const ParticleModule&) = delete;
     ParticleModule& operator=(const ParticleModule&) = delete;
 
-    PhaseSet phases() const override { return phase_bit(Phase::Animation); }
     void on_phase(Phase phase, Engine& engine) override;
 
 private:

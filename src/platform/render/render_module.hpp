@@ -47,7 +47,6 @@ public:
     // that throws is reported on the console and the next camera still gets its call.
     EngineEvent<Camera&>& before_camera_render() noexcept { return before_camera_render_; }
 
-    PhaseSet phases() const override { return phase_bit(Phase::Render); }
     void on_phase(Phase phase, Engine& engine) override;
     void fill_snapshot(FrameSnapshot& snapshot, Engine& engine) override;
 

@@ -21,7 +21,6 @@ public:
     TimelineModule(const TimelineModule&) = delete;
     TimelineModule& operator=(const TimelineModule&) = delete;
 
-    PhaseSet phases() const override { return phase_bit(Phase::Animation); }
     void on_phase(Phase phase, Engine& engine) override;
     std::size_t director_count() const noexcept { return directors_.size(); }
 

@@ -8,7 +8,6 @@
 #include <limits>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/async/functions.hpp"
@@ -157,36 +156,6 @@ TEST_F(FrameLoopTest, PhasesRunInOrderAndRenderHandsTheSnapshotOver) {
     EXPECT_THROW(engine.step(-0.1f), ArgumentOutOfRangeException);
     EXPECT_THROW(engine.step(std::numeric_limits<float>::infinity()), ArgumentOutOfRangeException);
     EXPECT_THROW(engine.step(std::nanf("")), ArgumentOutOfRangeException);
-}
-
-// Modules that name their phases are called in those only, still in the order added; a module
-// added later, even from inside a phase, takes part from that phase on.
-TEST_F(FrameLoopTest, ModulesAreCalledInThePhasesTheyName) {
-    struct Named : EngineModule {
-        Named(Log& log, std::string tag, PhaseSet set) : log(log), tag(std::move(tag)), set(set) {}
-        PhaseSet phases() const override { return set; }
-        void on_phase(Phase phase, Engine& e) override {
-            log.push_back(tag + "." + std::string(enum_name(phase)));
-            if (on_update && phase == Phase::Update) std::exchange(on_update, nullptr)(e);
-        }
-        Log& log;
-        std::string tag;
-        PhaseSet set;
-        std::function<void(Engine&)> on_update;
-    };
-    Log log;
-    Named& a = engine.add_module(std::make_unique<Named>(log, "A", phase_set({Phase::Update, Phase::Render})));
-    engine.add_module(std::make_unique<EngineModule>());  // no on_phase at all
-    engine.step(0.01f);
-    EXPECT_EQ(log, (Log{"A.Update", "A.Render"}));
-
-    log.clear();
-    a.on_update = [&](Engine& e) {
-        e.add_module(std::make_unique<Named>(log, "C", phase_set({Phase::Update, Phase::EndOfFrame})));
-    };
-    engine.add_module(std::make_unique<Named>(log, "B", phase_set({Phase::BeginFrame, Phase::Update})));
-    engine.step(0.01f);
-    EXPECT_EQ(log, (Log{"B.BeginFrame", "A.Update", "B.Update", "C.Update", "A.Render", "C.EndOfFrame"}));
 }
 
 TEST_F(FrameLoopTest, OnlyABackEndThatDrawsGetsASnapshotBuilt) {
