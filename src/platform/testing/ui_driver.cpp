@@ -77,35 +77,41 @@ void write_object(sys::JsonWriter& out, const SceneObject& o) {
 UiDriver::UiDriver(Engine& engine) : engine_(engine), input_(engine) {}
 
 SceneObject* UiDriver::find(std::string_view path) const {
+    if (SceneObject* active = find_in(path, true)) return active;
+    return find_in(path, false);
+}
+
+// Depth first, parents before children, ending at the first active match, since scripts ask
+// every frame while they wait. Nothing below an inactive object is active, so the walk for an
+// active match skips inactive subtrees (most of the UI: the screens not shown); otherwise the
+// first match found at all.
+SceneObject* UiDriver::find_in(std::string_view path, bool active_only) const {
     const std::size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     if (first.empty()) return nullptr;
-    SceneObject* inactive = nullptr;
-    SceneObject* active = nullptr;
-    // Depth first, parents before children; the walk ends at the first active match, since
-    // scripts ask every frame while they wait.
+    SceneObject* found = nullptr;
     const auto walk = [&](const auto& self, SceneObject& o) -> void {
+        if (active_only && !o.active_in_hierarchy()) return;
         if (o.name() == first) {
-            SceneObject* found = &o;
+            SceneObject* match = &o;
             if (!rest.empty()) {
                 Transform* t = o.transform().find(rest);
-                found = t ? &t->owner() : nullptr;
+                match = t ? &t->owner() : nullptr;
             }
-            if (found && found->active_in_hierarchy()) {
-                active = found;
+            if (match && (!active_only || match->active_in_hierarchy())) {
+                found = match;
                 return;
             }
-            if (found && !inactive) inactive = found;
         }
         const Transform& t = o.transform();
-        for (std::size_t i = 0; i < t.child_count() && !active; ++i) self(self, t.child(i).owner());
+        for (std::size_t i = 0; i < t.child_count() && !found; ++i) self(self, t.child(i).owner());
     };
     UiModule::of(engine_).visit_canvases([&](Canvas& canvas) {
         walk(walk, canvas.owner());
-        return active == nullptr;
+        return found == nullptr;
     });
-    return active ? active : inactive;
+    return found;
 }
 
 SceneObject& UiDriver::require(std::string_view path) const {
@@ -179,10 +185,7 @@ std::string UiDriver::text_of(std::string_view path) const {
     return label->text();
 }
 
-bool UiDriver::is_shown(std::string_view path) const {
-    const SceneObject* o = find(path);
-    return o && o->active_in_hierarchy();
-}
+bool UiDriver::is_shown(std::string_view path) const { return find_in(path, true) != nullptr; }
 
 std::vector<std::string> UiDriver::active_screens() const {
     std::vector<std::string> out;

@@ -65,6 +65,7 @@ public:
     Vec2 centre_of(std::string_view path) const;
 
 private:
+    SceneObject* find_in(std::string_view path, bool active_only) const;
     SceneObject& require(std::string_view path) const;
     void require_pressable(std::string_view path) const;
 

@@ -104,6 +104,18 @@ TEST_F(UiDriverTest, APathFindsTheFirstActiveMatchInDrawOrder) {
         EXPECT_EQ(driver.find("Main/_btnShop"), c.expected) << c.overlay_order << c.mine_active << c.other_active;
         EXPECT_EQ(driver.is_shown("Main/_btnShop"), c.mine_active || c.other_active);
     }
+    // A match under an inactive screen is inactive though its own flag is on.
+    SceneObject& mine_screen = scene.root().find("default/Main")->owner();
+    overlay.set_sort_order(1);
+    mine.set_active(true);
+    other.set_active(true);
+    mine_screen.set_active(false);
+    EXPECT_EQ(driver.find("Main/_btnShop"), &other);
+    other.set_active(false);
+    EXPECT_EQ(driver.find("Main/_btnShop"), &mine) << "no active one: the first inactive";
+    EXPECT_FALSE(driver.is_shown("Main/_btnShop"));
+    mine_screen.set_active(true);
+
     scene.stretched("Toast", layer);
     overlay.set_sort_order(1);
     EXPECT_EQ(driver.active_screens(), (std::vector<std::string>{"Main", "Main", "Toast"}));
