@@ -97,19 +97,28 @@ public:
     CloneContext& operator=(const CloneContext&) = delete;
 
     const TypeRegistry& registry() const noexcept { return registry_; }
-    // copy null: part of the source but not copied.
-    void map(const Object& source, Object* copy) { map_[&source] = copy; }
+    // copy null: part of the source but not copied. Mapping a source again replaces its copy.
+    void map(const Object& source, Object* copy) {
+        map_.emplace_back(&source, copy);
+        sorted_ = false;
+    }
     // For a handle field: the copy of source when source is part of what is copied (null when
     // it could not be copied), else source itself.
     Object* remap(Object* source) const;
-    bool contains(const Object* source) const { return map_.count(source) != 0; }
+    bool contains(const Object* source) const { return find(source) != nullptr; }
 
     void problem(std::string message) { problems_.push_back(std::move(message)); }
     const std::vector<std::string>& problems() const noexcept { return problems_; }
 
 private:
+    // The pair of source, or null.
+    const std::pair<const Object*, Object*>* find(const Object* source) const;
+
     const TypeRegistry& registry_;
-    std::unordered_map<const Object*, Object*> map_;
+    // Every object of a copy is mapped once and then looked up: a list sorted on the first
+    // lookup costs one allocation where a hash map makes a node per object.
+    mutable std::vector<std::pair<const Object*, Object*>> map_;
+    mutable bool sorted_ = true;
     std::vector<std::string> problems_;
 };
 
@@ -294,8 +303,16 @@ private:
 
     std::vector<std::unique_ptr<TypeInfo>> owned_;
     std::vector<const TypeInfo*> order_;
-    std::map<std::string, TypeInfo*, std::less<>> by_name_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> by_name_;
     std::unordered_map<std::type_index, TypeInfo*> by_type_;
+    // By the address of the registered type_info's name: hashing a type_index hashes the whole
+    // mangled name, and type_of is asked for every object loaded or copied. Another type_info
+    // object for the same type (one per shared library at worst) falls back to by_type_.
+    std::unordered_map<const char*, TypeInfo*> by_type_name_;
 };
 
 // The engine's own types.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <tuple>
 #include <typeinfo>
 
@@ -54,9 +55,21 @@ LoadContext::PathScope LoadContext::segment(std::string_view raw) {
     return PathScope(*this, size);
 }
 
+const std::pair<const Object*, Object*>* CloneContext::find(const Object* source) const {
+    if (!sorted_) {
+        // Stable, so that of a source mapped twice the later copy is found (the last of its run).
+        std::stable_sort(map_.begin(), map_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        sorted_ = true;
+    }
+    const auto it = std::upper_bound(map_.begin(), map_.end(), source,
+                                     [](const Object* s, const auto& entry) { return s < entry.first; });
+    if (it == map_.begin() || std::prev(it)->first != source) return nullptr;
+    return &*std::prev(it);
+}
+
 Object* CloneContext::remap(Object* source) const {
-    const auto it = map_.find(source);
-    return it == map_.end() ? source : it->second;
+    const auto* found = find(source);
+    return found ? found->second : source;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,6 +185,7 @@ std::pair<TypeInfo*, bool> TypeRegistry::add(std::string name, TypeKind kind, st
     order_.push_back(raw);
     by_name_.emplace(raw->name, raw);
     by_type_.emplace(type, raw);
+    by_type_name_.emplace(type.name(), raw);
     return {raw, true};
 }
 
@@ -181,6 +195,7 @@ const TypeInfo* TypeRegistry::find(std::string_view name) const noexcept {
 }
 
 const TypeInfo* TypeRegistry::find(std::type_index type) const noexcept {
+    if (const auto quick = by_type_name_.find(type.name()); quick != by_type_name_.end()) return quick->second;
     const auto it = by_type_.find(type);
     return it == by_type_.end() ? nullptr : it->second;
 }

@@ -67,7 +67,10 @@ int FileStream::open_locked(const fs::Path& path, FileOpen mode, bool existing_i
         }
         give_up("Could not lock file", err);
     }
-    if (mode == FileOpen::create && ::ftruncate(fd, 0) != 0) give_up("Could not empty file", errno);
+    if (mode == FileOpen::create) {
+        if (::ftruncate(fd, 0) != 0) give_up("Could not empty file", errno);
+        fs::note_write();
+    }
     return fd;
 }
 
@@ -110,6 +113,7 @@ void FileStream::write(ByteSpan data) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
+    fs::note_write();
 }
 
 std::int64_t FileStream::seek(std::int64_t offset, SeekOrigin origin) {

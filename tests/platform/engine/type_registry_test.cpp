@@ -393,6 +393,45 @@ TEST_F(TypeRegistryTest, InstantiateDeepCopiesAndRemapsHandlesInsideTheTree) {
     EXPECT_NE(&from_component, &c2);
 }
 
+// A copy's map is read between mappings too (a component copied as its own instance asks for
+// its owner's copy): a lookup sees every mapping made before it, and the latest one of a source.
+TEST_F(TypeRegistryTest, ACloneMapAnswersWithTheLatestMappingAtEveryLookup) {
+    SceneObject& a = engine.create_object("A");
+    SceneObject& b = engine.create_object("B");
+    SceneObject& c = engine.create_object("C");
+    SceneObject& copy_a = engine.create_object("CopyA");
+    SceneObject& copy_b = engine.create_object("CopyB");
+    SceneObject& again = engine.create_object("Again");
+    CloneContext ctx(registry());
+    EXPECT_EQ(ctx.remap(&a), &a) << "nothing mapped: a source stays itself";
+    EXPECT_FALSE(ctx.contains(&a));
+    ctx.map(a, &copy_a);
+    EXPECT_EQ(ctx.remap(&a), &copy_a);
+    ctx.map(c, nullptr);
+    ctx.map(b, &copy_b);
+    struct Case {
+        const char* name;
+        Object* source;
+        Object* expected;
+        bool contained;
+    };
+    const Case cases[] = {
+        {"mapped before a lookup", &a, &copy_a, true},
+        {"mapped after a lookup", &b, &copy_b, true},
+        {"part of the source, not copied", &c, nullptr, true},
+        {"not part of the source", &copy_a, &copy_a, false},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(ctx.remap(k.source), k.expected) << k.name;
+        EXPECT_EQ(ctx.contains(k.source), k.contained) << k.name;
+    }
+    ctx.map(b, &again);
+    ctx.map(a, nullptr);
+    EXPECT_EQ(ctx.remap(&b), &again) << "mapped again: the later copy";
+    EXPECT_EQ(ctx.remap(&a), nullptr) << "mapped again to nothing";
+    EXPECT_EQ(ctx.remap(&c), nullptr);
+}
+
 TEST_F(TypeRegistryTest, CallsMethodsByName) {
     SceneObject& o = engine.create_object("O");
     Everything& e = o.add_component<Everything>();
