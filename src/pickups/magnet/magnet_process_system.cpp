@@ -47,9 +47,12 @@ void MagnetProcessSystem::run(plat::ecs::Systems&) {
 void MagnetProcessSystem::Pull(const plat::Transform& target, const PlayerMagnetComponent& magnet) {
     const bool findNew = magnet.DurationLeft > 0.0f;
     for (const plat::ecs::Entity e : _pullables) {
+        MagnetizableComponent& pullable = _magnetizables->get(e);
+        // Without a running magnet only pickups pulled already move: skip the rest before
+        // reaching for their objects.
+        if (!findNew && !pullable.Magnetized) continue;
         plat::SceneObject* object = _triggers->get(e).PickupObject.try_get();
         if (!object) continue;
-        MagnetizableComponent& pullable = _magnetizables->get(e);
         plat::Transform& self = object->transform();
         if (!MagnetizableExntension::IsMagnetized(pullable, target, self, magnet.Radius, findNew)) continue;
         MagnetizableExntension::Update(pullable, target, self, _shared->Time.Delta);

@@ -64,6 +64,7 @@ void PhysicsWorld::add(Collider& collider) {
     entry.collider = &collider;
     entry.id = collider.instance_id();
     const auto at = entries_.insert(std::lower_bound(entries_.begin(), entries_.end(), entry.id, entry_less), entry);
+    bounds_.insert(bounds_.begin() + (at - entries_.begin()), Bounds());
     if (auto* controller = dynamic_cast<CharacterController*>(&collider)) {
         controllers_.insert(std::lower_bound(controllers_.begin(), controllers_.end(), entry.id, id_less), controller);
         // Colliders already cached may move with this controller from now on.
@@ -87,7 +88,10 @@ void PhysicsWorld::remove(Collider& collider) {
     collider.world_ = nullptr;
     const InstanceId id = collider.instance_id();
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), id, entry_less);
-    if (it != entries_.end() && it->collider == &collider) entries_.erase(it);
+    if (it != entries_.end() && it->collider == &collider) {
+        bounds_.erase(bounds_.begin() + (it - entries_.begin()));
+        entries_.erase(it);
+    }
     if (collider.dirty_listed_) {
         collider.dirty_listed_ = false;
         dirty_.erase(std::find(dirty_.begin(), dirty_.end(), &collider));
@@ -108,16 +112,17 @@ void PhysicsWorld::shape_changed(Collider& collider) {
     dirty_.push_back(&collider);
 }
 
-PhysicsWorld::Entry* PhysicsWorld::find(const Collider& collider) {
+std::size_t PhysicsWorld::find(const Collider& collider) const {
     const InstanceId id = collider.instance_id();
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), id, entry_less);
-    return it != entries_.end() && it->collider == &collider ? &*it : nullptr;
+    return it != entries_.end() && it->collider == &collider ? static_cast<std::size_t>(it - entries_.begin())
+                                                             : entries_.size();
 }
 
-void PhysicsWorld::refresh(Entry& entry) {
-    const Collider& c = *entry.collider;
+void PhysicsWorld::refresh(std::size_t index) {
+    const Collider& c = *entries_[index].collider;
     if (!c.shape_valid_ || c.transform().world_change_stamp() > c.shape_stamp_) c.refresh_shape();
-    entry.bounds = c.shape_.bounds;
+    bounds_[index] = c.shape_.bounds;
 }
 
 void PhysicsWorld::sync() {
@@ -125,14 +130,15 @@ void PhysicsWorld::sync() {
     if (now != synced_stamp_) {
         if (now == controller_stamp_ && synced_stamp_ != 0) {
             // Only controllers moved since the last sync: refresh what moves with them.
-            for (Entry& e : entries_)
-                if (e.under_controller) refresh(e);
+            for (std::size_t i = 0; i < entries_.size(); ++i)
+                if (entries_[i].under_controller) refresh(i);
         } else {
             const bool forced = synced_stamp_ == 0;  // membership of controllers changed
-            for (Entry& e : entries_) {
+            for (std::size_t i = 0; i < entries_.size(); ++i) {
+                Entry& e = entries_[i];
                 const Transform* root = e.root.try_get();
                 if (!forced && root && root->subtree_change_stamp() <= synced_stamp_) continue;
-                refresh(e);
+                refresh(i);
                 e.under_controller = moves_with_controller(*e.collider);
                 Transform& top = e.collider->transform().root();
                 if (root != &top) e.root = top;
@@ -144,9 +150,9 @@ void PhysicsWorld::sync() {
     if (!dirty_.empty()) {
         for (Collider* c : dirty_) {
             c->dirty_listed_ = false;
-            if (Entry* e = find(*c)) {
+            if (const std::size_t i = find(*c); i < entries_.size()) {
                 c->shape_valid_ = false;
-                refresh(*e);
+                refresh(i);
             }
         }
         dirty_.clear();
@@ -189,10 +195,11 @@ bool PhysicsWorld::sees_triggers(QueryTriggers triggers) const noexcept {
 
 void PhysicsWorld::gather_obstacles(const Bounds& area, int layer, const Collider* self, std::vector<Collider*>& out) {
     out.clear();
-    for (const Entry& e : entries_) {
-        if (e.collider == self || !e.bounds.intersects(area) || e.collider->is_trigger()) continue;
-        if (layers_ignored(layer, e.collider->layer())) continue;
-        out.push_back(e.collider);
+    for (std::size_t i = 0; i < bounds_.size(); ++i) {
+        if (!bounds_[i].intersects(area)) continue;
+        Collider* c = entries_[i].collider;
+        if (c == self || c->is_trigger() || layers_ignored(layer, c->layer())) continue;
+        out.push_back(c);
     }
 }
 
@@ -214,9 +221,9 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& 
                                      glm::max(origin, origin + dir * max_distance));
     const bool with_triggers = sees_triggers(triggers);
     std::optional<RaycastHit> best;
-    for (const Entry& e : entries_) {
-        if (bounded && !e.bounds.intersects(reach)) continue;
-        Collider& c = *e.collider;
+    for (std::size_t i = 0; i < bounds_.size(); ++i) {
+        if (bounded && !bounds_[i].intersects(reach)) continue;
+        Collider& c = *entries_[i].collider;
         if ((!with_triggers && c.is_trigger()) || !in_mask(mask, c.layer())) continue;
         float t = 0.0f;
         Vec3 n(0.0f);
@@ -247,9 +254,9 @@ int PhysicsWorld::box_cast(const Vec3& center, const Vec3& half_extents, const V
     }
     const bool with_triggers = sees_triggers(triggers);
     int n = 0;
-    for (const Entry& e : entries_) {
-        if (bounded && !e.bounds.intersects(reach)) continue;
-        Collider& c = *e.collider;
+    for (std::size_t i = 0; i < bounds_.size(); ++i) {
+        if (bounded && !bounds_[i].intersects(reach)) continue;
+        Collider& c = *entries_[i].collider;
         if ((!with_triggers && c.is_trigger()) || !in_mask(mask, c.layer())) continue;
         RaycastHit hit;
         if (!geometry::box_sweep_hits(box, dir, max_distance, c.cached_shape(), hit.distance, hit.normal, hit.point))
@@ -267,9 +274,9 @@ int PhysicsWorld::overlap_shape(const WorldShape& shape, std::span<Collider*> re
     sync();
     const bool with_triggers = sees_triggers(triggers);
     int n = 0;
-    for (const Entry& e : entries_) {
-        if (!e.bounds.intersects(shape.bounds)) continue;
-        Collider& c = *e.collider;
+    for (std::size_t i = 0; i < bounds_.size(); ++i) {
+        if (!bounds_[i].intersects(shape.bounds)) continue;
+        Collider& c = *entries_[i].collider;
         if ((!with_triggers && c.is_trigger()) || !in_mask(mask, c.layer())) continue;
         if (!geometry::overlaps(shape, c.cached_shape())) continue;
         results[static_cast<std::size_t>(n++)] = &c;
@@ -318,9 +325,10 @@ void PhysicsWorld::step_triggers() {
         const WorldShape& body = controller->cached_shape();
         const int layer = controller->layer();
         scratch_inside_.clear();
-        for (const Entry& e : entries_) {
-            Collider& c = *e.collider;
-            if (!c.is_trigger() || !e.bounds.intersects(body.bounds) || layers_ignored(layer, c.layer())) continue;
+        for (std::size_t i = 0; i < bounds_.size(); ++i) {
+            if (!bounds_[i].intersects(body.bounds)) continue;
+            Collider& c = *entries_[i].collider;
+            if (!c.is_trigger() || layers_ignored(layer, c.layer())) continue;
             if (geometry::overlaps(body, c.cached_shape())) scratch_inside_.emplace_back(&c);
         }
 

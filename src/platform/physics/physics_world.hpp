@@ -85,7 +85,6 @@ private:
     struct Entry {
         Collider* collider = nullptr;
         InstanceId id = 0;
-        Bounds bounds;
         bool under_controller = false;  // moves with a character controller's object
         // The top of the collider's hierarchy at its last refresh: while that tree's subtree
         // stamp is no newer than the last sync, nothing on the collider's parent chain moved or
@@ -102,8 +101,9 @@ private:
     void shape_changed(Collider& collider);
     // Brings the cached shapes up to date with the transforms.
     void sync();
-    void refresh(Entry& entry);
-    Entry* find(const Collider& collider);
+    void refresh(std::size_t index);
+    // The index of the collider's entry, or entries_.size() when it has none.
+    std::size_t find(const Collider& collider) const;
     bool moves_with_controller(const Collider& collider) const;
     // A controller wrote its own transform; before: the change stamp just before.
     void controller_moved(std::uint64_t before);
@@ -116,6 +116,9 @@ private:
     int overlap_shape(const WorldShape& shape, std::span<Collider*> results, LayerMask mask, QueryTriggers triggers);
 
     std::vector<Entry> entries_;  // by instance id = creation order
+    // The cached bounds of entries_[i], kept apart so that a query's pass over every collider
+    // reads only the bounds, packed, and touches an entry only where they meet its area.
+    std::vector<Bounds> bounds_;
     std::vector<Collider*> dirty_;
     std::vector<CharacterController*> controllers_;  // by instance id
     std::vector<TriggerContacts> trigger_contacts_;

@@ -32,8 +32,9 @@ UIRootState& StateOf(plat::Engine& engine) {
 }
 
 UIRootState& Root() {
-    UIRoot::Initialize();
-    return StateOf(plat::Engine::current());
+    UIRootState& state = StateOf(plat::Engine::current());
+    if (!state.Canvas || !state.System) UIRoot::Initialize();
+    return state;
 }
 
 }  // namespace

@@ -143,7 +143,10 @@ void ScreenRun::UpdateCoinDoubler(const PlayerCoinDoublerComponent& doubler) {
 }
 
 void ScreenRun::UpdatePlayerAnchor(const plat::Vec2& point) {
-    if (plat::RectTransform* anchor = _playerAnchor.try_get()) anchor->set_anchored_position(point);
+    // The point mostly stays put while the camera follows the player; an unchanged anchor keeps
+    // its change stamp, so what caches the UI's poses stays valid.
+    if (plat::RectTransform* anchor = _playerAnchor.try_get(); anchor && anchor->anchored_position() != point)
+        anchor->set_anchored_position(point);
 }
 
 void ScreenRun::OnBoardEvent(const BoardStateChangeEvent& event) {
