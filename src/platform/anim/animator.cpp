@@ -246,6 +246,12 @@ std::shared_ptr<AnimationClip> Animator::clip_of(std::size_t layer, int state) c
     return bound_controller_->effective_clip(authored.states[static_cast<std::size_t>(state)].clip);
 }
 
+const AnimationClip* Animator::peek_clip(std::size_t layer, int state) const noexcept {
+    const AnimatorLayer& authored = bound_->layers[layer];
+    if (state < 0 || state >= static_cast<int>(authored.states.size())) return nullptr;
+    return bound_controller_->effective_clip_of(authored.states[static_cast<std::size_t>(state)].clip.get());
+}
+
 AnimatorStateInfo Animator::state_info(std::size_t layer, const AnimationClip* clip) const {
     AnimatorStateInfo info;
     const Layer& l = layers_[layer];
@@ -273,8 +279,7 @@ AnimatorStateInfo Animator::current_state(int layer) {
     const AnimatorController* root = bound_root();
     if (!root || layer < 0 || layer >= static_cast<int>(layers_.size())) return {};
     const auto index = static_cast<std::size_t>(layer);
-    const std::shared_ptr<AnimationClip> clip = clip_of(index, layers_[index].state);
-    return state_info(index, clip.get());
+    return state_info(index, peek_clip(index, layers_[index].state));
 }
 
 std::vector<std::shared_ptr<AnimationClip>> Animator::clips() const {
@@ -289,7 +294,7 @@ bool Animator::play(std::string_view state, int layer, float normalized_time) {
         for (std::size_t i = first; i < last; ++i) {
             const int index = root->layers[i].state_index(state);
             if (index < 0) continue;
-            const std::shared_ptr<AnimationClip> clip = clip_of(i, index);
+            const AnimationClip* clip = peek_clip(i, index);
             switch_state(i, index, clip ? normalized_time * clip->length : 0.0f);
             return true;
         }

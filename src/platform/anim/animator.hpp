@@ -182,6 +182,8 @@ private:
     // needs no hash of the state's name.
     static float normalized_time(float time, const AnimationClip* clip);
     std::shared_ptr<AnimationClip> clip_of(std::size_t layer, int state) const;
+    // clip_of without a reference of its own: only for reads done before any callback runs.
+    const AnimationClip* peek_clip(std::size_t layer, int state) const noexcept;
     void switch_state(std::size_t layer, int state, float time);
     void call_behaviours(std::size_t layer, Call call);
     const Transition* pick_transition(std::size_t layer, float normalized_time);

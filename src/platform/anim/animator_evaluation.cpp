@@ -104,8 +104,7 @@ void Animator::call_behaviours(std::size_t index, Call call) {
     if (layer.state < 0) return;
     State& state = layers_[index].states[static_cast<std::size_t>(layer.state)];
     if (state.behaviours.empty()) return;
-    const std::shared_ptr<AnimationClip> clip = clip_of(index, layer.state);
-    const AnimatorStateInfo info = state_info(index, clip.get());
+    const AnimatorStateInfo info = state_info(index, peek_clip(index, layer.state));
     const int layer_index = static_cast<int>(index);
     for (const std::unique_ptr<StateBehaviour>& behaviour : state.behaviours) {
         try {

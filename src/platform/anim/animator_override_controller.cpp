@@ -48,14 +48,27 @@ std::shared_ptr<AnimationClip> AnimatorOverrideController::override_of(
     return nullptr;
 }
 
-std::shared_ptr<AnimationClip> AnimatorOverrideController::effective_clip(
-    const std::shared_ptr<AnimationClip>& original) const {
+const std::shared_ptr<AnimationClip>* AnimatorOverrideController::replacement(
+    const AnimationClip* original) const noexcept {
+    if (!original) return nullptr;
     const AnimatorOverrideController* at = this;
     for (int i = 0; at && i < kMaxChain; ++i) {
-        if (std::shared_ptr<AnimationClip> own = at->override_of(original)) return own;
+        for (const AnimationClipPair& p : at->pairs_)
+            if (p.original.get() == original && p.override_clip) return &p.override_clip;
         at = at->base_ ? at->base_->as_override() : nullptr;
     }
-    return original;
+    return nullptr;
+}
+
+std::shared_ptr<AnimationClip> AnimatorOverrideController::effective_clip(
+    const std::shared_ptr<AnimationClip>& original) const {
+    const std::shared_ptr<AnimationClip>* own = replacement(original.get());
+    return own ? *own : original;
+}
+
+const AnimationClip* AnimatorOverrideController::effective_clip_of(const AnimationClip* original) const noexcept {
+    const std::shared_ptr<AnimationClip>* own = replacement(original);
+    return own ? own->get() : original;
 }
 
 std::vector<AnimationClipPair> AnimatorOverrideController::overrides() const {

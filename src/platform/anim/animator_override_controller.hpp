@@ -47,10 +47,14 @@ public:
     const AnimatorController* root() const noexcept override;
     const AnimatorOverrideController* as_override() const noexcept override { return this; }
     std::shared_ptr<AnimationClip> effective_clip(const std::shared_ptr<AnimationClip>& original) const override;
+    const AnimationClip* effective_clip_of(const AnimationClip* original) const noexcept override;
 
     static void reflect(TypeBuilder<AnimatorOverrideController>& t);
 
 private:
+    // The replacement of original along the chain of overrides (this one first), or null.
+    const std::shared_ptr<AnimationClip>* replacement(const AnimationClip* original) const noexcept;
+
     std::shared_ptr<RuntimeAnimatorController> base_;
     std::vector<AnimationClipPair> pairs_;  // only real replacements
 };

@@ -142,11 +142,15 @@ void Systems::run() {
         if (state_ == State::Destroyed) throw InvalidOperationException("the group is destroyed");
         prepare();
     }
+    // Nothing runs between one system's end and the next one's start, so the count after one
+    // is the count before the next: one look per system instead of two.
+    int locked = locked_filters();
     for (std::size_t i = 0; i < run_.size(); ++i) {
-        const int locked = locked_filters();
         run_[i]->run(*this);
-        if (locked_filters() > locked) [[unlikely]]
+        const int now = locked_filters();
+        if (now > locked) [[unlikely]]
             throw InvalidOperationException(std::string(run_owners_[i]->system_name()) + " left a filter locked");
+        locked = now;
     }
 }
 

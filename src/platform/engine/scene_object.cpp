@@ -344,13 +344,39 @@ std::uint64_t Transform::world_change_stamp() const noexcept {
     return world_stamp_;
 }
 
-Mat4 Transform::local_to_world() const {
-    const Mat4 local = trs(local_position(), local_rotation_, local_scale_);
-    const Transform* p = parent();
-    return p ? p->local_to_world() * local : local;
+Transform::PoseCache& Transform::pose_cache() const {
+    if (!pose_) pose_ = std::make_unique<PoseCache>();
+    return *pose_;
 }
 
-Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
+Mat4 Transform::local_to_world() const {
+    if (pose_ && pose_valid(pose_->world_at)) return pose_->world;
+    const Mat4 local = trs(local_position(), local_rotation_, local_scale_);
+    const Transform* p = parent();
+    const Mat4 world = p ? p->local_to_world() * local : local;
+    // The parent keeps its matrix exactly when nothing above it derives its position.
+    const bool keep = !derived_position_ && owner().engine_ && (!p || (p->pose_ && p->pose_->world_at != 0));
+    if (keep) {
+        PoseCache& cache = pose_cache();
+        cache.world = world;
+        cache.world_at = s_last_change_ + 1;
+    } else if (pose_) {
+        pose_->world_at = 0;
+    }
+    return world;
+}
+
+Mat4 Transform::world_to_local() const {
+    const Mat4 world = local_to_world();
+    if (pose_ && pose_->world_at != 0) {
+        if (pose_->inverse_at != pose_->world_at) {
+            pose_->inverse = glm::inverse(world);
+            pose_->inverse_at = pose_->world_at;
+        }
+        return pose_->inverse;
+    }
+    return glm::inverse(world);
+}
 
 Vec3 Transform::position() const {
     const Transform* p = parent();
@@ -364,7 +390,15 @@ void Transform::set_position(const Vec3& world) {
 
 Quat Transform::rotation() const {
     const Transform* p = parent();
-    return p ? glm::normalize(p->rotation() * local_rotation_) : local_rotation_;
+    if (!p) return local_rotation_;
+    if (pose_ && pose_valid(pose_->rotation_at)) return pose_->rotation;
+    const Quat world = glm::normalize(p->rotation() * local_rotation_);
+    if (owner().engine_) {
+        PoseCache& cache = pose_cache();
+        cache.rotation = world;
+        cache.rotation_at = s_last_change_ + 1;
+    }
+    return world;
 }
 
 void Transform::set_rotation(const Quat& world) {

@@ -209,6 +209,26 @@ private:
     // from the parent's kept answer otherwise.
     mutable std::uint64_t world_stamp_ = 0;
     mutable std::uint64_t world_stamp_at_ = 0;  // s_last_change_ when world_stamp_ was worked out
+
+    // The world pose as last composed: the pose of an object deep in a hierarchy is asked for
+    // several times a frame (camera rigs, attach points, moves by world position), and each
+    // ask composed every ancestor's local pose again. An entry taken when last_change_stamp()
+    // was s is valid while world_change_stamp() <= s; the *_at stamps hold s + 1 (0: none).
+    // Kept only for scene objects (attaching a detached tree gives its root a parent without
+    // a change stamp) and, for the matrix, not below a transform that derives its position
+    // (a UI rectangle also follows layout inputs the stamps do not cover). Made on first use,
+    // since most transforms are never asked for their world pose.
+    struct PoseCache {
+        Mat4 world{1.0f};
+        Mat4 inverse{1.0f};  // of world, while inverse_at == world_at
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        std::uint64_t world_at = 0;
+        std::uint64_t inverse_at = 0;
+        std::uint64_t rotation_at = 0;
+    };
+    bool pose_valid(std::uint64_t at) const noexcept { return at != 0 && world_change_stamp() < at; }
+    PoseCache& pose_cache() const;
+    mutable std::unique_ptr<PoseCache> pose_;
     bool derived_position_ = false;
     Vec3 local_position_{0.0f};
     Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -120,6 +120,41 @@ TEST_F(OverrideTest, AnAnimatorPlaysTheReplacedClips) {
     EXPECT_EQ(rig.clips(), (std::vector<Clip>{run_girl, jump, roll}));
 }
 
+// The animator reads its state's clip every frame without taking a reference to it; that read
+// and the owning one give the same clip along a chain of overrides, and both see a change of a
+// link at once.
+TEST_F(OverrideTest, BothClipLookupsWalkTheChainAndSeeAChangeAtOnce) {
+    auto girl = std::make_shared<AnimatorOverrideController>(base);
+    girl->apply_overrides({{run, run_girl}});
+    auto top = std::make_shared<AnimatorOverrideController>(girl);
+    const Clip jump_long = clip("jump_long", 2.0f);
+    top->apply_overrides({{jump, jump_long}});
+    Engine engine;
+    Animator& rig = engine.create_object("Rig").add_component<Animator>();
+    rig.set_controller(top);
+
+    struct Case {
+        Clip original, played;
+    };
+    auto expect_plays = [&](const std::vector<Case>& cases, const char* when) {
+        for (const Case& c : cases) {
+            const char* name = c.original ? c.original->name().c_str() : "null";
+            EXPECT_EQ(top->effective_clip(c.original), c.played) << when << ": " << name;
+            EXPECT_EQ(top->effective_clip_of(c.original.get()), c.played.get()) << when << ": " << name;
+        }
+    };
+    expect_plays({{run, run_girl}, {jump, jump_long}, {roll, roll}, {nullptr, nullptr}}, "as made");
+    EXPECT_FLOAT_EQ(rig.current_state(0).length, 0.8f) << "the base link's replacement";
+    ASSERT_TRUE(rig.play("Jump", 0, 0.25f));
+    EXPECT_FLOAT_EQ(rig.current_state(0).length, 2.0f) << "the top link's replacement";
+    EXPECT_FLOAT_EQ(rig.current_state(0).normalized_time, 0.25f) << "played at a time of the replacement's length";
+
+    girl->apply_overrides({{run, nullptr}, {roll, roll_board}, {jump, jump_board}});
+    expect_plays({{run, run}, {jump, jump_long}, {roll, roll_board}}, "after the base link changed");
+    ASSERT_TRUE(rig.play("Run"));
+    EXPECT_FLOAT_EQ(rig.current_state(0).length, 1.0f) << "the cleared replacement is gone at once";
+}
+
 TEST_F(OverrideTest, AControllerCannotBeBasedOnItself) {
     auto a = std::make_shared<AnimatorOverrideController>(base);
     auto b = std::make_shared<AnimatorOverrideController>(a);

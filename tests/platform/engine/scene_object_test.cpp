@@ -578,6 +578,88 @@ TEST_F(TransformTest, TheWorldStampSeesEveryChangeUpTheChainAndNothingElse) {
     }
 }
 
+// A transform placing itself by an input outside the hierarchy's change stamps, as a UI
+// rectangle follows its layout.
+class OffsetTransform : public Transform {
+public:
+    static inline Vec3 offset{0.0f};
+    OffsetTransform() { derive_local_position(); }
+
+protected:
+    Vec3 derived_local_position() const override { return stored_local_position() + offset; }
+};
+
+// The world pose is kept between asks: after every kind of change, what a transform answers is
+// exactly what composing its chain's local poses gives.
+TEST_F(TransformTest, TheKeptWorldPoseFollowsEveryChangeOfItsChain) {
+    OffsetTransform::offset = Vec3(0.0f);
+    SceneObject& root = engine.create_object("root");
+    SceneObject& mid = root.create_child("mid");
+    SceneObject& leaf = mid.create_child("leaf");
+    SceneObject& other = engine.create_object("other");
+    SceneObject& placed = engine.create_object("placed", nullptr, [] { return std::make_unique<OffsetTransform>(); });
+    SceneObject& under_placed = placed.create_child("under placed");
+    root.transform().set_local_position(Vec3(1, 2, 3));
+    mid.transform().set_local_euler_angles(Vec3(10, 20, 30));
+    leaf.transform().set_local_scale(Vec3(1, 2, 1));
+    auto detached = SceneObject::create_detached("detached");
+    SceneObject& detached_leaf = detached->create_child("detached leaf");
+    detached->transform().set_local_position(Vec3(0, 4, 0));
+
+    auto composed = [](const Transform& t) {
+        Mat4 world = trs(t.local_position(), t.local_rotation(), t.local_scale());
+        Quat rotation = t.local_rotation();
+        for (const Transform* p = t.parent(); p; p = p->parent()) {
+            world = trs(p->local_position(), p->local_rotation(), p->local_scale()) * world;
+            rotation = glm::normalize(p->local_rotation() * rotation);
+        }
+        return std::pair{world, rotation};
+    };
+    auto expect_composed = [&](const Transform& t, const std::string& what) {
+        const auto [world, rotation] = composed(t);
+        EXPECT_EQ(t.local_to_world(), world) << what;
+        EXPECT_EQ(t.world_to_local(), glm::inverse(world)) << what;
+        EXPECT_EQ(t.position(), Vec3(world[3])) << what;
+        EXPECT_EQ(t.rotation(), rotation) << what;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Transform* asked;
+    };
+    const std::vector<Case> cases = {
+        {"it moves", [&] { leaf.transform().set_local_position(Vec3(1, 0, 0)); }, &leaf.transform()},
+        {"its parent turns", [&] { mid.transform().set_local_euler_angles(Vec3(0, 90, 0)); }, &leaf.transform()},
+        {"the root scales", [&] { root.transform().set_local_scale(Vec3(2.0f)); }, &leaf.transform()},
+        {"the root moves by world position", [&] { root.transform().set_position(Vec3(0, 1, 0)); }, &leaf.transform()},
+        {"its parent turns by world rotation", [&] { mid.transform().set_rotation(quat_from_euler(Vec3(0, 0, 45))); },
+         &leaf.transform()},
+        {"an object elsewhere moves", [&] { other.transform().set_position(Vec3(5, 0, 0)); }, &leaf.transform()},
+        {"its parent moves under another object", [&] { mid.transform().set_parent(&other.transform(), false); },
+         &leaf.transform()},
+        {"the new grandparent moves", [&] { other.transform().set_position(Vec3(6, 0, 0)); }, &leaf.transform()},
+        {"it moves to the root keeping its pose", [&] { leaf.transform().set_parent(nullptr); }, &leaf.transform()},
+        {"a tree asked while detached is attached under a moved object",
+         [&] {
+             (void)detached_leaf.transform().position();
+             (void)detached_leaf.transform().rotation();
+             engine.attach(std::move(detached), &other.transform());
+         },
+         &detached_leaf.transform()},
+        {"a derived position's own input changes", [&] { OffsetTransform::offset = Vec3(0, 0, 7); },
+         &under_placed.transform()},
+    };
+    for (const Case& c : cases) {
+        for (Transform* t : {&leaf.transform(), &mid.transform(), &under_placed.transform()}) (void)t->local_to_world();
+        expect_composed(*c.asked, std::string(c.name) + ": before");
+        c.change();
+        expect_composed(*c.asked, c.name);
+        expect_composed(*c.asked, std::string(c.name) + ": asked again");
+        if (c.asked->parent()) expect_composed(*c.asked->parent(), std::string(c.name) + ": its parent");
+    }
+    OffsetTransform::offset = Vec3(0.0f);
+}
+
 // A cache of a whole subtree (a canvas's hit list) asks its root's subtree stamp whether
 // anything below moved or changed order; a change elsewhere leaves it alone.
 TEST_F(TransformTest, TheSubtreeStampSeesEveryChangeBelowAndNothingElse) {
