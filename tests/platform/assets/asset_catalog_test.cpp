@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -390,6 +391,34 @@ TEST_F(CatalogTest, AFileRewrittenByALoadsCallbackIsReadAgainInTheSameFrame) {
     ASSERT_NE(second.result(), nullptr);
     EXPECT_EQ(first.result()->text, "old") << "written after the mount";
     EXPECT_EQ(second.result()->text, "new") << "written by the first load's callback, in the same frame";
+}
+
+// A write that does not go through sys::fs, as by another process or an editor writing in
+// place, reaches the loads of the frames after it, also when it keeps the file's size.
+TEST_F(CatalogTest, AFileRewrittenInPlaceByOthersIsReadAgainFromTheNextFrame) {
+    const auto folder = h.persistent_path() / "in_place";
+    sys::fs::create_directories(folder / "catalog");
+    const auto file = folder / "catalog" / "text.json";
+    const auto write = [&](const std::string& text) {
+        std::ofstream(file, std::ios::trunc)
+            << R"({"guid": "1a7e0000000000000000000000000006", "type": "TextAsset", "data": {"text": ")" + text
+            << R"("}})";
+    };
+    write("one");
+    ASSERT_TRUE(catalog().mount(folder).empty());
+    const auto text = [&] {
+        LoadHandle<TextAsset> handle = catalog().load<TextAsset>("1a7e0000000000000000000000000006");
+        const TextAsset* loaded = handle.wait_for_completion();
+        std::string out = loaded ? loaded->text : "failed: " + handle.error();
+        handle.release();
+        return out;
+    };
+    EXPECT_EQ(text(), "one");
+    for (const char* rewritten : {"eno", "one, longer", "uno, longer"}) {
+        write(rewritten);
+        h.frame();
+        EXPECT_EQ(text(), rewritten);
+    }
 }
 
 TEST_F(CatalogTest, TextsReadAFileOfThePackageButNeverOneOutsideIt) {
