@@ -312,7 +312,7 @@ struct AssetCatalog::Impl {
         detail::TreeBuilder builder(ctx, layers, {guid});
         std::unique_ptr<SceneObject> tree = builder.add_root(*root);
         builder.finish();
-        t.set_root(std::move(tree), ctx.locals());
+        t.set_root(std::move(tree), ctx.take_locals());
     }
 
     void build_scene(SceneAsset& scene, const sys::JsonValue& data, detail::AssetLoadContext& ctx) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/asset_key.hpp"
@@ -64,6 +65,8 @@ public:
     // False when the id is taken in the current file.
     bool add_local(std::int64_t id, Object& object);
     const std::unordered_map<std::int64_t, Object*>& locals() const { return ids_.back(); }
+    // The current file's ids, moved out for the built template once nothing more resolves them.
+    std::unordered_map<std::int64_t, Object*> take_locals() { return std::move(ids_.back()); }
 
 private:
     AssetResolver* resolver_;
@@ -97,8 +100,8 @@ private:
         Object* target;
         // Into the node being built, which outlives finish().
         const sys::JsonValue* fields;
-        std::string path;        // below base_
-        bool transform = false;  // a transform node: the keys apply_transform reads are passed over
+        std::size_t path_at, path_size;  // the path below base_, in paths_
+        bool transform = false;          // a transform node: the keys apply_transform reads are passed over
     };
 
     // lists: the node whose "components" and "children" are made (node itself when null).
@@ -106,12 +109,14 @@ private:
                       const sys::JsonValue* lists = nullptr);
     SceneObject* make_instance(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out);
     void apply_transform(Transform& transform, const sys::JsonValue& node);
-    std::string relative_path() const;
+    // Notes the fields of target to load in finish(), at the context's path.
+    void defer(Object& target, const sys::JsonValue& fields, bool transform);
 
     AssetLoadContext& ctx_;
     const LayerLookup& layers_;
     std::string base_;
     std::vector<Pending> pending_;
+    std::string paths_;                   // the pending paths one after another: one buffer, not a string each
     std::vector<std::string> expanding_;  // template GUIDs being expanded, for cycles
 };
 

@@ -130,8 +130,10 @@ TreeBuilder::TreeBuilder(AssetLoadContext& ctx, const LayerLookup& layers, std::
 
 TreeBuilder::~TreeBuilder() = default;
 
-std::string TreeBuilder::relative_path() const {
-    return ctx_.path().substr(std::min(base_.size(), ctx_.path().size()));
+void TreeBuilder::defer(Object& target, const sys::JsonValue& fields, bool transform) {
+    const std::string_view path = std::string_view(ctx_.path()).substr(std::min(base_.size(), ctx_.path().size()));
+    pending_.push_back(Pending{&target, &fields, paths_.size(), path.size(), transform});
+    paths_ += path;
 }
 
 std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node) {
@@ -142,9 +144,11 @@ std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node) {
 
 void TreeBuilder::finish() {
     std::vector<Pending> pending = std::move(pending_);
+    const std::string paths = std::move(paths_);
     pending_.clear();
+    paths_.clear();
     for (Pending& p : pending) {
-        auto scope = ctx_.segment(p.path);
+        auto scope = ctx_.segment(std::string_view(paths).substr(p.path_at, p.path_size));
         ctx_.registry().load_object(
             *p.target, *p.fields, ctx_,
             p.transform ? std::span<const std::string_view>(kTransformKeys) : std::span<const std::string_view>());
@@ -272,7 +276,7 @@ SceneObject* TreeBuilder::make(const sys::JsonValue& node, SceneObject* parent, 
                 else if (!ctx_.add_local(id->get<std::int64_t>(), *made))
                     ctx_.error("the id " + std::to_string(id->get<std::int64_t>()) + " is used twice in this file");
             }
-            pending_.push_back(Pending{made, &c, relative_path()});
+            defer(*made, c, false);
         }
     }
 
@@ -319,7 +323,7 @@ void TreeBuilder::apply_transform(Transform& transform, const sys::JsonValue& no
     }
     if (has_euler && has_rotation) ctx_.error("a transform has an \"euler\" or a \"rotation\", not both");
     // The fields of a derived transform type (a UI rectangle), loaded with the components.
-    if (rest) pending_.push_back(Pending{&transform, &node, relative_path(), true});
+    if (rest) defer(transform, node, true);
 }
 
 SceneObject* TreeBuilder::make_instance(const sys::JsonValue& node, SceneObject* parent,
