@@ -319,8 +319,8 @@ void PhysicsWorld::step_triggers() {
     scratch_controllers_.clear();
     for (CharacterController* c : controllers_) scratch_controllers_.emplace_back(c);
 
-    for (const Handle<Collider>& handle : scratch_controllers_) {
-        auto* controller = dynamic_cast<CharacterController*>(handle.try_get());
+    for (const Handle<CharacterController>& handle : scratch_controllers_) {
+        CharacterController* controller = handle.try_get();
         if (!controller || controller->world_ != this) continue;
         const WorldShape& body = controller->cached_shape();
         const int layer = controller->layer();

@@ -122,7 +122,8 @@ private:
     std::vector<Collider*> dirty_;
     std::vector<CharacterController*> controllers_;  // by instance id
     std::vector<TriggerContacts> trigger_contacts_;
-    std::vector<Handle<Collider>> scratch_inside_, scratch_now_, scratch_controllers_;
+    std::vector<Handle<Collider>> scratch_inside_, scratch_now_;
+    std::vector<Handle<CharacterController>> scratch_controllers_;
     bool stepping_triggers_ = false;
     std::array<std::uint32_t, 32> ignored_{};  // bit b of row a: layers a and b do not collide
     std::uint64_t synced_stamp_ = 0;

@@ -37,17 +37,31 @@ Camera* RenderModule::main_camera() const noexcept {
     return nullptr;
 }
 
+namespace {
+
+bool shallower(const Camera* a, const Camera* b) { return a->depth() < b->depth(); }
+
+// In depth order, cameras of one depth in list order. Cameras mostly are in depth order
+// already, which a stable sort leaves as it is: then nothing is sorted (a stable sort takes a
+// buffer from the heap).
+void sort_by_depth(std::vector<Camera*>& cameras) {
+    if (!std::is_sorted(cameras.begin(), cameras.end(), shallower))
+        std::stable_sort(cameras.begin(), cameras.end(), shallower);
+}
+
+}  // namespace
+
 std::vector<Camera*> RenderModule::cameras_by_depth() const {
     std::vector<Camera*> by_depth = cameras_;
-    std::stable_sort(by_depth.begin(), by_depth.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    sort_by_depth(by_depth);
     return by_depth;
 }
 
 void RenderModule::on_phase(Phase phase, Engine&) {
     if (phase != Phase::Render) return;
     // A handler may disable or destroy cameras: each is checked against the live list first.
-    rendering_ = cameras_by_depth();
+    rendering_.assign(cameras_.begin(), cameras_.end());  // keeps its storage from frame to frame
+    sort_by_depth(rendering_);
     for (Camera* c : rendering_) {
         if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) continue;
         try {

@@ -20,12 +20,22 @@ Rect Canvas::pixel_rect() const {
 
 RectTransform* Canvas::rect_transform() const noexcept { return as_rect_transform(transform()); }
 
+CanvasScaler* Canvas::scaler() const {
+    const std::uint64_t stamp = owner().components_stamp();
+    if (!scaler_known_ || stamp != scaler_stamp_) {
+        scaler_ = get_component<CanvasScaler>();
+        scaler_stamp_ = stamp;
+        scaler_known_ = true;
+    }
+    return scaler_.try_get();
+}
+
 void Canvas::fit_to_screen() {
     Engine* e = engine();
     if (!e) return;
     const auto w = static_cast<float>(e->screen().width());
     const auto h = static_cast<float>(e->screen().height());
-    const CanvasScaler* scaler = get_component<CanvasScaler>();
+    const CanvasScaler* scaler = this->scaler();
     const float scale = scaler && scaler->is_active_and_enabled() ? scaler->scale_factor_for(w, h) : 1.0f;
     scale_factor_ = scale;
     RectTransform* rect = rect_transform();

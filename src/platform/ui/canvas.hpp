@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/base/math_types.hpp"
 #include "platform/base/rect.hpp"
 #include "platform/engine/component.hpp"
+#include "platform/engine/object.hpp"
 #include "platform/ui/raycast.hpp"
 
 namespace plat {
 
+class CanvasScaler;
 class RectTransform;
 class UiModule;
 template <class T>
@@ -46,9 +50,16 @@ protected:
     void on_disable() override;
 
 private:
+    // The object's scaler, found again only when its component list changes: the UI module fits
+    // every canvas at the start of every frame.
+    CanvasScaler* scaler() const;
+
     int sort_order_ = 0;
     float scale_factor_ = 1.0f;
     UiModule* module_ = nullptr;
+    mutable Handle<CanvasScaler> scaler_;
+    mutable std::uint64_t scaler_stamp_ = 0;
+    mutable bool scaler_known_ = false;
     CanvasHitList hits_;
 };
 

@@ -52,8 +52,8 @@ void UiModule::remove(EventSystem& system) { erase_from(event_systems_, system);
 void UiModule::on_phase(Phase phase, Engine& /*engine*/) {
     if (phase == Phase::BeginFrame) {
         // A copy: fitting touches transforms only, yet keep the walk safe against callbacks.
-        const std::vector<Canvas*> canvases = canvases_;
-        for (Canvas* c : canvases) c->fit_to_screen();
+        fitting_ = canvases_;
+        for (Canvas* c : fitting_) c->fit_to_screen();
     } else if (phase == Phase::Input) {
         if (EventSystem* system = event_system()) system->process();
     }

@@ -50,6 +50,7 @@ private:
     void remove(EventSystem& system);
 
     std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> fitting_;  // the canvases being fitted, reused from frame to frame
     std::vector<EventSystem*> event_systems_;
     std::uint64_t graphics_version_ = 1;
 };

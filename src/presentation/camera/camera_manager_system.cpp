@@ -192,16 +192,25 @@ void CameraManagerSystem::UpdateSkyline() {
         const plat::Vec3 p = pose.position();
         camera->transform().set_position(plat::Vec3(x * p.x, y * p.y, 0.0f));
         camera->transform().set_rotation(pose.rotation());
-        if (output) {
-            camera->set_field_of_view(output->field_of_view());
-            camera->set_focal_length(output->focal_length());
-        }
+        if (output) MatchLens(*camera, *output);
         plat::ecs::Entity remembered = plat::ecs::kNoEntity;
         if (!_skyline.unpack(world, remembered)) {
             _skyline = world.pack(e);
             StackCameras();
         }
     }
+}
+
+void CameraManagerSystem::MatchLens(plat::Camera& skyline, const plat::Camera& output) {
+    const MatchedLens& last = _lens;
+    if (last.Skyline.try_get() == &skyline && last.OutputFieldOfView == output.field_of_view() &&
+        last.OutputSensorHeight == output.sensor_size().y && last.SkylineSensorHeight == skyline.sensor_size().y &&
+        last.FieldOfView == skyline.field_of_view())
+        return;
+    skyline.set_field_of_view(output.field_of_view());
+    skyline.set_focal_length(output.focal_length());
+    _lens = MatchedLens{plat::Handle<plat::Camera>(skyline), output.field_of_view(), output.sensor_size().y,
+                        skyline.sensor_size().y, skyline.field_of_view()};
 }
 
 void CameraManagerSystem::StackCameras() {

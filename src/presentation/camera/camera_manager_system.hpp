@@ -59,6 +59,8 @@ private:
     void UpdateSkyline();
     // Over the last skyline camera in filter order.
     void StackCameras();
+    // Gives the skyline camera the output camera's lens.
+    void MatchLens(plat::Camera& skyline, const plat::Camera& output);
 
     common::Log _log;
     const CameraReferenceConfig& _config;
@@ -72,6 +74,17 @@ private:
     std::vector<plat::Handle<TubewayCameraShake>> _shakes;
     plat::Handle<DebugColliderCamera> _debugColliderCamera;
     plat::ecs::PackedEntity _skyline;
+    // The lens last given to a skyline camera and what it was worked out from: matching the
+    // output's lens takes two trigonometric round trips, so while neither camera's lens changed
+    // the skyline keeps the field of view it has.
+    struct MatchedLens {
+        plat::Handle<plat::Camera> Skyline;
+        float OutputFieldOfView = 0.0f;
+        float OutputSensorHeight = 0.0f;
+        float SkylineSensorHeight = 0.0f;
+        float FieldOfView = 0.0f;
+    };
+    MatchedLens _lens;
     bool _loaded = false;
     bool _initialized = false;
     std::vector<CameraComponent*> _stack;  // scratch

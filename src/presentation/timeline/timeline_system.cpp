@@ -1,5 +1,6 @@
 #include "presentation/timeline/timeline_system.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -272,8 +273,9 @@ void TimelineSystem::AddAnimator(common::DataTag tag, const plat::Handle<plat::A
     bool added = false;
     for (const plat::ecs::Entity e : *_registryEntities) {
         std::vector<TaggedAnimator>& list = _registries->get(e).Animators;
-        bool known = false;
-        for (const TaggedAnimator& entry : list) known |= entry.Tag == tag && entry.Animator == animator;
+        const bool known = std::any_of(list.begin(), list.end(), [&](const TaggedAnimator& entry) {
+            return entry.Tag == tag && entry.Animator == animator;
+        });
         if (known) continue;
         list.push_back(TaggedAnimator{tag, animator});
         added = true;

@@ -46,6 +46,20 @@ TEST_F(BeforeCameraRenderTest, RunsOncePerEnabledCameraPerFrameInDepthOrderUntil
     EXPECT_TRUE(seen.empty());
 }
 
+TEST_F(BeforeCameraRenderTest, CamerasOfOneDepthKeepTheirOrderAndADepthChangeReordersTheNextFrame) {
+    MakeCamera("First", 0.0f);
+    Camera& second = MakeCamera("Second", 0.0f);
+    MakeCamera("Third", 0.0f);
+    Record();
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"First", "Second", "Third"}));
+
+    seen.clear();
+    second.set_depth(-1.0f);
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Second", "First", "Third"}));
+}
+
 TEST_F(BeforeCameraRenderTest, AHandlerThatThrowsOrDisablesACameraLeavesTheOthersTheirCall) {
     MakeCamera("A", 0.0f);
     Camera& b = MakeCamera("B", 1.0f);

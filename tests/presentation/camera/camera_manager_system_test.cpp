@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,6 +212,43 @@ TEST(CameraManagerSystem, TheSkylineMovesByTheProvidersCurrentMultipliers) {
     provider->Value().XMultiplier = 0.1f;
     provider->Value().YMultiplier = 1.0f;
     check(plat::Vec3(10, 4, 250), plat::Vec3(1, 4, 0));
+}
+
+// The skyline's lens is matched to the output's again after any of the two lenses changes,
+// whichever camera it was that changed.
+TEST(CameraManagerSystem, TheSkylineTakesTheOutputsLensAgainAfterEitherLensChanges) {
+    // The skyline's field of view for the output's (in degrees) when the output's sensor is
+    // `ratio` times as high as the skyline's: the same focal length over another sensor.
+    const auto through = [](float fieldOfView, float ratio) {
+        return 2.0f * std::atan(std::tan(fieldOfView * 0.5f * plat::kDeg2Rad) / ratio) * plat::kRad2Deg;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(plat::Camera& output, plat::Camera& skyline)> change;
+        float ratio;  // of the output's sensor height to the skyline's, afterwards
+    };
+    const Case cases[] = {
+        {"the output's field of view", [](plat::Camera& o, plat::Camera&) { o.set_field_of_view(35.0f); }, 1.0f},
+        {"the skyline's own field of view, set by someone else",
+         [](plat::Camera&, plat::Camera& s) { s.set_field_of_view(20.0f); }, 1.0f},
+        {"the output's sensor", [](plat::Camera& o, plat::Camera&) { o.set_sensor_size(plat::Vec2(36.0f, 12.0f)); },
+         0.5f},
+        {"the skyline's sensor", [](plat::Camera&, plat::Camera& s) { s.set_sensor_size(plat::Vec2(36.0f, 12.0f)); },
+         2.0f},
+    };
+    for (const Case& c : cases) {
+        RigWorld w(HomeAndRun());
+        ASSERT_TRUE(w.Start());
+        w.Frame();
+        w.manager->Brain()->set_enabled(false);  // else it writes the live camera's lens to the output
+        plat::Camera& output = *w.manager->Brain()->output_camera();
+        plat::Camera& skyline = *w.Camera("Skyline").get_component<plat::Camera>();
+        w.group->run();
+        ASSERT_NEAR(skyline.field_of_view(), output.field_of_view(), 1e-3f) << c.what;
+        c.change(output, skyline);
+        w.group->run();
+        EXPECT_NEAR(skyline.field_of_view(), through(output.field_of_view(), c.ratio), 1e-3f) << c.what;
+    }
 }
 
 TEST(CameraManagerSystem, TheStackIsBuiltOnceInPriorityOrderAndAgainForANewSkyline) {
