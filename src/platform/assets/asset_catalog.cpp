@@ -208,33 +208,27 @@ struct AssetCatalog::Impl {
     // A file is parsed once, when it is mounted, not again for each asset it holds. Before a build
     // its stamp is looked at: one that shows no write since the text was read keeps the parse;
     // else the text is read again and the parse kept while the file still holds the same text.
-    // The stamp is looked at once per frame, and again within the frame once this process has
-    // written any file (sys::fs counts its writes): loads' callbacks and instances' start-ups run
-    // inside the frame and may write, while writes of other processes show from the next frame on.
+    // The stamp is looked at once per pass: a pass is one call into the catalog, up to the next
+    // time the catalog runs code of others (a load's completion, an instance's start-up), which
+    // may write the file; many builds of one pass share a file and need not ask again.
     struct ParsedFile {
         std::string text;
         std::shared_ptr<const sys::JsonValue> doc;
         std::optional<sys::fs::FileStamp> stamp;  // taken before the text was read
-        bool checked = false;                     // the stamp was looked at in checked_frame
-        std::int64_t checked_frame = 0;
-        std::uint64_t checked_writes = 0;  // sys::fs::write_count() before that look
+        std::uint64_t checked_in_pass = 0;        // the pass that last looked at the file
     };
     std::unordered_map<std::string, ParsedFile> parsed_files;
+    std::uint64_t pass = 1;
+
+    void new_pass() noexcept { ++pass; }
 
     std::shared_ptr<const sys::JsonValue> parsed(const fs::path& path) {
         ParsedFile& kept = parsed_files[path.native()];
-        const std::int64_t frame = engine.time().frame_count;
-        const std::uint64_t writes = sys::fs::write_count();
-        if (kept.doc && kept.checked && kept.checked_frame == frame && kept.checked_writes == writes) return kept.doc;
-        kept.checked = false;  // set again only once the file is read without an error
+        if (kept.doc && kept.checked_in_pass == pass) return kept.doc;
+        kept.checked_in_pass = 0;  // set again only once the file is read without an error
         std::optional<sys::fs::FileStamp> stamp = sys::fs::stamp(path);
-        const auto mark_checked = [&] {
-            kept.checked = true;
-            kept.checked_frame = frame;
-            kept.checked_writes = writes;
-        };
         if (kept.doc && kept.stamp && stamp && sys::fs::unchanged_since(*kept.stamp, *stamp)) {
-            mark_checked();
+            kept.checked_in_pass = pass;
             return kept.doc;
         }
         std::string text = sys::fs::read_all_text(path);
@@ -244,7 +238,7 @@ struct AssetCatalog::Impl {
             kept.doc = std::make_shared<const sys::JsonValue>(sys::parse_json(text));
             kept.text = std::move(text);
         }
-        mark_checked();
+        kept.checked_in_pass = pass;
         return kept.doc;
     }
 
@@ -539,6 +533,8 @@ struct AssetCatalog::Impl {
             case OpRecord::Kind::Instance: complete_instance(op, rec); break;
             case OpRecord::Kind::Scene: complete_scene(op, rec); break;
         }
+        // The load's callbacks (and an instance's or a scene's start-up) ran code of others.
+        new_pass();
     }
 
     void complete_asset(detail::LoadOperation& op, OpRecord& rec) {
@@ -885,6 +881,7 @@ AssetCatalog::~AssetCatalog() {
 }
 
 std::vector<ContentProblem> AssetCatalog::mount(const fs::path& content_dir) {
+    impl_->new_pass();
     std::vector<ContentProblem> found;
     std::error_code ec;
     if (!fs::is_directory(content_dir, ec)) {
@@ -968,10 +965,12 @@ std::vector<AssetInfo> AssetCatalog::list() const {
 }
 
 std::shared_ptr<detail::LoadOperation> AssetCatalog::load_as(const AssetKey& key, const AssetType& type) {
+    impl_->new_pass();
     return impl_->start_asset(key, type, true);
 }
 
 LoadHandle<SceneObject> AssetCatalog::instantiate(const AssetKey& key, Transform* parent) {
+    impl_->new_pass();
     auto rec = std::make_shared<OpRecord>();
     rec->kind = OpRecord::Kind::Instance;
     rec->key = key.text();
@@ -984,6 +983,7 @@ LoadHandle<SceneObject> AssetCatalog::instantiate(const AssetKey& key, Transform
 }
 
 LoadHandle<SceneAsset> AssetCatalog::load_scene(const AssetKey& key, SceneMode mode) {
+    impl_->new_pass();
     auto rec = std::make_shared<OpRecord>();
     rec->kind = OpRecord::Kind::Scene;
     rec->key = key.text();
@@ -999,6 +999,7 @@ void AssetCatalog::release(LoadHandleBase& handle) {
 }
 
 void AssetCatalog::complete_now(detail::LoadOperation& op) {
+    impl_->new_pass();
     if (op.valid() && op.catalog == this) impl_->complete(op);
 }
 
@@ -1021,6 +1022,7 @@ int AssetCatalog::reference_count(const AssetKey& key) const {
 std::size_t AssetCatalog::pending_count() const noexcept { return impl_->pending.size(); }
 
 std::size_t AssetCatalog::complete_pending() {
+    impl_->new_pass();
     std::vector<std::shared_ptr<detail::LoadOperation>> ops = impl_->pending;
     std::size_t n = 0;
     for (auto& op : ops) {
@@ -1032,6 +1034,7 @@ std::size_t AssetCatalog::complete_pending() {
 }
 
 Object* AssetCatalog::load_resource_as(std::string_view path, const AssetType& type) {
+    impl_->new_pass();
     Entry* e = impl_->resource_entry(path);
     if (!e || e->state != State::Loaded) return nullptr;
     if (type.accepts && !type.accepts(*e->asset)) {
@@ -1044,6 +1047,7 @@ Object* AssetCatalog::load_resource_as(std::string_view path, const AssetType& t
 }
 
 std::vector<ContentProblem> AssetCatalog::check() {
+    impl_->new_pass();
     std::vector<ContentProblem> out = impl_->mount_problems;
     std::vector<Entry*> held;
     for (Entry& e : impl_->entries) {
@@ -1103,6 +1107,7 @@ std::vector<ContentProblem> AssetCatalog::check() {
 }
 
 void AssetCatalog::on_phase(Phase phase, Engine& engine) {
+    impl_->new_pass();
     if (phase == Phase::FrameAwaiters) {
         const std::int64_t frame = engine.time().frame_count;
         std::vector<std::shared_ptr<detail::LoadOperation>> due;

@@ -67,10 +67,7 @@ int FileStream::open_locked(const fs::Path& path, FileOpen mode, bool existing_i
         }
         give_up("Could not lock file", err);
     }
-    if (mode == FileOpen::create) {
-        if (::ftruncate(fd, 0) != 0) give_up("Could not empty file", errno);
-        fs::note_write();
-    }
+    if (mode == FileOpen::create && ::ftruncate(fd, 0) != 0) give_up("Could not empty file", errno);
     return fd;
 }
 
@@ -113,7 +110,6 @@ void FileStream::write(ByteSpan data) {
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    fs::note_write();
 }
 
 std::int64_t FileStream::seek(std::int64_t offset, SeekOrigin origin) {

@@ -1,6 +1,5 @@
 #include "platform/sys/fs.hpp"
 
-#include <atomic>
 #include <cerrno>
 #include <system_error>
 
@@ -15,8 +14,6 @@
 namespace plat::sys::fs {
 
 namespace {
-
-std::atomic<std::uint64_t> g_writes{0};
 
 constexpr char kInvalidPathChars[] = {'\0'};
 constexpr char kInvalidFileChars[] = {'\0', '/'};
@@ -156,7 +153,6 @@ void write_all_atomic(const Path& path, ByteSpan data) {
     int close_err = fd.close();
     if (err == 0) err = close_err;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
-    if (err == 0) note_write();
     if (err != 0) {
         ::unlink(temp.c_str());
         throw_io("Could not write file", path, err);
@@ -170,7 +166,6 @@ bool remove(const Path& path) {
     check_path(path);
     std::error_code ec;
     bool removed = std::filesystem::remove(path, ec);
-    if (removed) note_write();
     if (ec) throw_io("Could not remove", path, ec.value());
     return removed;
 }
@@ -241,10 +236,6 @@ bool unchanged_since(const FileStamp& earlier, const FileStamp& later) noexcept 
 }
 
 Path directory_of(const Path& path) { return path.parent_path(); }
-
-std::uint64_t write_count() noexcept { return g_writes.load(std::memory_order_acquire); }
-
-void note_write() noexcept { g_writes.fetch_add(1, std::memory_order_release); }
 
 std::string random_file_name() {
     static constexpr char alphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";

@@ -56,13 +56,6 @@ std::optional<FileStamp> stamp(const Path& path, std::int64_t now_ns) noexcept;
 bool unchanged_since(const FileStamp& earlier, const FileStamp& later) noexcept;
 Path directory_of(const Path& path);
 
-// How many times this process has changed a file through write_all_atomic, remove or a
-// FileStream opened for writing, in any thread. A reader that keeps what it read of a file
-// looks at its stamp again once the count moves; writes of others show only in stamps.
-std::uint64_t write_count() noexcept;
-// Counts a change made by other sys code (FileStream).
-void note_write() noexcept;
-
 // 8 + "." + 3 characters of [a-z0-9], from a CSPRNG.
 std::string random_file_name();
 // Whether the name has exactly the shape random_file_name gives.

@@ -8,14 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/base/errors.hpp"
-#include "platform/sys/file_stream.hpp"
 
 namespace {
 
@@ -131,43 +129,6 @@ TEST_F(FsTest, AStampShowsEveryWriteSinceItWasTaken) {
     EXPECT_FALSE(fresh->settled);
     EXPECT_FALSE(fs::unchanged_since(*fresh, *fresh));
     EXPECT_FALSE(fs::stamp(dir_ / "absent.json"));
-}
-
-// Readers that keep a parse skip the stamp while the count stays: every way this process changes
-// a file moves it, and looking at files does not.
-TEST_F(FsTest, EveryWriteOfTheProcessMovesTheWriteCount) {
-    const auto file = dir_ / "counted.json";
-    fs::write_all_atomic(file, std::string_view("[1]"));
-    std::unique_ptr<plat::sys::FileStream> stream;
-    struct Case {
-        const char* what;
-        std::function<void()> act;
-        bool moves;
-    };
-    const std::vector<Case> cases = {
-        {"read", [&] { (void)fs::read_all_text(file); }, false},
-        {"stamp, size, exists, list",
-         [&] {
-             (void)fs::stamp(file);
-             (void)fs::size(file);
-             (void)fs::exists(file);
-             (void)fs::list_files(dir_);
-         },
-         false},
-        {"read through a stream", [&] { plat::sys::FileStream(file, plat::sys::FileOpen::read); }, false},
-        {"replaced", [&] { fs::write_all_atomic(file, std::string_view("[2]")); }, true},
-        {"emptied by a stream",
-         [&] { stream = std::make_unique<plat::sys::FileStream>(file, plat::sys::FileOpen::create); }, true},
-        {"written by a stream", [&] { stream->write(plat::as_bytes("[3]")); }, true},
-        {"closing the stream", [&] { stream.reset(); }, false},
-        {"removed", [&] { fs::remove(file); }, true},
-        {"removing what is not there", [&] { fs::remove(dir_ / "absent.json"); }, false},
-    };
-    for (const Case& c : cases) {
-        const std::uint64_t before = fs::write_count();
-        c.act();
-        EXPECT_EQ(fs::write_count() != before, c.moves) << c.what;
-    }
 }
 
 TEST(Fs, RandomFileNameShape) {
