@@ -37,17 +37,30 @@ Camera* RenderModule::main_camera() const noexcept {
     return nullptr;
 }
 
+namespace {
+// Stable and in place, without the buffer std::stable_sort takes: the render phase sorts its
+// few cameras every frame into a list it keeps.
+void sort_by_depth(std::vector<Camera*>& cameras) {
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        Camera* c = cameras[i];
+        std::size_t at = i;
+        for (; at > 0 && c->depth() < cameras[at - 1]->depth(); --at) cameras[at] = cameras[at - 1];
+        cameras[at] = c;
+    }
+}
+}  // namespace
+
 std::vector<Camera*> RenderModule::cameras_by_depth() const {
     std::vector<Camera*> by_depth = cameras_;
-    std::stable_sort(by_depth.begin(), by_depth.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    sort_by_depth(by_depth);
     return by_depth;
 }
 
 void RenderModule::on_phase(Phase phase, Engine&) {
     if (phase != Phase::Render) return;
     // A handler may disable or destroy cameras: each is checked against the live list first.
-    rendering_ = cameras_by_depth();
+    rendering_.assign(cameras_.begin(), cameras_.end());
+    sort_by_depth(rendering_);
     for (Camera* c : rendering_) {
         if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) continue;
         try {
