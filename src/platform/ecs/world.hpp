@@ -184,7 +184,10 @@ private:
 // Iterating locks the filter: entities joining or leaving meanwhile are queued and applied
 // in order when the last lock goes, so a loop visits exactly the entities present when it
 // started.
-class Filter {
+//
+// Aligned to a cache line so that what a loop touches (below) never straddles two: ~100
+// systems start a loop each frame, and the second line showed as a miss.
+class alignas(64) Filter {
 public:
     struct Sentinel {};
     class Iterator {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.hpp"
@@ -58,6 +59,19 @@ TEST_F(BeforeCameraRenderTest, CamerasOfOneDepthKeepTheirOrderAndADepthChangeReo
     second.set_depth(-1.0f);
     engine.step(1.0f / 60.0f);
     EXPECT_EQ(seen, (std::vector<std::string>{"Second", "First", "Third"}));
+}
+
+TEST_F(BeforeCameraRenderTest, CamerasOfEqualDepthKeepTheOrderTheyCameIn) {
+    for (const auto& [name, depth] : std::vector<std::pair<const char*, float>>{
+             {"a", 2.0f}, {"b", 0.0f}, {"c", 1.0f}, {"d", 0.0f}, {"e", 2.0f}, {"f", -1.0f}, {"g", 0.0f}})
+        MakeCamera(name, depth);
+    Record();
+    const std::vector<std::string> order{"f", "b", "d", "g", "c", "a", "e"};
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(seen, order);
+    seen.clear();
+    engine.step(1.0f / 60.0f);
+    EXPECT_EQ(seen, order) << "the next frame, from the kept list";
 }
 
 TEST_F(BeforeCameraRenderTest, AHandlerThatThrowsOrDisablesACameraLeavesTheOthersTheirCall) {
