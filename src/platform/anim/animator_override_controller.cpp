@@ -40,21 +40,25 @@ const AnimatorController* AnimatorOverrideController::root() const noexcept {
     return nullptr;
 }
 
-std::shared_ptr<AnimationClip> AnimatorOverrideController::override_of(
-    const std::shared_ptr<AnimationClip>& original) const {
+const std::shared_ptr<AnimationClip>* AnimatorOverrideController::own_replacement(
+    const AnimationClip* original) const noexcept {
     if (!original) return nullptr;
     for (const AnimationClipPair& p : pairs_)
-        if (p.original == original && p.override_clip) return p.override_clip;
+        if (p.original.get() == original && p.override_clip) return &p.override_clip;
     return nullptr;
+}
+
+std::shared_ptr<AnimationClip> AnimatorOverrideController::override_of(
+    const std::shared_ptr<AnimationClip>& original) const {
+    const std::shared_ptr<AnimationClip>* own = own_replacement(original.get());
+    return own ? *own : nullptr;
 }
 
 const std::shared_ptr<AnimationClip>* AnimatorOverrideController::replacement(
     const AnimationClip* original) const noexcept {
-    if (!original) return nullptr;
     const AnimatorOverrideController* at = this;
     for (int i = 0; at && i < kMaxChain; ++i) {
-        for (const AnimationClipPair& p : at->pairs_)
-            if (p.original.get() == original && p.override_clip) return &p.override_clip;
+        if (const std::shared_ptr<AnimationClip>* own = at->own_replacement(original)) return own;
         at = at->base_ ? at->base_->as_override() : nullptr;
     }
     return nullptr;

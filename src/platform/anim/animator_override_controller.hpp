@@ -52,6 +52,8 @@ public:
     static void reflect(TypeBuilder<AnimatorOverrideController>& t);
 
 private:
+    // This controller's own replacement of original, or null.
+    const std::shared_ptr<AnimationClip>* own_replacement(const AnimationClip* original) const noexcept;
     // The replacement of original along the chain of overrides (this one first), or null.
     const std::shared_ptr<AnimationClip>* replacement(const AnimationClip* original) const noexcept;
 

@@ -157,7 +157,8 @@ Filter& World::filter(const Mask& mask, int capacity) {
         if (is_alive(e) && filter->matches(e)) filter->add_entity(e);
 
     Filter* raw = filter.get();
-    filters_.reserve(filters_.size() + 1);
+    // Room first, so that the push after indexing cannot fail and leave the index dangling.
+    if (filters_.size() == filters_.capacity()) filters_.reserve(std::max<std::size_t>(16, filters_.size() * 2));
     index_filter(raw, hash);
     filters_.push_back(std::move(filter));
     for (PoolBase* pool : raw->inc_) pool->including_.push_back(raw);

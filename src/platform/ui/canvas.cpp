@@ -22,10 +22,9 @@ RectTransform* Canvas::rect_transform() const noexcept { return as_rect_transfor
 
 CanvasScaler* Canvas::scaler() const {
     const std::uint64_t stamp = owner().components_stamp();
-    if (!scaler_known_ || stamp != scaler_stamp_) {
+    if (stamp != scaler_stamp_) {
         scaler_ = get_component<CanvasScaler>();
         scaler_stamp_ = stamp;
-        scaler_known_ = true;
     }
     return scaler_.try_get();
 }

@@ -58,8 +58,8 @@ private:
     float scale_factor_ = 1.0f;
     UiModule* module_ = nullptr;
     mutable Handle<CanvasScaler> scaler_;
+    // 0: never looked (the object holding this canvas has a stamp above 0).
     mutable std::uint64_t scaler_stamp_ = 0;
-    mutable bool scaler_known_ = false;
     CanvasHitList hits_;
 };
 

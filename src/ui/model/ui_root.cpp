@@ -31,21 +31,7 @@ UIRootState& StateOf(plat::Engine& engine) {
     return engine.add_module(std::make_unique<UIRootState>());
 }
 
-UIRootState& Root() {
-    UIRootState& state = StateOf(plat::Engine::current());
-    if (!state.Canvas || !state.System) UIRoot::Initialize();
-    return state;
-}
-
-}  // namespace
-
-int UIRoot::Layer() { return plat::Engine::current().layers().name_to_layer("UI"); }
-
-void UIRoot::Initialize() {
-    plat::Engine& engine = plat::Engine::current();
-    UIRootState& state = StateOf(engine);
-    if (state.Canvas && state.System) return;
-
+void Build(plat::Engine& engine, UIRootState& state) {
     plat::SceneObject& root = engine.create_object("UIRoot");
     engine.scenes().dont_destroy_on_load(root);
 
@@ -56,14 +42,28 @@ void UIRoot::Initialize() {
 
     plat::SceneObject& canvas = engine.create_object("Canvas", nullptr, plat::RectTransform::factory());
     canvas.transform().set_parent(&root.transform(), true);
-    if (const int layer = Layer(); layer >= 0) canvas.set_layer(layer);
+    if (const int layer = UIRoot::Layer(); layer >= 0) canvas.set_layer(layer);
     canvas.add_component<plat::GraphicRaycaster>();
-    canvas.add_component<plat::CanvasScaler>().set_reference_resolution(ReferenceResolution());
+    canvas.add_component<plat::CanvasScaler>().set_reference_resolution(UIRoot::ReferenceResolution());
     canvas.add_component<plat::Canvas>();
 
     state.Canvas = plat::Handle<plat::RectTransform>(static_cast<plat::RectTransform*>(&canvas.transform()));
     state.System = plat::Handle<plat::EventSystem>(&events);
 }
+
+// The current engine's root, built on the first ask.
+UIRootState& Root() {
+    plat::Engine& engine = plat::Engine::current();
+    UIRootState& state = StateOf(engine);
+    if (!state.Canvas || !state.System) Build(engine, state);
+    return state;
+}
+
+}  // namespace
+
+int UIRoot::Layer() { return plat::Engine::current().layers().name_to_layer("UI"); }
+
+void UIRoot::Initialize() { Root(); }
 
 plat::RectTransform& UIRoot::Canvas() { return Root().Canvas.get(); }
 
