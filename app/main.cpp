@@ -61,8 +61,8 @@ void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog
     std::puts(plat::format("  {0}\n  log hash {1}", where, log ? log->CanonicalHash() : "-").c_str());
 }
 
-// Everything that can be refused is checked before it: a bad script or event log sets up no
-// game and makes no data folder.
+// The script has been read by now and the event log opens first: neither sets up a game or
+// makes a data folder when it fails.
 int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> steps) {
     using namespace zarn::tubeway2;
     std::unique_ptr<zarn::app::OutputFile> eventLog;
