@@ -4,17 +4,20 @@
 // --window it draws the frames in a window and plays them in real time.
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bootstrap/entrypoint.hpp"
 #include "core/log/logs.hpp"
+#include "file_write_watch.hpp"
 #include "headless_game.hpp"
 #include "options.hpp"
+#include "output_file.hpp"
 #include "platform/base/enum_traits.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
@@ -26,21 +29,21 @@
 
 namespace {
 
-// A script's run ends at the latest after this much simulated time.
-constexpr std::int64_t kScriptSeconds = 600;
-
 // The exit code of a window that could not open (make run plays headless then).
 constexpr int kNoWindow = 3;
 
-void WriteLog(const std::filesystem::path& file, const zarn::app::RunLog& log) {
-    std::ofstream out(file, std::ios::trunc);
-    for (const std::string& line : log.Full()) out << line << '\n';
-    out << "-- canonical\n" << log.Canonical();
-    if (!out) std::fprintf(stderr, "dasher: could not write the event log %s\n", file.string().c_str());
+void WriteLog(zarn::app::OutputFile& file, const zarn::app::RunLog& log) {
+    for (const std::string& line : log.Full()) {
+        file.Write(line);
+        file.Write("\n");
+    }
+    file.Write("-- canonical\n");
+    file.Write(log.Canonical());
+    file.Close();
 }
 
 void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog* log,
-                  const std::filesystem::path& profile) {
+                  const zarn::app::FileWriteWatch& profile) {
     std::string states;
     for (const zarn::tubeway2::GameState s : script.States())
         states += (states.empty() ? "" : " > ") + std::string(plat::enum_name(s));
@@ -50,13 +53,27 @@ void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog
         for (std::string line; std::getline(lines, line);)
             if (line.starts_with("run ended") || line.starts_with("profile")) std::printf("  %s\n", line.c_str());
     }
-    std::puts(
-        plat::format("  profile written to {0}\n  log hash {1}", profile.string(), log ? log->CanonicalHash() : "-")
-            .c_str());
+    // A profile kept in memory only (one that could not be set aside) or in a folder that takes
+    // no writes never reaches the file: the log has the game's reason.
+    const std::string where = profile.Written() ? "profile written to " + profile.Path().string()
+                                                : "profile not written to " + profile.Path().string() +
+                                                      ": it was kept in memory only (the log says why)";
+    std::puts(plat::format("  {0}\n  log hash {1}", where, log ? log->CanonicalHash() : "-").c_str());
 }
 
-int run(const zarn::app::Options& options) {
+// The script has been read by now and the event log opens first: neither sets up a game or
+// makes a data folder when it fails.
+int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> steps) {
     using namespace zarn::tubeway2;
+    std::unique_ptr<zarn::app::OutputFile> eventLog;
+    if (options.script && options.event_log) {
+        try {
+            eventLog = std::make_unique<zarn::app::OutputFile>("the event log", *options.event_log);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "dasher: %s\n", e.what());
+            return 1;
+        }
+    }
     std::unique_ptr<zarn::app::WindowFrontEnd> window;
     if (options.window) {
         try {
@@ -66,6 +83,7 @@ int run(const zarn::app::Options& options) {
             return kNoWindow;
         }
     }
+    const zarn::app::FileWriteWatch profile(options.data / "profile");
     std::unique_ptr<zarn::app::HeadlessGame> game;
     try {
         game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
@@ -80,10 +98,9 @@ int run(const zarn::app::Options& options) {
     const float dt = 1.0f / static_cast<float>(options.fps);
     std::unique_ptr<zarn::app::ScriptRunner> script;
     std::unique_ptr<zarn::app::RunLog> log;
-    if (options.script)
-        script = std::make_unique<zarn::app::ScriptRunner>(engine, zarn::app::LoadScript(*options.script), options.fps);
+    if (options.script) script = std::make_unique<zarn::app::ScriptRunner>(engine, std::move(steps), options.fps);
     std::optional<std::int64_t> frames = options.frames;
-    if (script && !frames) frames = kScriptSeconds * options.fps;
+    if (script && !frames) frames = zarn::app::kScriptSeconds * options.fps;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
         if (script) script->BeforeFrame(frame, systems);
         if (window)
@@ -118,7 +135,15 @@ int run(const zarn::app::Options& options) {
         }
     }
     if (log) log->Finish();
-    if (log && options.event_log) WriteLog(*options.event_log, *log);
+    bool logWritten = true;
+    if (log && eventLog) {
+        try {
+            WriteLog(*eventLog, *log);
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "dasher: %s\n", e.what());
+            logWritten = false;
+        }
+    }
     if (window && options.screenshot && !window->ScreenshotWritten()) {
         std::fprintf(stderr, "dasher: no screenshot: the game ended after %lld frames\n",
                      static_cast<long long>(engine.time().frame_count));
@@ -131,8 +156,9 @@ int run(const zarn::app::Options& options) {
                    stderr);
         return 1;
     }
+    if (!logWritten) return 1;
     if (script) {
-        PrintSummary(*script, log.get(), options.data / "profile");
+        PrintSummary(*script, log.get(), profile);
         return 0;
     }
     const Entrypoint* e = game->entry();
@@ -146,16 +172,26 @@ int run(const zarn::app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zarn::app::Options options;
     try {
-        const zarn::app::Options options = zarn::app::parse_options(argc, argv);
-        if (options.help) {
-            std::fputs(zarn::app::usage().c_str(), stdout);
-            return 0;
-        }
-        return run(options);
+        options = zarn::app::parse_options(argc, argv);
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "dasher: %s\n%s", e.what(), zarn::app::usage().c_str());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(zarn::app::usage().c_str(), stdout);
+        return 0;
+    }
+    std::vector<zarn::app::ScriptStep> steps;
+    try {
+        if (options.script) steps = zarn::app::LoadScript(*options.script);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "dasher: %s\n", e.what());
+        return 2;
+    }
+    try {
+        return run(options, std::move(steps));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "dasher: %s: %s\n", plat::type_name_of(e).c_str(), e.what());
         return 1;

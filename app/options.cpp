@@ -1,32 +1,69 @@
 #include "options.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/base/excerpt.hpp"
 
 namespace zarn::app {
 
 namespace {
 
 template <class T>
-T parse_number(std::string_view flag, std::string_view text) {
+std::optional<T> read_number(std::string_view text) {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        throw std::invalid_argument(std::string(flag) + " needs a number, not \"" + std::string(text) + "\"");
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+std::string quoted(std::string_view text) { return "\"" + plat::excerpt(text) + "\""; }
+
+template <class T>
+T parse_number(std::string_view flag, std::string_view text) {
+    const std::optional<T> value = read_number<T>(text);
+    if (!value) throw std::invalid_argument(std::string(flag) + " needs a number, not " + quoted(text));
+    return *value;
+}
+
+// The whole range of T, which the message states.
+template <class T>
+T parse_full_range(std::string_view flag, std::string_view text) {
+    const std::optional<T> value = read_number<T>(text);
+    if (!value)
+        throw std::invalid_argument(std::string(flag) + " needs a number from " +
+                                    std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                    std::to_string(std::numeric_limits<T>::max()) + ", not " + quoted(text));
+    return *value;
+}
+
+int parse_frame_rate(std::string_view text) {
+    const std::optional<int> fps = read_number<int>(text);
+    if (fps && std::find(std::begin(kFrameRates), std::end(kFrameRates), *fps) != std::end(kFrameRates)) return *fps;
+    std::string rates;
+    for (const int rate : kFrameRates) rates += (rates.empty() ? "" : ", ") + std::to_string(rate);
+    throw std::invalid_argument("--fps must be one of " + rates + " (the rates the game plays alike), not " +
+                                quoted(text));
 }
 
 WindowSize parse_window_size(std::string_view text) {
     const std::size_t x = text.find('x');
-    if (x == std::string_view::npos)
-        throw std::invalid_argument("--window needs a size WxH, not \"" + std::string(text) + "\"");
+    if (x == std::string_view::npos) throw std::invalid_argument("--window needs a size WxH, not " + quoted(text));
     WindowSize size{parse_number<int>("--window", text.substr(0, x)),
                     parse_number<int>("--window", text.substr(x + 1))};
-    if (size.width <= 0 || size.height <= 0 || size.width > 16384 || size.height > 16384)
-        throw std::invalid_argument("--window needs a size of 1 to 16384 pixels a side");
+    if (size.width <= 0 || size.height <= 0 || size.width > kMaxWindowSide || size.height > kMaxWindowSide)
+        throw std::invalid_argument("--window needs a size of 1 to " + std::to_string(kMaxWindowSide) +
+                                    " pixels a side, not " + quoted(text));
     return size;
 }
+
+// What follows --window is its size unless it is another option.
+bool is_option(std::string_view arg) { return arg.starts_with("--") || arg == "-h"; }
 
 }  // namespace
 
@@ -42,7 +79,7 @@ Options parse_options(int argc, char** argv) {
             o.frames = parse_number<std::int64_t>(arg, value());
             if (*o.frames < 0) throw std::invalid_argument("--frames must not be negative");
         } else if (arg == "--seed") {
-            o.seed = parse_number<std::uint32_t>(arg, value());
+            o.seed = parse_full_range<std::uint32_t>(arg, value());
             o.seed_given = true;
         } else if (arg == "--content") {
             o.content = std::string(value());
@@ -55,12 +92,11 @@ Options parse_options(int argc, char** argv) {
         } else if (arg == "--event-log") {
             o.event_log = std::filesystem::path(std::string(value()));
         } else if (arg == "--fps") {
-            o.fps = parse_number<int>(arg, value());
-            if (o.fps <= 0 || o.fps % 30 != 0) throw std::invalid_argument("--fps must be a multiple of 30");
+            o.fps = parse_frame_rate(value());
         } else if (arg == "--window") {
-            // The size is optional: a next argument that is not an option is it.
+            // The size is optional: a next argument that is not an option is it, "-5x10" too.
             o.window = WindowSize{};
-            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("-")) o.window = parse_window_size(value());
+            if (i + 1 < argc && !is_option(argv[i + 1])) o.window = parse_window_size(value());
         } else if (arg == "--font") {
             o.font = std::filesystem::path(std::string(value()));
         } else if (arg == "--screenshot") {
@@ -68,7 +104,7 @@ Options parse_options(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
-            throw std::invalid_argument("unknown argument \"" + std::string(arg) + "\"");
+            throw std::invalid_argument("unknown argument " + quoted(arg));
         }
     }
     if ((o.font || o.screenshot) && !o.window)
@@ -82,16 +118,18 @@ std::string usage() {
            "       dasher --window [WxH] [--font FILE] [--frames N --screenshot FILE] [--script FILE] ...\n"
            "       dasher --script FILE [--fps N] [--seed S] [--content DIR] [--data DIR] [--event-log FILE]\n"
            "  --frames N     stop after N frames (default: run until the game quits)\n"
-           "  --seed S       seed of the engine's random source and of the track (default: the track\n"
-           "                 from the millisecond of the engine's clock)\n"
+           "  --seed S       seed of the engine's random source and of the track, 0 to 4294967295\n"
+           "                 (default: the track from the millisecond of the engine's clock)\n"
            "  --content DIR  the content folder (default: content)\n"
            "  --data DIR     the persistent data folder (default: dasher-data)\n"
            "  --scene KEY    the first scene's address or GUID (default: first_scene)\n"
-           "  --script FILE  play the input script in virtual time; exit 0 when every step held\n"
-           "  --fps N        frames per simulated second, a multiple of 30 (default: 60)\n"
-           "  --event-log FILE  write the script's run log there, frame by frame\n"
-           "  --window [WxH]  draw the game in a window (default 450x1000) and play it in real time:\n"
-           "                 the mouse touches, arrows or WASD swipe, Space taps; a script plays there too\n"
+           "  --script FILE  play the input script (a file of at most 1 MiB) in virtual time, for at\n"
+           "                 most 600 simulated seconds; exit 0 when every step held\n"
+           "  --fps N        frames per simulated second: 30, 60 or 120 (default: 60)\n"
+           "  --event-log FILE  write the script's run log there, frame by frame; exit 1 when it cannot\n"
+           "  --window [WxH]  draw the game in a window (default 450x1000, at most 8192 a side) and play\n"
+           "                 it in real time: the mouse touches, arrows or WASD swipe, Space taps; a\n"
+           "                 script plays there too\n"
            "  --font FILE    with --window: draw every text in this font file\n"
            "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n";
 }

@@ -10,7 +10,11 @@ namespace zarn::app {
 // The scene the game boots from unless told otherwise; the content check loads it too.
 inline constexpr const char* kDefaultFirstScene = "first_scene";
 
-// A window's size in pixels.
+// The frame rates the game plays alike: the main road's rate test plays each of them.
+inline constexpr int kFrameRates[] = {30, 60, 120};
+
+// A window's size in pixels, at most kMaxWindowSide on either side.
+inline constexpr int kMaxWindowSide = 8192;
 struct WindowSize {
     int width = 450, height = 1000;  // a phone held upright
 };
@@ -24,7 +28,7 @@ struct Options {
     std::filesystem::path data = "dasher-data";
     std::string first_scene = kDefaultFirstScene;
     std::optional<std::filesystem::path> script;      // an input script to play in virtual time
-    int fps = 60;                                     // frames per simulated second
+    int fps = 60;                                     // frames per simulated second, one of kFrameRates
     std::optional<std::filesystem::path> event_log;   // where a script's run log goes
     std::optional<WindowSize> window;                 // draw in a window, in real time
     std::optional<std::filesystem::path> font;        // the window's one font for every text

@@ -16,23 +16,21 @@ using tubeway2::GameState;
 ScriptRunner::ScriptRunner(plat::Engine& engine, std::vector<ScriptStep> steps, int fps)
     : _engine(engine),
       _steps(std::move(steps)),
-      _framesPerTick(fps / Autopilot::kTicksPerSecond),
+      _framesPerTick(fps / kScriptTicksPerSecond),
       _input(engine),
       _driver(engine) {
-    if (fps <= 0 || fps % Autopilot::kTicksPerSecond != 0)
+    if (fps <= 0 || fps % kScriptTicksPerSecond != 0)
         throw std::invalid_argument("the frame rate must be a multiple of 30, not " + std::to_string(fps));
-    for (const ScriptStep& step : _steps)
-        if (step.Anchor != "start" && !plat::parse_enum<GameState>(step.Anchor))
-            throw std::invalid_argument("script line " + std::to_string(step.Line) + ": unknown anchor \"" +
-                                        step.Anchor + "\"");
 }
 
 std::optional<std::int64_t> ScriptRunner::AnchorFrame(const ScriptStep& step) const {
     if (step.Anchor == "start") return 0;
-    const GameState state = *plat::parse_enum<GameState>(step.Anchor);
+    // The parser refuses any other anchor; one made otherwise is never reached.
+    const std::optional<GameState> state = plat::parse_enum<GameState>(step.Anchor);
+    if (!state) return std::nullopt;
     int seen = 0;
     for (std::size_t i = 0; i < _visits.size(); ++i)
-        if (_visits[i] == state && ++seen == step.Visit) return _visitFrames[i];
+        if (_visits[i] == *state && ++seen == step.Visit) return _visitFrames[i];
     return std::nullopt;
 }
 
@@ -71,7 +69,9 @@ void ScriptRunner::BeforeFrame(std::int64_t frame, const std::shared_ptr<tubeway
             break;
         }
         if (step.What == ScriptStep::Kind::Wait) {
-            const auto bound = static_cast<std::int64_t>(std::ceil(step.WithinSeconds * 30.0 - 1e-9)) * _framesPerTick;
+            // Whole ticks; the parser keeps the bound within the script's time, so this cannot overflow.
+            const auto ticks = static_cast<std::int64_t>(std::ceil(step.WithinSeconds * kScriptTicksPerSecond - 1e-9));
+            const std::int64_t bound = ticks * _framesPerTick;
             _waits.push_back({&step, due + bound});
         } else {
             Play(step);

@@ -21,7 +21,7 @@ namespace zarn::app {
 // it takes effect in that frame. Waits only check; they never move later steps.
 class ScriptRunner {
 public:
-    // fps: a multiple of 30, else std::invalid_argument.
+    // steps: as ParseScript gives them; fps: a multiple of 30, else std::invalid_argument.
     ScriptRunner(plat::Engine& engine, std::vector<ScriptStep> steps, int fps);
 
     // Before the frame with that index (from 0) runs; systems once start-up has built them.

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/dasher_process.hpp"
 #include "support/temp_folder.hpp"
 
@@ -104,6 +106,61 @@ TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
     EXPECT_TRUE(std::filesystem::exists(data.path() / "profile.corrupt")) << "and it is kept aside";
 }
 
+// Root ignores permission bits: its dasher sees the folder read-only through a bind mount in a
+// mount namespace of its own; anyone else's sees the folder without write permission.
+std::string ReadOnlyLauncher(const std::filesystem::path& folder) {
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        return "";
+    }
+    return "unshare -m sh -c 'mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"' " +
+           folder.string();
+}
+
+TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
+    zarn::testing::TempFolder folder;
+    const auto data = folder / "data";
+    const auto profile = data / "profile";
+    std::ofstream(folder / "home") << "start +0 wait state Home within 60\n";
+    const std::string written = "  profile written to " + profile.string() + "\n";
+    const std::string notWritten =
+        "  profile not written to " + profile.string() + ": it was kept in memory only (the log says why)\n";
+    const struct {
+        const char* name;
+        std::string stored;  // the profile file before the run; none when empty
+        bool cannotBeSetAside = false;
+        bool readOnly = false;
+        const std::string& summary;
+    } cases[] = {
+        {"a fresh folder", "", false, false, written},
+        {"a stored profile", R"({"runs":7})", false, false, written},
+        // Kept in memory only: the file is left as it is.
+        {"a corrupt profile that cannot be set aside", "{broken", true, false, notWritten},
+        {"a read-only folder", R"({"runs":7})", false, true, notWritten},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        if (!c.stored.empty()) std::ofstream(profile) << c.stored;
+        for (int i = 0; c.cannotBeSetAside && i < 5; ++i)
+            std::filesystem::create_directories(data / ("profile.corrupt" + (i ? "." + std::to_string(i) : "")));
+        const std::string launcher = c.readOnly ? ReadOnlyLauncher(data) : "";
+        const Result r = RunDasher(
+            "--script " + (folder / "home").string() + " --content " ZARN_SOURCE_DIR "/content --data " + data.string(),
+            launcher);
+        std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_EQ(r.exit_code, 0) << c.name << ": the script's exit code\n" << r.output;
+        EXPECT_NE(r.output.find("dasher: the script held\n"), std::string::npos) << c.name << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.summary), std::string::npos) << c.name << "\n" << r.output;
+        if (&c.summary == &notWritten) {
+            std::ifstream in(profile);
+            const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(kept, c.stored) << c.name << ": the file is as it was";
+        }
+    }
+}
+
 TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     zarn::testing::TempFolder data;
     const Result good = RunDasher("--frames 30 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
@@ -138,7 +195,7 @@ TEST(Dasher, RejectsBadArguments) {
     } cases[] = {
         {"--frames many", "--frames needs a number"},
         {"--window 450", "--window needs a size WxH, not \"450\""},
-        {"--window 0x1000", "--window needs a size of 1 to 16384 pixels a side"},
+        {"--window 0x1000", "--window needs a size of 1 to 8192 pixels a side"},
         {"--frames 5 --screenshot shot.bmp", "--screenshot needs --window"},
         {"--window --screenshot shot.bmp", "--screenshot needs --frames N"},
         {"--font DejaVuSans.ttf", "--font needs --window"},

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zarn::app {
 namespace {
@@ -50,8 +51,9 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
 }
 
 TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
+    using namespace std::string_view_literals;
     const struct {
-        const char* line;
+        std::string_view line;
         const char* cause;
     } cases[] = {
         {"Run swipe left", "offset"},
@@ -72,15 +74,70 @@ TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
         {"Run +1 jump", "unknown step"},
         {"Run +1 tap twice", "unexpected"},
         {"Run", "needs an anchor"},
+        // Bounds past the script's 600 s, and numbers that do not fit.
+        {"Run +1 wait state Run within nan", "at most 600"},
+        {"Run +1 wait state Run within inf", "at most 600"},
+        {"Run +1 wait state Run within 1e300", "at most 600"},
+        {"Run +1 wait state Run within 600.01", "at most 600"},
+        {"Run +1 wait state Run within -1", "more than 0"},
+        {"Run +18001 tap", "at most +18000 (600 s)"},
+        {"Home +9223372036854775807 tap", "at most +18000"},
+        {"Home +99999999999999999999 tap", "at most +18000"},
+        {"Home#99999999999 +1 tap", "visit"},
+        // Names of states, in anchors and conditions alike.
+        {"Hmoe +1 tap", "unknown anchor \"Hmoe\"; the anchors are start and the states None, Home, Run"},
+        {"Run +1 wait state Hmoe within 5", "unknown state \"Hmoe\"; the states are None, Home, Run"},
+        {"Run +1 expect state run", "unknown state \"run\""},
+        // A NUL byte is named, not quoted: the message would end there.
+        {"Run +1 t\0ap"sv, "line 2: a NUL byte at column 9"},
     };
     for (const auto& c : cases) {
         try {
-            ParseScript(std::string("start +0 tap\n") + c.line + "\n");
+            ParseScript("start +0 tap\n" + std::string(c.line) + "\n");
             ADD_FAILURE() << c.line << " was accepted";
         } catch (const std::invalid_argument& e) {
             const std::string what = e.what();
             EXPECT_NE(what.find("line 2"), std::string::npos) << what;
             EXPECT_NE(what.find(c.cause), std::string::npos) << c.line << ": " << what;
+            EXPECT_EQ(what.find('\0'), std::string::npos) << c.line;
+        }
+    }
+}
+
+TEST(Script, TakesTheBoundsAtTheScriptsLimit) {
+    const auto steps = ParseScript(
+        "start +18000 tap\n"
+        "None +0 wait state Terminate within 600\n"
+        "HomeToRun +1 wait state RunOver within 0.001\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].Ticks, 18000);
+    EXPECT_DOUBLE_EQ(steps[1].WithinSeconds, 600.0);
+    EXPECT_EQ(steps[2].Anchor, "HomeToRun");
+}
+
+TEST(Script, AScriptWithoutAStepIsRefused) {
+    for (const char* text : {"", "\n\n", "# a comment\n   # another\n", "  \t\r\n"}) {
+        try {
+            ParseScript(text);
+            ADD_FAILURE() << '"' << text << "\" was accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("the script has no step"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Script, AMessageQuotesTheStartOfALongLine) {
+    const std::string word(100000, 'x');
+    for (const std::string& line : {"start +1 " + word, "start +1 tap " + word, "start +1 expect " + word,
+                                    word + " +1 tap", "start +1 wait state Home within " + word}) {
+        try {
+            ParseScript(line + "\n");
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            const std::string what = e.what();
+            EXPECT_LT(what.size(), 400u) << what;
+            EXPECT_NE(what.find("line 1 \"" + line.substr(0, 20)), std::string::npos) << what;
+            EXPECT_NE(what.find("\u2026\""), std::string::npos) << "cut where it is quoted: " << what;
         }
     }
 }
