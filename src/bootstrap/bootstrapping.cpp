@@ -1,11 +1,16 @@
 #include "bootstrap/bootstrapping.hpp"
 
+#include <memory>
+#include <utility>
+
 #include "backend/citadel/meta_gamedata_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
 #include "bootstrap/framework/bootstrap_builder.hpp"
+#include "bootstrap/framework/bootstrap_item.hpp"
 #include "bootstrap/framework/bootstrapping_extensions.hpp"
 #include "bootstrap/framework/build_bootstrapper.hpp"
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
+#include "bootstrap/framework/i_bootstrap_executable.hpp"
 #include "bootstrap/framework/shipped_files.hpp"
 #include "bootstrap/gamedata_ready_signals.hpp"
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
@@ -29,8 +34,8 @@ struct SequenceState {
 
 // The items that start start-up, all at once. "network" and the crash reporting come with their
 // subsystems.
-void Initialize(BootstrapStageBuilder& initialize, Services& services, const GameReferences& references,
-                bool enableDebugging) {
+void Initialize(BootstrapStageBuilder& initialize, const std::shared_ptr<Services>& services,
+                const GameReferences& references, bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
     initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
@@ -53,10 +58,18 @@ plat::async::Task<> ServeShippedGamedata(Services& services, GamedataReadySignal
     return plat::async::completed();
 }
 
+// The items of other subsystems take the services by reference: the operation holds them beside
+// the item, so they live for as long as the item can run.
+BootstrapFunc Holding(std::shared_ptr<Services> services, std::shared_ptr<IBootstrapExecutable> item) {
+    return [services = std::move(services), item = std::move(item)](const IBootstrapContext& ctx) {
+        return item->Execute(ctx);
+    };
+}
+
 }  // namespace
 
-std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
-                                                             bool enableDebugging) {
+std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Services> services,
+                                                             const GameReferences& references, bool enableDebugging) {
     auto state = std::make_shared<SequenceState>();
     state->References = references;
     common::AssetReferenceTypelessExtensions::ReferenceList preloads;
@@ -75,21 +88,21 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services,
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
         BootstrappingExtensions::Concurrently(root, "update", [&](BootstrapStageBuilder& update) {
-            update.AddItem("citadel", [&services, state](const IBootstrapContext&) {
-                return ServeShippedGamedata(services, *state->Signals);
+            update.AddItem("citadel", [services, state](const IBootstrapContext&) {
+                return ServeShippedGamedata(*services, *state->Signals);
             });
         });
         // "meta" (the environment, then the account) comes with the backend clients.
         BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
             BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
-                gamedata.AddItem(
-                    "load", std::make_shared<MetaGamedataBootstrapper>(services, state->Signals->GamedataReady.task()));
+                gamedata.AddItem("load", Holding(services, std::make_shared<MetaGamedataBootstrapper>(
+                                                               *services, state->Signals->GamedataReady.task())));
             });
         });
         // "consent" follows the profile, and "analytics" and "user-attribution" the player, when
         // their subsystems exist.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
-            player.AddItem("profile", std::make_shared<ProfileServiceBootstrapper>(services));
+            player.AddItem("profile", Holding(services, std::make_shared<ProfileServiceBootstrapper>(*services)));
         });
         root.AddItem("preload-end",
                      [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });

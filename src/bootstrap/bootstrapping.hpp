@@ -12,8 +12,8 @@ namespace zarn::tubeway2::Bootstrapping {
 // then the updates, services, player, analytics and attribution steps of the other
 // subsystems, and "preload-end". Only items of subsystems that exist are in it
 // (tests/bootstrap/startup_list.txt lists them all); the debug settings item only with
-// enableDebugging.
-std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(Services& services, const GameReferences& references,
-                                                             bool enableDebugging);
+// enableDebugging. Every item holds the services it writes for as long as it runs.
+std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Services> services,
+                                                             const GameReferences& references, bool enableDebugging);
 
 }  // namespace zarn::tubeway2::Bootstrapping

@@ -114,7 +114,7 @@ plat::async::Task<> Entrypoint::StartUp(std::shared_ptr<Run> run) {
             std::make_shared<BootScreenWatcher>(*screen.owner().get_component<IBootstrapWatcher>()),
             std::make_shared<BootstrapLogReporter>(common::Logs::Bootstrap()), true);
         const GameReferences references = co_await LoadReferences(run->References);
-        const auto sequence = Bootstrapping::MakeDefaultSequence(*services, references, enableDebugging);
+        const auto sequence = Bootstrapping::MakeDefaultSequence(services, references, enableDebugging);
         co_await bootstrapper.Execute(*sequence, source.token());
         std::shared_ptr<GameSystems> systems =
             run->Builder ? run->Builder->Build(*services, references)

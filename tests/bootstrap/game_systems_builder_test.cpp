@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,7 @@ TEST(GameSystemsBuilder, TheClockSeedIsTheMillisecondPartOfTheGivenClock) {
 
 TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads) {
     plat::testing::EngineHarness harness;
-    Services services;
-    const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
+    const auto sequence = Bootstrapping::MakeDefaultSequence(std::make_shared<Services>(), References(), false);
     ASSERT_EQ(sequence->ID(), "ROOT");
     const auto& stages = sequence->Stages();
     ASSERT_GE(stages.size(), 6u);

@@ -92,9 +92,8 @@ TEST(StartupList, TheDefaultSequenceHoldsThePresentNodesInTheirOrder) {
     const std::vector<Node> nodes = ReadList();
     for (const bool debugging : {false, true}) {
         SCOPED_TRACE(debugging ? "debugging" : "not debugging");
-        Services services;
         Walked walked;
-        Walk(*Bootstrapping::MakeDefaultSequence(services, References(), debugging), "", walked);
+        Walk(*Bootstrapping::MakeDefaultSequence(std::make_shared<Services>(), References(), debugging), "", walked);
 
         std::vector<std::string> expected;
         std::vector<int> lineOf;
@@ -145,9 +144,9 @@ TEST(StartupList, TheCitadelStandInServesTheShippedGamedataAsWhenOffline) {
     plat::testing::HarnessOptions options;
     options.content_root = ZARN_SOURCE_DIR "/content";
     plat::testing::EngineHarness harness(options);
-    Services services;
+    auto services = std::make_shared<Services>();
     const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
-    EXPECT_EQ(dynamic_cast<ShippedGamedataCitadelService*>(services.Citadel.get()), nullptr)
+    EXPECT_EQ(dynamic_cast<ShippedGamedataCitadelService*>(services->Citadel.get()), nullptr)
         << "making the tree installs nothing";
     const NoContext context;
 
@@ -157,10 +156,10 @@ TEST(StartupList, TheCitadelStandInServesTheShippedGamedataAsWhenOffline) {
 
     auto update = ItemAt(*sequence, {"update", "citadel"}).Func()(context);
     ASSERT_TRUE(update.is_succeeded()) << "the update completes at once";
-    EXPECT_NE(dynamic_cast<ShippedGamedataCitadelService*>(services.Citadel.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ShippedGamedataCitadelService*>(services->Citadel.get()), nullptr);
     ASSERT_TRUE(harness.complete(load)) << "the update's signals let the gamedata load";
     ASSERT_TRUE(load.is_succeeded()) << plat::message_of(load.exception());
-    EXPECT_FALSE(services.GamedataService->Collection().Dashers.Dashers.empty()) << "the shipped set is loaded";
+    EXPECT_FALSE(services->GamedataService->Collection().Dashers.Dashers.empty()) << "the shipped set is loaded";
 }
 
 }  // namespace

@@ -304,14 +304,14 @@ private:
 };
 
 TEST_F(DialogueTest, TheErrorPopupItemKeepsAnInactiveDialogueOnTheErrorPopupLayerOrFails) {
-    Services services;
+    auto services = std::make_shared<Services>();
     const NoContext context;
     const std::string guid = content.template_asset(DialogueNode("Error", "ScreenDialogue"));
     plat::async::Task<> item =
         ErrorScreenBootstrapper(services, UIScreenReference<ScreenDialogue>(guid)).Execute(context);
     ASSERT_TRUE(harness.complete(item));
     ASSERT_TRUE(item.is_succeeded()) << plat::message_of(item.exception());
-    ScreenDialogue* error = services.ErrorScreen();
+    ScreenDialogue* error = services->ErrorScreen();
     ASSERT_NE(error, nullptr);
     EXPECT_FALSE(error->Active());
     const std::vector<UIScreen*> held = UIViews::Get(Views::ErrorPopup()).Screens();
@@ -319,18 +319,18 @@ TEST_F(DialogueTest, TheErrorPopupItemKeepsAnInactiveDialogueOnTheErrorPopupLaye
 
     for (const std::string& bad : {std::string("00000000000000000000000000000bad"),
                                    content.template_asset(ObjectNode("NotADialogue").component("PlainScreen"))}) {
-        Services other;
+        auto other = std::make_shared<Services>();
         plat::async::Task<> failing =
             ErrorScreenBootstrapper(other, UIScreenReference<ScreenDialogue>(bad)).Execute(context);
         ASSERT_TRUE(harness.complete(failing));
         EXPECT_TRUE(failing.is_faulted()) << bad;
         EXPECT_NE(failing.exception(), nullptr);
-        EXPECT_EQ(other.ErrorScreen(), nullptr) << "no dialogue is kept";
+        EXPECT_EQ(other->ErrorScreen(), nullptr) << "no dialogue is kept";
     }
 
     UIViews::Unload(*error);
     harness.frame();
-    EXPECT_EQ(services.ErrorScreen(), nullptr) << "a dialogue gone by other means is not handed out";
+    EXPECT_EQ(services->ErrorScreen(), nullptr) << "a dialogue gone by other means is not handed out";
 }
 
 }  // namespace

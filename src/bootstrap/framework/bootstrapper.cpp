@@ -32,7 +32,7 @@ using ContextPtr = std::shared_ptr<const Bootstrapper::Context>;
 using Ancestors = std::vector<ListNodePtr>;
 
 // What one run shares with every node it runs. Each coroutine keeps its own reference, since
-// the siblings of a failed item may still be winding down after the root has ended.
+// the watcher's notifications come a yield after the node that sent them, the root included.
 struct Run {
     common::Log logger;
     std::shared_ptr<IBootstrapWatcher> watcher;
@@ -175,11 +175,12 @@ Task<> NotifyFailure(RunPtr run, std::string stageId, std::string itemId, std::e
     }
 }
 
-// Children of a failed stage that are still running: their own failures have been logged by
-// their items already, so what they end with is of no further interest.
-Task<> Discard(Task<> task) {
+// Ends once every child of a failed stage has. Their own failures have been logged by their items
+// already, so what they end with is of no further interest.
+Task<> AllEnded(std::vector<Task<>> children) {
     try {
-        co_await task;
+        Task<> all = plat::async::when_all(std::move(children));
+        co_await all;
     } catch (...) {
     }
 }
@@ -270,11 +271,14 @@ Task<> RunParallel(RunPtr run, ContextPtr ctx, std::shared_ptr<Bootstrapper::Par
         node->State = BootstrapState::Failed;
         // Outside the handler: the siblings may resume right here, inside cancel().
         linked.cancel();
+        // The failure is reported only once no sibling runs any more, so that whoever started
+        // the run may free what the items work on as soon as it hears of it.
+        Task<> ended = AllEnded(std::move(pending));
+        co_await ended;
     }
     node->Elapsed = watch.elapsed();
     node->NonUserInputTime = userless.elapsed();
     linked.dispose();
-    for (const auto& task : pending) plat::async::forget(Discard(task));
     if (isRoot) FinishRoot(*run, *node);
     if (failure) std::rethrow_exception(failure);
 }

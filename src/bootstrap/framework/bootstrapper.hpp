@@ -15,7 +15,8 @@ namespace zarn::tubeway2 {
 // Runs a start-up tree on the main thread: sequences one child after another, stages all
 // children at once, and the first failure of any item fails the whole run. Progress and
 // failures go to the watcher, timings to bootstrap analytics, and at the end (failed runs
-// too) a report tree to the reporter.
+// too) a report tree to the reporter. A failing stage cancels its children that still run and
+// waits for them to end before it fails, so no item runs on once the run has ended.
 //
 // A run owns what it needs, so the bootstrapper may go before its runs have ended.
 class Bootstrapper {

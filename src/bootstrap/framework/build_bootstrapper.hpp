@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "bootstrap/framework/i_bootstrap_executable.hpp"
 #include "bootstrap/model/services.hpp"
 
@@ -8,13 +10,12 @@ namespace zarn::tubeway2 {
 // Reads the build details into the services; completes at once and never fails on the file.
 class BuildBootstrapper final : public IBootstrapExecutable {
 public:
-    // The services must outlive the item.
-    explicit BuildBootstrapper(Services& services) : _services(services) {}
+    explicit BuildBootstrapper(std::shared_ptr<Services> services);
 
     plat::async::Task<> Execute(const IBootstrapContext& ctx) override;
 
 private:
-    Services& _services;
+    std::shared_ptr<Services> _services;
 };
 
 }  // namespace zarn::tubeway2

@@ -51,6 +51,13 @@ void GameSystems::MaybeTransition() {
     const bool requested = _shared->Events.Last(request);
     _shared->Events.ResetAll();
     if (!requested) return;
+    // Refused as a request for the current state is: the game is fine, only the request came
+    // too early (a signal that fires on every pass of a timeline loop, say).
+    if (_states->IsSwitching() && _states->Target() != request.NextState) {
+        common::Logs::Default().WarningFormat("Not ready for state change to {0}: still switching to {1}",
+                                              request.NextState, _states->Target());
+        return;
+    }
     // Kept alive by the switch when owned by a shared_ptr, so a loading switch never outlives it.
     plat::async::forget(SwitchState(weak_from_this().lock(), this, request.NextState));
 }

@@ -37,9 +37,10 @@ public:
     // One frame: early, the current state's run group, late. A throwing system ends the frame.
     void Run();
     // Applies the last state change requested this frame and empties the frame's event bus.
-    // The switch runs on by itself (keeping this alive when a shared_ptr owns it); its failures,
-    // a request refused while another switch loads among them, are logged on the default
-    // channel, kept as LastFailedSwitch, and the request is dropped.
+    // The switch runs on by itself (keeping this alive when a shared_ptr owns it); its failures
+    // are logged on the default channel, kept as LastFailedSwitch, and the request is dropped.
+    // A request for another state while a switch is under way is refused with a warning and
+    // dropped too, but it is no failed switch.
     void MaybeTransition();
     // A hook of whoever drives the game headless (a recorder, not a game system): called in
     // MaybeTransition with the frame's whole bus, before the state change and the reset, so it

@@ -6,7 +6,7 @@
 
 namespace zarn::tubeway2::Bootstrapping {
 
-std::shared_ptr<const BootstrapSequence> MakeLightweightSequence(Services& services) {
+std::shared_ptr<const BootstrapSequence> MakeLightweightSequence(std::shared_ptr<Services> services) {
     return BootstrapBuilder::BuildSequential([&services](BootstrapSequenceBuilder& root) {
         root.AddItem("build", std::make_shared<BuildBootstrapper>(services));
         root.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));

@@ -8,7 +8,7 @@
 namespace zarn::tubeway2::Bootstrapping {
 
 // The start-up of automated test runs: "ROOT" with "build" (the build details into the
-// services), then "framerate" (60). The services must outlive the sequence's run.
-std::shared_ptr<const BootstrapSequence> MakeLightweightSequence(Services& services);
+// services, which the tree holds), then "framerate" (60).
+std::shared_ptr<const BootstrapSequence> MakeLightweightSequence(std::shared_ptr<Services> services);
 
 }  // namespace zarn::tubeway2::Bootstrapping

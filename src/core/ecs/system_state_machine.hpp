@@ -54,6 +54,8 @@ public:
 
     T Current() const { return _current ? _current->ID : T{}; }
     T Target() const { return _target ? _target->ID : T{}; }
+    // A switch is under way: a SwitchTo to any state but the target would be refused.
+    bool IsSwitching() const { return _mode.load() == Switching; }
     // The groups of a state, to look at; null for a state the machine does not have.
     const State* StateOf(const T& id) const {
         for (const State& s : _states)

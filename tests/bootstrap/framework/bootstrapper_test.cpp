@@ -185,6 +185,88 @@ TEST_F(BootstrapperTest, AFailureInAStageCancelsItsSiblingsAndFailsEveryAncestor
     EXPECT_TRUE(watcher->Progress.empty());
 }
 
+// Start-up frees what its items work on once its run has failed, so a failing stage must not
+// report before every child it started has ended, also one that does not watch its token.
+class BootstrapperFailure : public BootstrapperTest {
+protected:
+    // Ends after d whatever its token says, as a load that cannot be stopped does.
+    BootstrapFunc Unstoppable(std::string id, plat::Duration d) {
+        return [this, id, d](const IBootstrapContext&) { return Record(events, id, d, {}); };
+    }
+    // Notes the run's end among the items' events.
+    static Task<> NoteEnd(Task<> run, Events events) {
+        try {
+            co_await run;
+        } catch (...) {
+        }
+        events->push_back("run ended");
+    }
+
+    Events events = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(BootstrapperFailure, AFailingStageWaitsForTheSiblingsStillRunningBeforeItFails) {
+    struct Case {
+        const char* name;
+        std::function<void(BootstrapStageBuilder&)> stage;  // of the stage "S"; "a" fails after 20 ms
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"an item fails beside an item that waits",
+         [&](BootstrapStageBuilder& s) {
+             s.AddItem("a", FailAfter(20ms));
+             s.AddItem("slow", Unstoppable("slow", 300ms));
+         },
+         {"slow start", "slow end", "run ended"}},
+        {"an item fails beside a sequence that waits",
+         [&](BootstrapStageBuilder& s) {
+             s.AddItem("a", FailAfter(20ms));
+             s.AddSequence("Q", [&](BootstrapSequenceBuilder& q) { q.AddItem("slow", Unstoppable("slow", 300ms)); });
+         },
+         {"slow start", "slow end", "run ended"}},
+        {"a nested stage fails beside an item that waits",
+         [&](BootstrapStageBuilder& s) {
+             s.AddStage("T", [&](BootstrapStageBuilder& t) {
+                 t.AddItem("a", FailAfter(20ms));
+                 t.AddItem("inner", Unstoppable("inner", 100ms));
+             });
+             s.AddItem("slow", Unstoppable("slow", 300ms));
+         },
+         {"inner start", "slow start", "inner end", "slow end", "run ended"}},
+        {"a sequence fails beside an item that waits, and gives up of its own when it ends",
+         [&](BootstrapStageBuilder& s) {
+             s.AddSequence("Q", [](BootstrapSequenceBuilder& q) { q.AddItem("a", FailAfter(20ms)); });
+             s.AddItem("slow", Unstoppable("slow", 300ms));
+             s.AddItem("c", [](const IBootstrapContext& ctx) { return GiveUpCoroutine(ctx.Token()); });
+         },
+         {"slow start", "slow end", "run ended"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events->clear();
+        reporter->Reports.clear();
+        auto root = BootstrapBuilder::BuildSequential([&](BootstrapSequenceBuilder& b) {
+            c.stage(b.AddStage("S"));
+            b.AddItem("later", Recorded(events, "later", 10ms));
+        });
+        Task<> run = Make().Execute(*root);
+        Task<> noted = NoteEnd(run, events);
+        Drive(noted);
+
+        EXPECT_EQ(*events, c.events) << "the run ends after its last item, and nothing starts after the failure";
+        EXPECT_EQ(OutcomeOf(run), "plat::FormatException: bad") << "the first failure, not a sibling's";
+        ASSERT_EQ(reporter->Reports.size(), 1u);
+        const auto* stage = Child(reporter->Reports[0], "S")->AsNode();
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->State, BootstrapState::Failed);
+        EXPECT_GE(stage->Elapsed, plat::Duration(300ms)) << "the stage lasts until its last child has ended";
+        for (const auto& child : stage->Stages) {
+            const BootstrapState state = child->AsItem() ? child->AsItem()->State : child->AsNode()->State;
+            EXPECT_NE(enum_name(state), "Pending") << "every child had ended when the report was made";
+        }
+    }
+}
+
 TEST_F(BootstrapperTest, CancellationStopsTheRunAndIsLoggedAsAWarning) {
     struct Case {
         const char* name;

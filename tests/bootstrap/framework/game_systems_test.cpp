@@ -115,25 +115,46 @@ TEST_F(GameSystemsTest, WhileAStateLoadsEarlyAndLateRunAndTheStateReadsNone) {
     EXPECT_EQ(early->Seen.back(), GameState::Home);
 }
 
-TEST_F(GameSystemsTest, ARequestWhileASwitchLoadsIsLoggedAndLostAndTheLoadingSwitchCompletes) {
-    auto game =
-        Start({{}, {}, {{GameState::None, {}}, {GameState::Home, {Make("home", 3)}}, {GameState::Run, {Make("run")}}}});
-    game->Shared().Events.Push(StateChangeEvent(GameState::Home));
-    harness.frame();
-    ASSERT_EQ(game->States().Target(), GameState::Home);
-    console.clear();
-    game->Shared().Events.Push(StateChangeEvent(GameState::Run));
-    harness.frame();
-    EXPECT_TRUE(console.contains("Error while switching states:")) << "the refusal is reported";
-    EXPECT_TRUE(console.contains("NotReadyForStateChangeException"));
-    EXPECT_TRUE(console.contains("Could not switch to state Run"));
-    ASSERT_TRUE(game->LastFailedSwitch()) << "and kept for whoever drives the game";
-    EXPECT_EQ(game->LastFailedSwitch()->State, GameState::Run);
-    EXPECT_EQ(plat::type_name_of(game->LastFailedSwitch()->Failure), "zarn::common::NotReadyForStateChangeException");
-    ASSERT_TRUE(harness.until([&] { return game->States().Current() == GameState::Home; }, 10));
-    harness.frames(3);
-    EXPECT_EQ(game->States().Current(), GameState::Home) << "the refused request is not retried";
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "run.load"), 0);
+TEST_F(GameSystemsTest, ARequestWhileASwitchLoadsIsRefusedWithAWarningAndTheLoadingSwitchCompletes) {
+    struct Case {
+        const char* name;
+        GameState request;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"another state", GameState::Run, {"Not ready for state change to Run: still switching to Home"}},
+        {"the state being entered, which the machine tells as information", GameState::Home, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        auto game = Start(
+            {{}, {}, {{GameState::None, {}}, {GameState::Home, {Make("home", 3)}}, {GameState::Run, {Make("run")}}}});
+        game->Shared().Events.Push(StateChangeEvent(GameState::Home));
+        harness.frame();
+        ASSERT_EQ(game->States().Target(), GameState::Home);
+        console.clear();
+        game->Shared().Events.Push(StateChangeEvent(c.request));
+        harness.frame();
+        std::vector<std::string> warnings;
+        for (const plat::ConsoleLine& line : console.lines())
+            if (line.severity == plat::LogSeverity::Warning) warnings.push_back(line.text);
+        EXPECT_EQ(warnings, c.warnings);
+        EXPECT_EQ(console.count(plat::LogSeverity::Error), 0u) << "a refusal is no failure";
+        EXPECT_FALSE(game->LastFailedSwitch()) << "so whoever drives the game goes on";
+        ASSERT_TRUE(harness.until([&] { return game->States().Current() == GameState::Home; }, 10));
+        harness.frames(3);
+        EXPECT_EQ(game->States().Current(), GameState::Home) << "the refused request is not retried";
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "home.load"), 1) << "nor the loading switch started again";
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "run.load"), 0);
+
+        game->Shared().Events.Push(StateChangeEvent(GameState::Run));
+        harness.frame();
+        EXPECT_EQ(game->States().Current(), GameState::Run) << "a request after the switch is accepted";
+        for (auto* runner : harness.engine().find_objects_of_type<GameSystemsRunner>())
+            runner->scene_object().destroy();
+        harness.frame();
+    }
 }
 
 TEST_F(GameSystemsTest, AStateWhoseLoadFailsIsLoggedWithItsCauseAndKeptAsTheFailedSwitch) {

@@ -16,8 +16,8 @@ namespace {
 using LightweightSequenceTest = EngineTest;
 
 TEST_F(LightweightSequenceTest, ReadsTheBuildDetailsThenSetsTheFrameRate) {
-    Services services;
-    services.Build = common::BuildDetails{"stale", "stale", "stale", "stale", "stale", "stale"};
+    auto services = std::make_shared<Services>();
+    services->Build = common::BuildDetails{"stale", "stale", "stale", "stale", "stale", "stale"};
     const auto root = Bootstrapping::MakeLightweightSequence(services);
     EXPECT_EQ(root->ID(), "ROOT");
     std::vector<std::string> ids;
@@ -33,9 +33,9 @@ TEST_F(LightweightSequenceTest, ReadsTheBuildDetailsThenSetsTheFrameRate) {
         EXPECT_EQ(run.exception(), nullptr) << item.ID();
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"build", "framerate"}));
-    EXPECT_EQ(services.Build, common::BuildDetails::Default()) << "a package without details gives the defaults";
-    EXPECT_EQ(services.Build.Version, harness.engine().application().version());
-    EXPECT_EQ(services.Build.Branch, "-");
+    EXPECT_EQ(services->Build, common::BuildDetails::Default()) << "a package without details gives the defaults";
+    EXPECT_EQ(services->Build.Version, harness.engine().application().version());
+    EXPECT_EQ(services->Build.Branch, "-");
     EXPECT_EQ(harness.engine().application().target_frame_rate(), 60);
     EXPECT_FALSE(console.contains("Error while reading build details")) << "no details is not a fault";
 }
