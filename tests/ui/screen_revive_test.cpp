@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bootstrap/model/shared_data.hpp"
+#include "core/ecs/ecs_systems_extensions.hpp"
 #include "core/log/log.hpp"
 #include "core/log/logs.hpp"
 #include "core/tags/data_tags.hpp"
@@ -20,10 +22,12 @@
 #include "player/model/events/death_event.hpp"
 #include "presentation/model/events/destroy_timeline_event.hpp"
 #include "presentation/model/events/timeline_event.hpp"
+#include "support/revive_price_cases.hpp"
 #include "ui/framework/ui_system.hpp"
 #include "ui/framework/ui_views.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
 #include "ui/model/events/revive_event.hpp"
+#include "ui/screens/screen_pause_system.hpp"
 #include "ui/screens/screen_revive_system.hpp"
 #include "ui/screens/screen_run_over_system.hpp"
 #include "ui_test_support.hpp"
@@ -46,7 +50,8 @@ plat::testing::HarnessOptions ShippedOptions() {
     return options;
 }
 
-// The run state's end-of-run screens over one world, loaded, at a revive price.
+// The run state's end-of-run screens over one world, loaded, at a revive price; beside them the
+// run's pause, not loaded, whose focus loss saves the run.
 class EndOfRunScreens {
 public:
     explicit EndOfRunScreens(std::int32_t price = 1) { Start(price); }
@@ -68,6 +73,8 @@ public:
         systems.add(std::make_shared<UISystem>());
         systems.add(runOver);
         systems.add(revive);
+        systems.add(
+            std::make_shared<ScreenPauseSystem>(Views::DefaultPlus1(), references.result()->PauseScreen, &profiles));
         systems.inject();
         systems.init();
         for (common::IEcsLoadSystem* screen : {static_cast<common::IEcsLoadSystem*>(runOver.get()),
@@ -94,6 +101,16 @@ public:
         driver.press("ScreenRevive/" + button);
         harness.frames(2);
         Frame();
+    }
+    // The game killed after a loss of focus, started again on the same storage: the keys the
+    // start finds once it has banked the unfinished run.
+    std::int32_t KeysAfterARestart() {
+        common::EcsSystemsExtensions::Defocus(systems);
+        ProfileService restarted(common::Log::Null(), storage);
+        auto load = restarted.LoadOrInitialize({});
+        EXPECT_TRUE(harness.complete(load) && load.is_succeeded());
+        restarted.PlayerProfile()->AddIncompleteRun();
+        return restarted.PlayerProfile()->Keys();
     }
     std::vector<common::DataTag> Requested() {
         std::vector<common::DataTag> out;
@@ -215,6 +232,54 @@ TEST(EndOfRunScreensRevive, IsPaidWhenTheKeysOwnedCoverThePrice) {
             EXPECT_TRUE(t.Pressable("Revive"));
             EXPECT_TRUE(t.Pressable("Quit"));
         }
+    }
+}
+
+// A kill after the focus loss that saved the run gives back no key of the price paid.
+TEST(EndOfRunScreensRevive, ReviveKeysSurviveRestart) {
+    for (const zarn::testing::RevivePriceCase& c : zarn::testing::kRevivePriceCases) {
+        SCOPED_TRACE(c.Name);
+        EndOfRunScreens t(c.Price);
+        t.shared.Profile->SetKeys(c.Banked);
+        t.shared.Run->Keys = c.RunKeys;
+        t.shared.Run->Time = 5.0f;
+        t.Die();
+        t.Press("Revive");
+        ASSERT_EQ(t.revives.size(), 1u);
+        EXPECT_EQ(t.KeysAfterARestart(), c.KeysAfterRestart);
+    }
+}
+
+// Balances at the int range's end pay and show as that end: the sums saturate.
+TEST(EndOfRunScreensRevive, ReviveLargeBalances) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        const char* name;
+        std::int32_t banked, runKeys, coins, runCoins, bankedAfterPaying, keysAfterBanking;
+    };
+    const Case cases[] = {
+        {"banked at the end", kMax, 0, kMax, 0, kMax - 1, kMax - 1},
+        {"banked at the end and more in the run", kMax, 5, kMax, 7, kMax, kMax},
+        {"the run's at the end", 0, kMax, 0, kMax, 0, kMax - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndOfRunScreens t(1);
+        t.shared.Profile->SetKeys(c.banked);
+        t.shared.Profile->SetCoins(c.coins);
+        t.shared.Run->Keys = c.runKeys;
+        t.shared.Run->Coins = c.runCoins;
+        t.shared.Run->Time = 5.0f;
+        t.Die();
+        EXPECT_EQ(t.Look(), State::Active);
+        EXPECT_EQ(t.Text("Keys"), std::to_string(kMax));
+        EXPECT_EQ(t.Text("Coins"), std::to_string(kMax));
+        t.Press("Revive");
+        ASSERT_EQ(t.revives.size(), 1u) << "paid, not refused as if keys were short";
+        EXPECT_EQ(t.shared.Profile->Keys(), c.bankedAfterPaying);
+        t.shared.Profile->UpdateFromRun(*t.shared.Run, true);
+        EXPECT_EQ(t.shared.Profile->Keys(), c.keysAfterBanking);
+        EXPECT_EQ(t.shared.Profile->Coins(), kMax);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/tags/data_tags.hpp"
+#include "core/utils/saturating_add.hpp"
 #include "meta/model/player_profile_helper.hpp"
 #include "pickups/model/run_data.hpp"
 #include "platform/base/errors.hpp"
@@ -14,13 +15,6 @@
 namespace zarn::tubeway2 {
 
 namespace {
-
-// Totals clamp instead of wrapping round to a negative balance.
-std::int32_t add_clamped(std::int32_t a, std::int32_t b) {
-    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
 
 // Halves go to the even neighbour; NaN reads 0 and out-of-range values clamp.
 std::int32_t round_half_even(float value) {
@@ -81,10 +75,6 @@ void PlayerProfile::SetStompedTimes(std::int32_t times) {
 void PlayerProfile::SetBouncedTimes(std::int32_t times) {
     _profile.BouncedTimes = times;
     MarkDirty();
-}
-
-std::int32_t PlayerProfile::IncompleteRunKeys() const {
-    return add_clamped(_profile.IncompleteRun.Keys, -_runKeysSpent);
 }
 
 common::DataTag PlayerProfile::Character() const {
@@ -194,13 +184,16 @@ std::vector<std::uint32_t>& PlayerProfile::GetLadderClaimedRewards(std::int32_t 
     return *entry->LadderClaimedRewards;
 }
 
+std::int32_t PlayerProfile::UnspentRunKeys(std::int32_t runKeys) const {
+    return std::max(0, common::SaturatingAdd(runKeys, -_runKeysSpent));
+}
+
 void PlayerProfile::BankRun(std::int32_t coins, std::int32_t keys, std::int32_t score) {
     MarkDirty();
-    _profile.Runs = add_clamped(_profile.Runs, 1);
-    SetCoins(add_clamped(Coins(), coins));
-    // Run keys already spent on the run (revives) are not banked a second time.
-    const std::int32_t spent = std::exchange(_runKeysSpent, 0);
-    SetKeys(add_clamped(Keys(), add_clamped(keys, -spent)));
+    _profile.Runs = common::SaturatingAdd(_profile.Runs, 1);
+    SetCoins(common::SaturatingAdd(Coins(), coins));
+    SetKeys(common::SaturatingAdd(Keys(), keys));
+    _runKeysSpent = 0;
     const common::DataTag character = Character();
     SetHighscore(character, std::max(GetHighscore(character), score));
 }
@@ -208,10 +201,10 @@ void PlayerProfile::BankRun(std::int32_t coins, std::int32_t keys, std::int32_t 
 void PlayerProfile::UpdateFromRun(const RunData& run, bool isRunFinished) {
     if (!isRunFinished) {
         MarkDirty();
-        _profile.IncompleteRun = Profile::CoreRunData{run.Time, run.Score, run.Coins, run.Keys};
+        _profile.IncompleteRun = Profile::CoreRunData{run.Time, run.Score, run.Coins, UnspentRunKeys(run.Keys)};
         return;
     }
-    BankRun(run.Coins, run.Keys, run.Score);
+    BankRun(run.Coins, UnspentRunKeys(run.Keys), run.Score);
     SetTutorialStep(std::max(_profile.TutorialStep, run.TutorialStep));
     SetBouncedTimes(run.BouncedTimes);
     SetStompedTimes(run.StompedTimes);
@@ -237,14 +230,20 @@ void PlayerProfile::AddIncompleteRun() {
 
 bool PlayerProfile::SpendKeysRunFirst(std::int32_t price) {
     if (price < 0) throw plat::ArgumentOutOfRangeException("price", "A price cannot be negative.");
-    const std::int32_t fromRun = std::min(price, std::max(0, IncompleteRunKeys()));
+    std::int32_t& runKeys = _profile.IncompleteRun.Keys;
+    const std::int32_t fromRun = std::min(price, std::max(0, runKeys));
     const std::int32_t fromBank = price - fromRun;
     if (fromBank > 0) {
         const std::int32_t banked = Keys();
         if (banked < fromBank) return false;
         SetKeys(banked - fromBank);
     }
-    _runKeysSpent += fromRun;
+    if (fromRun == 0) return true;
+    // Off the stored unfinished run at once: a start that banks it after a kill finds the keys
+    // spent. The counter keeps later records of the same run (which count all its keys) net.
+    runKeys -= fromRun;
+    _runKeysSpent = common::SaturatingAdd(_runKeysSpent, fromRun);
+    MarkDirty();
     return true;
 }
 

@@ -34,7 +34,7 @@ public:
     CountUpdatedEvent& OnKeysUpdatedEvent() { return _onKeysUpdated; }
 
     // Takes a copy; the dirty flag, the change count and the subscribers stay. Forgets the run
-    // keys spent so far, which belonged to the replaced incomplete run.
+    // keys spent so far: the replacing incomplete run holds its own net keys.
     void Replace(const Profile& profile);
     Profile AsProfile() const { return _profile; }
 
@@ -57,7 +57,7 @@ public:
     void SetBoardActivatedTimes(std::int32_t times) { _profile.BoardActivatedTimes = times; }
     std::int32_t IncompleteRunCoins() const { return _profile.IncompleteRun.Coins; }
     // Net of the run keys already spent (SpendKeysRunFirst).
-    std::int32_t IncompleteRunKeys() const;
+    std::int32_t IncompleteRunKeys() const { return _profile.IncompleteRun.Keys; }
 
     // The selected dasher; the default character while none was chosen.
     common::DataTag Character() const;
@@ -95,17 +95,19 @@ public:
     std::vector<std::uint32_t>& GetLadderClaimedRewards(std::int32_t id);
 
     // Not finished (paused, focus lost, revive offered): keeps the run's totals as the
-    // incomplete run. Finished: counts the run, banks its coins and keys (net of the run keys
-    // spent), raises the high score, takes the run's counters and posts the game-finish event.
+    // incomplete run, its keys net of those spent on the run. Finished: counts the run, banks
+    // its coins and its unspent keys, raises the high score, takes the run's counters and posts
+    // the game-finish event.
     void UpdateFromRun(const RunData& run, bool isRunFinished);
     // Counts an incomplete run left over from before (Time > 0) as a finished one, without the
     // counters and without analytics.
     void AddIncompleteRun();
 
-    // Pays a price in keys from the incomplete run's unspent keys first, then from the banked
-    // keys. False, with nothing paid, when both together are not enough; a negative price is
-    // an ArgumentOutOfRangeException. The run part is a memory-only counter settled when the
-    // run is banked, so neither balance goes below zero.
+    // Pays a price in keys from the incomplete run's keys first, then from the banked keys.
+    // False, with nothing paid, when both together are not enough; a negative price is an
+    // ArgumentOutOfRangeException. Either part marks the profile dirty and comes off what a
+    // save stores at once (the incomplete run's keys, the wallet), so neither balance goes
+    // below zero and a restart before the run is banked gives nothing back.
     bool SpendKeysRunFirst(std::int32_t price);
 
     // Receives the game-finish event; none (the default) posts nothing.
@@ -116,6 +118,8 @@ private:
     DasherProfile* FindDasher(std::int32_t id);
     DasherProfile& AppendDasher(std::int32_t id);
     DasherProfile& FindOrAppendDasher(std::int32_t id);
+    // The run's keys less those spent on it so far, never below zero.
+    std::int32_t UnspentRunKeys(std::int32_t runKeys) const;
     // Banks coins and keys of a run and settles the run keys spent.
     void BankRun(std::int32_t coins, std::int32_t keys, std::int32_t score);
 
@@ -124,6 +128,7 @@ private:
     Profile _profile;
     bool _isDirty = false;
     std::uint64_t _changeCount = 0;
+    // Run keys spent on the current run: its records count all of its keys.
     std::int32_t _runKeysSpent = 0;
     std::shared_ptr<IGameFinishAnalytics> _gameFinishAnalytics;
 };

@@ -1,8 +1,6 @@
 #include "meta/model/player_profile_helper.hpp"
 
-#include <algorithm>
-#include <limits>
-
+#include "core/utils/saturating_add.hpp"
 #include "meta/model/currencies.hpp"
 #include "meta/model/player_profile.hpp"
 #include "platform/base/errors.hpp"
@@ -40,14 +38,8 @@ Profile::CurrencyPair PlayerProfileHelper::SetOrAddCurrency(PlayerProfile& profi
     auto& wallet = profile.Wallet();
     if (!wallet) wallet.emplace();
     if (Profile::CurrencyPair* pair = find_pair(*wallet, currency)) {
-        if (isDelta) {
-            // Clamped: a wrapped total would turn a large balance negative.
-            const std::int64_t sum = static_cast<std::int64_t>(pair->Count) + count;
-            pair->Count = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-        } else {
-            pair->Count = count;
-        }
+        // Saturated: a wrapped total would turn a large balance negative.
+        pair->Count = isDelta ? common::SaturatingAdd(pair->Count, count) : count;
         return *pair;
     }
     wallet->push_back(Profile::CurrencyPair{currency, count});

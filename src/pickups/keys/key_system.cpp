@@ -1,5 +1,6 @@
 #include "pickups/keys/key_system.hpp"
 
+#include "core/utils/saturating_add.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
 #include "presentation/model/fx/fx_event_object_helper.hpp"
@@ -13,7 +14,7 @@ void KeySystem::run(plat::ecs::Systems&) {
     for (const plat::ecs::Entity e : _stats) {
         RunStatsComponent& stats = _statsPool->get(e);
         for (const KeyPickedUp& key : _shared->Events.All<KeyPickedUp>()) {
-            stats.Keys += key.Amount;
+            stats.Keys = common::SaturatingAdd(stats.Keys, key.Amount);
             FxEventObjectHelper::PushAudioEvent(_shared->Events, sound, false);
         }
     }

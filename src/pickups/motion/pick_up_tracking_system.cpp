@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/utils/saturating_add.hpp"
 #include "pickups/model/analytics_pick_up_names.hpp"
 #include "pickups/model/events/board_charge_pickuped_up.hpp"
 #include "pickups/model/events/coin_doubler_picked_up.hpp"
@@ -37,7 +38,8 @@ void PickUpTrackingSystem::run(plat::ecs::Systems&) {
     CountEach<KeyPickedUp>(shared, run, AnalyticsPickUpNames::KEY);
     if (shared.Events.All<CoinPickedUp>().Count() > 0) {
         std::int32_t& coins = run.AnalyticsPickedUpItems[std::string(AnalyticsPickUpNames::COIN)];
-        for (const CoinPickedUp& coin : shared.Events.All<CoinPickedUp>()) coins += coin.Amount;
+        for (const CoinPickedUp& coin : shared.Events.All<CoinPickedUp>())
+            coins = common::SaturatingAdd(coins, coin.Amount);
     }
     CountEach<CoinSackPickedUp>(shared, run, AnalyticsPickUpNames::COIN_SACK);
     CountEach<CoinDoublerPickedUp>(shared, run, AnalyticsPickUpNames::COIN_DOUBLER);

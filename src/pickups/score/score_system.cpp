@@ -6,6 +6,7 @@
 
 #include "core/configs/stats_config.hpp"
 #include "core/tags/data_tags.hpp"
+#include "core/utils/saturating_add.hpp"
 #include "core/utils/truncate_to_int.hpp"
 #include "meta/model/gamedata/dasher.hpp"
 #include "meta/model/gamedata/dasher_collection_helper.hpp"
@@ -51,7 +52,7 @@ void ScoreSystem::run(plat::ecs::Systems&) {
     for (const PositionChangedEvent& e : events.All<PositionChangedEvent>())
         stats.Score += e.PositionOffset.z * _config.ScoreRunMultiplier * stats.Multiplier();
     for (const CoinPickedUp& e : events.All<CoinPickedUp>()) {
-        stats.Coins += e.Amount;
+        stats.Coins = common::SaturatingAdd(stats.Coins, e.Amount);
         stats.Score += _config.ScorePerCoin * static_cast<float>(e.Amount) * stats.Multiplier();
     }
     for (std::int32_t i = events.All<CoinSackPickedUp>().Count(); i > 0; --i) {

@@ -7,6 +7,7 @@
 #include "core/event/events.hpp"
 #include "core/log/logs.hpp"
 #include "core/tags/data_tags.hpp"
+#include "core/utils/saturating_add.hpp"
 #include "meta/model/player_profile.hpp"
 #include "platform/base/format.hpp"
 #include "platform/base/hash.hpp"
@@ -34,12 +35,12 @@ void ScreenRevive::Init(SharedData& sharedData, std::function<void()> quitAction
 
 std::int32_t ScreenRevive::KeysOwned() const {
     PlayerProfile* profile = _sharedData ? _sharedData->Profile.get() : nullptr;
-    return profile ? profile->Keys() + profile->IncompleteRunKeys() : 0;
+    return profile ? common::SaturatingAdd(profile->Keys(), profile->IncompleteRunKeys()) : 0;
 }
 
 std::int32_t ScreenRevive::CoinsOwned() const {
     PlayerProfile* profile = _sharedData ? _sharedData->Profile.get() : nullptr;
-    return profile ? profile->Coins() + profile->IncompleteRunCoins() : 0;
+    return profile ? common::SaturatingAdd(profile->Coins(), profile->IncompleteRunCoins()) : 0;
 }
 
 void ScreenRevive::on_enable() {

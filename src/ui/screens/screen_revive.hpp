@@ -29,7 +29,7 @@ public:
     void Init(SharedData& sharedData, std::function<void()> quitAction, std::function<void()> reviveAction,
               const ReviveConfig& reviveConfig);
 
-    // Banked keys and those of the unfinished run.
+    // Banked keys and those of the unfinished run; at most the int range's end.
     std::int32_t KeysOwned() const;
     std::int32_t CoinsOwned() const;
 

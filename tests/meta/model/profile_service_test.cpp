@@ -5,11 +5,14 @@
 #include <functional>
 
 #include "core/log/log_channel_console.hpp"
+#include "core/tags/data_tags.hpp"
 #include "meta/model/profile/memory_profile_storage.hpp"
 #include "meta/model/profile/profile_exceptions.hpp"
+#include "pickups/model/run_data.hpp"
 #include "platform/async/async.hpp"
 #include "platform/base/console.hpp"
 #include "platform/base/errors.hpp"
+#include "support/revive_price_cases.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -172,6 +175,37 @@ TEST_F(ProfileServiceTest, ResetDeletesAndEmptiesWithoutWriting) {
     EXPECT_EQ(service.PlayerProfile().get(), before) << "the live profile object stays the same";
     EXPECT_TRUE(profile.IsDirty())
         << "it was dirty before the reset, so the next WriteIfDirty writes the empty profile";
+}
+
+// The price stays paid whether the focus loss records the run again or only saves.
+TEST_F(ProfileServiceTest, ReviveKeysSurviveRestart) {
+    for (const bool recordedAgain : {true, false}) {
+        for (const zarn::testing::RevivePriceCase& c : zarn::testing::kRevivePriceCases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.Name << (recordedAgain ? ", the run recorded again" : ", saved only"));
+            auto memory = std::make_shared<MemoryProfileStorage>();
+            Profile stored = Profile::Empty();
+            stored.Wallet = Profile::WalletArray{{common::DataTags::Currencies::Key, c.Banked}};
+            memory->Write(stored);
+            {
+                ProfileService before(common::Log::Null(), memory);
+                ASSERT_TRUE(before.LoadOrInitialize({}).is_succeeded());
+                PlayerProfile& profile = *before.PlayerProfile();
+                RunData run;
+                run.Time = 5.0f;
+                run.Keys = c.RunKeys;
+                profile.UpdateFromRun(run, false);  // the revive offer
+                before.WriteIfDirty();
+                ASSERT_TRUE(profile.SpendKeysRunFirst(c.Price));  // the press
+                if (recordedAgain) profile.UpdateFromRun(run, false);
+                before.WriteIfDirty();  // the focus loss; then the kill
+            }
+            ProfileService after(common::Log::Null(), memory);
+            ASSERT_TRUE(after.LoadOrInitialize({}).is_succeeded());
+            after.PlayerProfile()->AddIncompleteRun();
+            EXPECT_EQ(after.PlayerProfile()->Keys(), c.KeysAfterRestart);
+        }
+    }
 }
 
 TEST(MemoryProfileStorage, KeepsTheLastWrittenProfile) {

@@ -1,6 +1,8 @@
 // Coins and keys: from the touched trigger to events, key credit, sounds and counts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +208,17 @@ TEST_F(CoinAndKeyPickupTest, KeysIgnoreMultipliersAndAddUp) {
     EXPECT_EQ(Stats().Keys, 4);
     EXPECT_EQ(Counted("key"), 2) << "keys count pickups, not amounts";
     EXPECT_EQ(Sounds().size(), 2u);
+}
+
+TEST_F(CoinAndKeyPickupTest, TheRunsKeysAndCountedCoinsStopAtTheEndOfTheIntRange) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    Stats().Keys = kMax - 1;
+    scene.shared.Run->AnalyticsPickedUpItems["coin"] = kMax - 1;
+    Key(5);
+    Coin(5);
+    Frame();
+    EXPECT_EQ(Stats().Keys, kMax);
+    EXPECT_EQ(Counted("coin"), kMax);
 }
 
 TEST_F(CoinAndKeyPickupTest, APickupStillTriggeredNextFrameIsCollectedAgain) {

@@ -462,6 +462,16 @@ TEST(ScoreSystem, PendingScoreBeyondTheIntRangeSaturatesTheRunsScore) {
     }
 }
 
+TEST(ScoreSystem, TheRunsCoinsStopAtTheEndOfTheIntRange) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    ScoreRun run;
+    run.Start();
+    run.Stats().Coins = Max - 3;
+    run.Push(CoinPickedUp{10, true});
+    run.Frame();
+    EXPECT_EQ(run.Stats().Coins, Max) << "not wrapped round to a negative count";
+}
+
 TEST(ScoreSystem, ARideOfAnEarlierRunIsNotTakenBackFromTheNext) {
     ScoreRun run;
     run.Start();

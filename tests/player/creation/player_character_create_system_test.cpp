@@ -72,9 +72,12 @@ protected:
         systems.add(destroy);
         systems.inject();
     }
-    // The Home state's load and start-up steps.
     void EnterHome(const CharactersDataConfig* withRoster = nullptr) {
         Build(withRoster ? *withRoster : *roster);
+        StartHome();
+    }
+    // The Home state's load and start-up steps.
+    void StartHome() {
         auto load = create->Load(systems);
         ASSERT_TRUE(harness.complete(load));
         ASSERT_TRUE(load.is_succeeded()) << plat::message_of(load.exception());
@@ -93,6 +96,9 @@ protected:
     }
     int PlayerObjects() {
         return static_cast<int>(harness.engine().find_objects_of_type<plat::CharacterController>().size());
+    }
+    std::size_t RootObjects() {
+        return harness.engine().scenes().roots().size() + harness.engine().scenes().persistent_roots().size();
     }
     int Loads() { return world.pool<PlayerCharacterCreateSystem::CharacterLoad>().count(); }
     PlayerReferencesComponent& References() { return world.pool<PlayerReferencesComponent>().get(Players().at(0)); }
@@ -276,6 +282,17 @@ TEST_F(PlayerCharacterCreateSystemTest, DeletingThePlayerDestroysItsObjectAndRet
     EXPECT_FALSE(PlayerHelper::GetPlayerSpeed(world, speed));
     EXPECT_EQ(speed.Actual, 0.0f);
     EXPECT_EQ(speed.Unmapped, 0.0f);
+}
+
+TEST_F(PlayerCharacterCreateSystemTest, RunAfterRunTheSceneKeepsItsRootObjects) {
+    const std::size_t roots = RootObjects();
+    Build(*roster);
+    for (int run = 1; run <= 3; ++run) {
+        StartHome();
+        destroy->init(systems);  // the run's Cleanup
+        harness.frame();
+        EXPECT_EQ(RootObjects(), roots) << "after run " << run << ": the player and its pool went";
+    }
 }
 
 TEST_F(PlayerCharacterCreateSystemTest, EveryShippedDasherBuildsWithAPlaceForTheBoard) {

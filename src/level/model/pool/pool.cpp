@@ -28,6 +28,9 @@ Pool::Pool(plat::Engine& engine) : _engine(engine) {
     _root = plat::Handle<plat::SceneObject>(root);
 }
 
+// A root that outlived its pool would be one more empty object in the scene for every pool made.
+Pool::~Pool() { DestroyIfAlive(_engine, _root); }
+
 Pool::PoolContainer& Pool::CreateContainer(const plat::SceneObject& go) {
     auto container = std::make_unique<PoolContainer>();
     container->Prefab = plat::Handle<const plat::SceneObject>(go);

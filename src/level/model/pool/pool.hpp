@@ -36,6 +36,9 @@ public:
     // (InvalidOperationException without one) or in the given engine's.
     Pool();
     explicit Pool(plat::Engine& engine);
+    // Destroys the root with the containers and the instances back in them; instances still
+    // handed out stay with whoever holds them.
+    ~Pool();
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 

@@ -1,5 +1,6 @@
 #include "meta/model/gamedata/dasher_upgrades.hpp"
 
+#include "core/utils/saturating_add.hpp"
 #include "meta/model/currencies.hpp"
 #include "meta/model/player_profile.hpp"
 #include "meta/model/player_profile_helper.hpp"
@@ -25,8 +26,8 @@ std::pair<std::int32_t, std::int32_t> CharacterUpgradeCollectionExtensions::GetU
     std::int32_t tokens = 0;
     for (const DasherUpgradeStep& step : dasher.DasherUpgradeSteps) {
         if (step.Level > dasherLevel && step.Level <= requiredLevel) {
-            coins += step.CoinCost;
-            tokens += step.TokenCost;
+            coins = common::SaturatingAdd(coins, step.CoinCost);
+            tokens = common::SaturatingAdd(tokens, step.TokenCost);
         }
     }
     return {coins, tokens};

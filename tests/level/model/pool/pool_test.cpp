@@ -144,6 +144,36 @@ TEST_F(PoolTest, AnInstanceDestroyedByOthersIsNotHandedOutAgain) {
     EXPECT_TRUE(fresh.active_self());
 }
 
+TEST_F(PoolTest, ThePoolsRootGoesWithThePoolAndInstancesHandedOutStay) {
+    plat::Transform& track = Parent("Track");
+    const std::size_t roots = engine().scenes().persistent_roots().size();
+    for (int made = 1; made <= 3; ++made) {
+        auto other = std::make_unique<Pool>(engine());
+        const plat::Handle<plat::SceneObject> root(other->Root());
+        const plat::Handle<plat::SceneObject> back(other->Spawn(*coin));
+        const plat::Handle<plat::SceneObject> out(other->Spawn(*coin, &track));
+        other->Despawn(*back);
+        other.reset();
+        harness.frame();
+        EXPECT_FALSE(root) << "pool " << made;
+        EXPECT_FALSE(back) << "pool " << made << ": an instance back in the pool goes with it";
+        EXPECT_TRUE(out) << "pool " << made << ": one handed out stays with whoever holds it";
+        EXPECT_EQ(engine().scenes().persistent_roots().size(), roots) << "pool " << made;
+    }
+}
+
+TEST(PoolLifetime, APoolThatOutlivesItsEngineGoesWithoutReachingForIt) {
+    std::shared_ptr<Pool> pool;
+    plat::Handle<plat::SceneObject> root;
+    {
+        plat::testing::EngineHarness harness;
+        pool = std::make_shared<Pool>(harness.engine());
+        root = plat::Handle<plat::SceneObject>(pool->Root());
+    }
+    EXPECT_FALSE(root) << "the engine took the root with it";
+    pool.reset();  // the engine is gone: a sanitizer would see a call into it
+}
+
 TEST_F(PoolTest, SpawnCanAskForAComponentOfTheInstance) { EXPECT_NE(pool.Spawn<plat::Transform>(*coin), nullptr); }
 
 TEST_F(PoolTest, RemovingAPoolComponentOrDeletingItsEntityReturnsTheObject) {

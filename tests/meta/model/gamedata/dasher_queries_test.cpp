@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/tags/data_tags.hpp"
@@ -77,6 +80,10 @@ TEST(DasherQueries, UpgradeStepsAndCosts) {
     }
     const Dasher twice = MakeDasher(1, {Step(2, 5, 1), Step(2, 7, 1)});
     EXPECT_EQ(CharacterUpgradeCollectionExtensions::GetUpgradeCost(twice, 1, 2).first, 12) << "both steps count";
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const Dasher dear = MakeDasher(1, {Step(2, kMax, kMax), Step(3, 1, 1)});
+    EXPECT_EQ(CharacterUpgradeCollectionExtensions::GetUpgradeCost(dear, 1, 3), std::make_pair(kMax, kMax))
+        << "a sum beyond the int range stops at its end, never a negative cost";
 }
 
 class CanUpgradeTest : public ::testing::Test {
