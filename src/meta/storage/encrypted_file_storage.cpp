@@ -29,8 +29,9 @@ Task<> EncryptThenWrite(FileStorage storage, std::string key, plat::Stream& data
 
 }  // namespace
 
-EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log logger)
-    : _storage(std::move(directory), std::move(logger)) {}
+EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log logger,
+                                           std::shared_ptr<IFileSystem> files)
+    : _storage(std::move(directory), std::move(logger), std::move(files)) {}
 
 bool EncryptedFileStorage::Exists(std::string_view key) const { return _storage.Exists(key); }
 

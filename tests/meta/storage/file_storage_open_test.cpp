@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 #include "meta/storage/file_storage.hpp"
 #include "meta/storage/folder_lock.hpp"
+#include "meta/storage/recording_file_system.hpp"
 #include "meta/storage/support.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/sys/file_lock.hpp"
@@ -21,6 +24,8 @@ namespace {
 
 using testing::FileText;
 using testing::Names;
+using testing::TextStream;
+using Lines = std::vector<std::string>;
 
 class FileStorageOpenTest : public testing::StorageTest {
 protected:
@@ -33,25 +38,38 @@ protected:
 };
 
 TEST_F(FileStorageOpenTest, DeletesOnlyTheBuffersInterruptedWritesLeft) {
-    // What kills during saves leave, and names of other files that only look alike.
-    const std::vector<std::string> buffers = {"nhxhv4k7.taa", "0a1b2c3d.9zz"};
-    const std::vector<std::string> others = {"profile",       "profile.corrupt", "nhxhv4k7.taa.bak", "Nhxhv4k7.taa",
-                                             ".nhxhv4k7.taa", "nhxhv4k.taa",     "nhxhv4k7-taa",     "settings.json"};
+    // What kills during saves leave, and names of other files that only look alike (the old
+    // buffers' shape among them: a player's "document.txt" had it too).
+    const std::vector<std::string> buffers = {".profile.nhxhv4k7.taa.tmp", ".a_b.0a1b2c3d.9zz.tmp"};
+    const std::vector<std::string> others = {"profile",
+                                             "profile.corrupt",
+                                             "nhxhv4k7.taa",
+                                             "0a1b2c3d.9zz",
+                                             "settings.json",
+                                             ".profile.nhxhv4k7.taa",
+                                             "profile.nhxhv4k7.taa.tmp",
+                                             "..nhxhv4k7.taa.tmp",
+                                             ".profile.Nhxhv4k7.taa.tmp",
+                                             ".profile.nhxhv4k.taa.tmp",
+                                             ".profilenhxhv4k7.taa.tmp",
+                                             ".profile.nhxhv4k7.taa.tmp.bak",
+                                             ".profile.nhxhv4k7-taa.tmp"};
     for (const std::string& name : buffers) Put(name, "half a save");
     for (const std::string& name : others) Put(name, "kept: " + name);
-    std::filesystem::create_directories(folder / "abcdefgh.ijk");
+    std::filesystem::create_directories(folder / ".profile.abcdefgh.ijk.tmp");
     std::filesystem::create_directories(folder / "sub");
-    Put("sub/nhxhv4k7.taa", "another storage's folder");
+    Put("sub/.profile.nhxhv4k7.taa.tmp", "another storage's folder");
 
     FileStorage storage(folder.string(), log);
     storage.Open();
 
     std::vector<std::string> expected = others;
-    expected.insert(expected.end(), {".lock", "abcdefgh.ijk", "sub"});
+    expected.insert(expected.end(), {".profile.abcdefgh.ijk.tmp", ".lock", "sub"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(folder), expected);
     for (const std::string& name : others) EXPECT_EQ(FileText(folder / name), "kept: " + name);
-    EXPECT_EQ(FileText(folder / "sub" / "nhxhv4k7.taa"), "another storage's folder") << "only the folder's own files";
+    EXPECT_EQ(FileText(folder / "sub" / ".profile.nhxhv4k7.taa.tmp"), "another storage's folder")
+        << "only the folder's own files";
 
     EXPECT_NO_THROW(storage.Open()) << "opening again within the process";
     FileStorage sameFolder(folder.string() + "/./", log);
@@ -90,14 +108,14 @@ TEST_F(FileStorageOpenTest, AnotherProcessOnTheFolderIsRefusedAndNothingChanges)
     ASSERT_TRUE(childOpened) << "the first process did not open the folder";
 
     Put("profile", "the first process's profile");
-    Put("nhxhv4k7.taa", "the first process's save in progress");
+    Put(".profile.nhxhv4k7.taa.tmp", "the first process's save in progress");
     const std::vector<std::string> before = Names(folder);
     FileStorage second(folder.string(), log);
     const std::string outcome = testing::OutcomeOf([&] { second.Open(); });
     EXPECT_EQ(outcome, "plat::IOException: The folder '" + folder.string() +
                            "' is in use by another process (it holds '" + (folder / ".lock").string() + "').");
     EXPECT_EQ(Names(folder), before) << "the refused process deletes nothing";
-    EXPECT_EQ(FileText(folder / "nhxhv4k7.taa"), "the first process's save in progress");
+    EXPECT_EQ(FileText(folder / ".profile.nhxhv4k7.taa.tmp"), "the first process's save in progress");
 
     killChild();
     EXPECT_NO_THROW(second.Open()) << "a killed holder leaves the folder free";
@@ -114,6 +132,43 @@ TEST_F(FileStorageOpenTest, ClearAndPruneKeepTheLockFileOfAnOpenFolder) {
     EXPECT_EQ(Names(folder), std::vector<std::string>{".lock"});
     EXPECT_EQ(plat::sys::FileLock(folder / FolderLock::FileName).state(), plat::sys::FileLock::State::busy)
         << "the folder is still kept from others";
+}
+
+using FileStorageLeftBuffers = FileStorageOpenTest;
+
+TEST_F(FileStorageLeftBuffers, OnlyTheBufferOfAKilledSaveGoesAndThePlayersFilesStay) {
+    // A player's files in the data folder, with names of the old buffers' shape.
+    const Lines playersFiles = {"document.txt", "notebook.pdf", "pictures.zip", "settings.ini"};
+    for (const std::string& name : playersFiles) Put(name, "keep");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A save killed after its buffer reached the disk, before the rename.
+        try {
+            auto files = std::make_shared<testing::RecordingFileSystem>(folder);
+            files->Before = [](const std::string& line) {
+                if (line.starts_with("rename ")) ::_exit(0);
+            };
+            FileStorage storage(folder.string(), common::Log::Null(), files);
+            auto data = TextStream("the new profile");
+            storage.WriteTransactional("profile", data);
+        } catch (...) {
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save was not stopped at its rename";
+    const Lines left = Names(folder);
+    ASSERT_EQ(left.size(), playersFiles.size() + 1);
+    EXPECT_TRUE(left.front().starts_with(".profile.") && left.front().ends_with(".tmp")) << left.front();
+
+    FileStorage storage(folder.string(), log);
+    storage.Open();
+    Lines expected = playersFiles;
+    expected.insert(expected.begin(), ".lock");
+    EXPECT_EQ(Names(folder), expected);
+    for (const std::string& name : playersFiles) EXPECT_EQ(FileText(folder / name), "keep") << name;
 }
 
 }  // namespace
