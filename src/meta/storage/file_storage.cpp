@@ -143,6 +143,7 @@ std::unique_ptr<plat::Stream> FileStorage::ReadStream(std::string_view key) {
 }
 
 void FileStorage::WriteFile(const std::string& path, plat::Stream& data, const CancellationToken& token) const {
+    _folderLock->ThrowIfTakenOver();
     if (const std::string folder = DirectoryFromFilename(path); !folder.empty()) fs::create_directories(folder);
     const std::unique_ptr<IWrittenFile> file = _files->Create(path);
     try {
@@ -156,6 +157,7 @@ void FileStorage::WriteFile(const std::string& path, plat::Stream& data, const C
 
 void FileStorage::WriteFileTransactional(const std::string& path, plat::Stream& data,
                                          const CancellationToken& token) const {
+    _folderLock->ThrowIfTakenOver();
     const std::string folder = DirectoryFromFilename(path);
     if (!folder.empty()) fs::create_directories(folder);
 
@@ -200,6 +202,7 @@ void FileStorage::WriteFileTransactional(const std::string& path, plat::Stream& 
 void FileStorage::DeleteFiles(const std::vector<std::string>* keep) const {
     const std::vector<std::string> names = keep ? FilenamesFromKeys(*keep) : std::vector<std::string>{};
     std::lock_guard lock(*_folderLock);
+    _folderLock->ThrowIfTakenOver();
     const std::string folder = Paths::Join({_directory});
     if (!fs::is_directory(folder)) return;
     for (const fs::Path& file : fs::list_files(folder)) {
@@ -250,6 +253,7 @@ Task<> FileStorage::Delete(std::string_view key, CancellationToken token) {
 void FileStorage::Delete(std::string_view key) {
     const std::string path = FilepathFromKey(_directory, key);
     std::lock_guard lock(*_folderLock);
+    _folderLock->ThrowIfTakenOver();
     if (FileExists(path)) _files->Remove(path);
 }
 

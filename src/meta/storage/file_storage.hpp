@@ -23,6 +23,8 @@ class FolderLock;
 // the storage may be gone before they end.
 //
 // Every change to the disk goes through an IFileSystem (the device's own unless one is given).
+// Once opened, every change first checks that the folder is still this process's
+// (FolderLock::ThrowIfTakenOver).
 class FileStorage : public IStorage {
 public:
     // The folder is created by the first write (or Open), not here. ArgumentException for an

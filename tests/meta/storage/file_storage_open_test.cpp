@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,121 @@ TEST_F(FileStorageLeftBuffers, OnlyTheBufferOfAKilledSaveGoesAndThePlayersFilesS
     expected.insert(expected.begin(), ".lock");
     EXPECT_EQ(Names(folder), expected);
     for (const std::string& name : playersFiles) EXPECT_EQ(FileText(folder / name), "keep") << name;
+}
+
+using FolderLockReplaced = FileStorageOpenTest;
+
+// What happens to the lock file while this game runs, and what the game's changes to the folder
+// do then: the folder is never shared with another game that took the lock file's path.
+TEST_F(FolderLockReplaced, ChangesAreRefusedOnceAnotherFileHoldsTheLockFilesPath) {
+    const std::string lockFile = (folder / ".lock").string();
+    std::unique_ptr<plat::sys::FileLock> otherGame;
+    const std::string refused = "plat::IOException: The lock file '" + lockFile +
+                                "' was replaced while the game ran, so another copy of the game may be using the "
+                                "folder '" +
+                                folder.string() +
+                                "'. Nothing more is written there: close the other copies and start the game again.";
+    struct Case {
+        const char* label;
+        std::function<void()> meanwhile;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"left alone", [] {}, false},
+        // Nobody else can have come: the lock file is made and held again.
+        {"removed", [&] { std::filesystem::remove(lockFile); }, false},
+        {"removed, another game holds a new one",
+         [&] {
+             std::filesystem::remove(lockFile);
+             otherGame = std::make_unique<plat::sys::FileLock>(lockFile);
+         },
+         true},
+        {"removed, another game came and went",
+         [&] {
+             std::filesystem::remove(lockFile);
+             const plat::sys::FileLock cameAndWent(lockFile);
+         },
+         true},
+        {"replaced by a folder",
+         [&] {
+             std::filesystem::remove(lockFile);
+             std::filesystem::create_directories(lockFile);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        otherGame.reset();
+        FileStorage storage(folder.string(), log);
+        storage.Open();
+        auto old = TextStream("old");
+        storage.Write("profile", old);
+        c.meanwhile();
+
+        struct Change {
+            const char* name;
+            std::function<void()> run;
+        };
+        const Change changes[] = {
+            {"Write",
+             [&] {
+                 auto data = TextStream("new");
+                 storage.Write("profile", data);
+             }},
+            {"WriteTransactional",
+             [&] {
+                 auto data = TextStream("new");
+                 storage.WriteTransactional("profile", data);
+             }},
+            {"Move", [&] { storage.Move("profile", "moved"); }},
+            {"Delete", [&] { storage.Delete("moved"); }},
+            {"Clear", [&] { storage.Clear(); }},
+            {"Open", [&] { storage.Open(); }},
+        };
+        for (const Change& change : changes)
+            EXPECT_EQ(testing::OutcomeOf(change.run), c.refused ? refused : "ok") << c.label << ": " << change.name;
+        if (c.refused) {
+            EXPECT_EQ(FileText(folder / "profile"), "old") << c.label;
+        } else {
+            EXPECT_EQ(Names(folder), Lines{".lock"}) << c.label;
+            EXPECT_EQ(plat::sys::FileLock(lockFile).state(), plat::sys::FileLock::State::busy)
+                << c.label << ": the folder is still kept from others";
+        }
+    }
+}
+
+TEST_F(FolderLockReplaced, ALockFileThatIsNoRegularFileIsNamedWithWhatToDo) {
+    const std::string lockFile = (folder / ".lock").string();
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        std::string kind;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(lockFile); }, "a folder"},
+        {"a dangling link", [&] { std::filesystem::create_symlink(folder / "gone", lockFile); }, "a link"},
+        {"a link to a file",
+         [&] {
+             Put("elsewhere", "");
+             std::filesystem::create_symlink(folder / "elsewhere", lockFile);
+         },
+         "a link"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        c.make();
+        Put(".profile.nhxhv4k7.taa.tmp", "a save in progress, maybe another game's");
+        const Lines before = Names(folder);
+        FileStorage storage(folder.string(), log);
+        EXPECT_EQ(testing::OutcomeOf([&] { storage.Open(); }),
+                  "plat::IOException: The lock file '" + lockFile + "' is " + c.kind +
+                      ", so the game cannot keep other copies of itself out of the folder '" + folder.string() +
+                      "'. Remove it while no copy of the game runs, then start the game again.")
+            << c.label;
+        EXPECT_EQ(Names(folder), before) << c.label << ": nothing is deleted";
+    }
 }
 
 }  // namespace
