@@ -29,9 +29,10 @@ std::string FileText(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// What a save that was killed leaves: eight letters or digits, a dot, three more.
+// What a save that was killed leaves: a hidden name, the target's, a dot, eight letters or digits,
+// a dot, three more, ".tmp".
 std::vector<std::string> Buffers(const std::filesystem::path& folder) {
-    static const std::regex shape("[a-z0-9]{8}\\.[a-z0-9]{3}");
+    static const std::regex shape("\\..+\\.[a-z0-9]{8}\\.[a-z0-9]{3}\\.tmp");
     std::vector<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
@@ -56,16 +57,17 @@ TEST(DasherDataFolder, KillsDuringSavesLeaveNoBufferAfterTheNextStart) {
         dasher.Kill();
         if (!Buffers(data.path()).empty()) ++killsLeavingABuffer;
     }
-    // And one for certain, as a kill leaves it, beside files that only look alike.
-    std::ofstream(data / "nhxhv4k7.taa") << R"({"runs":3,"cha)";
-    std::ofstream(data / "nhxhv4k7.taa.bak") << "the player's";
-    std::ofstream(data / "Nhxhv4k7.taa") << "the player's";
+    // And one for certain, as a kill leaves it, beside files that only look alike (a player's
+    // files of the shape buffers once had among them).
+    std::ofstream(data / ".profile.nhxhv4k7.taa.tmp") << R"({"runs":3,"cha)";
+    std::ofstream(data / ".profile.nhxhv4k7.taa.bak") << "the player's";
+    std::ofstream(data / "document.txt") << "the player's";
 
     const auto next = RunDasher("--frames 30 --content " + kContent + " --data " + data.path().string());
     ASSERT_EQ(next.exit_code, 0) << next.output;
     EXPECT_EQ(Buffers(data.path()), std::vector<std::string>{}) << next.output;
-    EXPECT_EQ(FileText(data / "nhxhv4k7.taa.bak"), "the player's");
-    EXPECT_EQ(FileText(data / "Nhxhv4k7.taa"), "the player's");
+    EXPECT_EQ(FileText(data / ".profile.nhxhv4k7.taa.bak"), "the player's");
+    EXPECT_EQ(FileText(data / "document.txt"), "the player's");
     EXPECT_NE(FileText(data / "profile").find(R"("runs":)"), std::string::npos) << "every kill left a whole profile";
     RecordProperty("kills_leaving_a_buffer", killsLeavingABuffer);
     std::printf("30 kills, after %d of them a buffer file was there\n", killsLeavingABuffer);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <openssl/evp.h>
+
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 
@@ -11,6 +13,8 @@ namespace zarn::tubeway2 {
 namespace {
 
 constexpr std::size_t kKeySize = 16;
+// The most one cipher call takes (its length is an int), a whole number of blocks.
+constexpr std::size_t kLongestRun = std::size_t{1} << 30;
 
 std::span<const std::uint8_t, kKeySize> CheckedKey(plat::ByteSpan key, plat::ByteSpan counter) {
     if (key.empty()) throw plat::ArgumentNullException("key");
@@ -24,16 +28,29 @@ std::span<const std::uint8_t, kKeySize> CheckedKey(plat::ByteSpan key, plat::Byt
     return key.first<kKeySize>();
 }
 
-}  // namespace
-
-CounterModeCryptoTransform::CounterModeCryptoTransform(plat::ByteSpan key, plat::ByteSpan counter)
-    : _counterEncryptor(CheckedKey(key, counter)) {
-    std::copy(counter.begin(), counter.end(), _counter.begin());
+[[noreturn]] void ThrowCipherFailure(const char* step) {
+    throw plat::InvalidOperationException(std::string("AES-128-CTR failed to ") + step + ".");
 }
 
-void CounterModeCryptoTransform::IncrementCounter() {
-    for (std::size_t i = kBlockSize; i-- > 0;)
-        if (++_counter[i] != 0) return;
+}  // namespace
+
+void CounterModeCryptoTransform::CipherFree::operator()(evp_cipher_ctx_st* cipher) const noexcept {
+    EVP_CIPHER_CTX_free(cipher);
+}
+
+CounterModeCryptoTransform::CounterModeCryptoTransform(plat::ByteSpan key, plat::ByteSpan counter)
+    : _cipher(EVP_CIPHER_CTX_new()) {
+    const auto checkedKey = CheckedKey(key, counter);
+    if (!_cipher) ThrowCipherFailure("set up");
+    std::copy(counter.begin(), counter.end(), _counter.begin());
+    if (EVP_EncryptInit_ex(_cipher.get(), EVP_aes_128_ctr(), nullptr, checkedKey.data(), _counter.data()) != 1)
+        ThrowCipherFailure("set up");
+}
+
+void CounterModeCryptoTransform::RestartCipherAtCounter() {
+    // The key schedule stays; only the counter is set.
+    if (EVP_EncryptInit_ex(_cipher.get(), nullptr, nullptr, nullptr, _counter.data()) != 1)
+        ThrowCipherFailure("set the counter");
 }
 
 void CounterModeCryptoTransform::AddToCounter(std::uint64_t blocks) {
@@ -46,9 +63,23 @@ void CounterModeCryptoTransform::AddToCounter(std::uint64_t blocks) {
     }
 }
 
+void CounterModeCryptoTransform::TransformWholeBlocks(plat::ByteSpan input, std::span<std::uint8_t> output) {
+    for (std::size_t done = 0; done < input.size();) {
+        const std::size_t n = std::min(input.size() - done, kLongestRun);
+        int written = 0;
+        if (EVP_EncryptUpdate(_cipher.get(), output.data() + done, &written, input.data() + done,
+                              static_cast<int>(n)) != 1 ||
+            static_cast<std::size_t>(written) != n)
+            ThrowCipherFailure("encrypt");
+        AddToCounter(n / kBlockSize);
+        done += n;
+    }
+}
+
 void CounterModeCryptoTransform::EncryptCounterThenIncrement() {
-    _counterEncryptor.encrypt_block(_counter, _counterModeBlock);
-    IncrementCounter();
+    // The keystream block is what the cipher makes of zeros.
+    _counterModeBlock.fill(0);
+    TransformWholeBlocks(_counterModeBlock, _counterModeBlock);
     _used = 0;
 }
 
@@ -61,16 +92,9 @@ std::size_t CounterModeCryptoTransform::TransformBlock(plat::ByteSpan input, std
         output[done] = input[done] ^ _counterModeBlock[_used++];
         ++done;
     }
-    std::array<std::uint8_t, kBlockSize> mask;
-    while (count - done >= kBlockSize) {
-        _counterEncryptor.encrypt_block(_counter, mask);
-        IncrementCounter();
-        // Locals only, so the compiler need not assume the output overlaps the keystream.
-        std::array<std::uint8_t, kBlockSize> in;
-        std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(done), kBlockSize, in.begin());
-        for (std::size_t k = 0; k < kBlockSize; ++k) in[k] ^= mask[k];
-        std::copy_n(in.begin(), kBlockSize, output.begin() + static_cast<std::ptrdiff_t>(done));
-        done += kBlockSize;
+    if (const std::size_t whole = (count - done) / kBlockSize * kBlockSize; whole != 0) {
+        TransformWholeBlocks(input.subspan(done, whole), output.subspan(done, whole));
+        done += whole;
     }
     if (done < count) {
         EncryptCounterThenIncrement();
@@ -98,6 +122,7 @@ void CounterModeCryptoTransform::Seek(std::uint64_t distance) {
     _used = kBlockSize;
     // Whole blocks are skipped by counting, without encrypting them.
     AddToCounter(distance / kBlockSize);
+    RestartCipherAtCounter();
     if (const auto rest = static_cast<std::size_t>(distance % kBlockSize); rest != 0) {
         EncryptCounterThenIncrement();
         _used = rest;

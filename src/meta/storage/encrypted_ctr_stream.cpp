@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "meta/storage/stream_copy.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/sys/crypto.hpp"
 
@@ -12,6 +13,9 @@ namespace zarn::tubeway2 {
 namespace {
 
 constexpr std::size_t kScratchSize = 16 * 1024;
+// Room Encrypt makes beyond what a seekable input says it holds, so that the read that finds the
+// end moves nothing.
+constexpr std::size_t kEndProbe = 4096;
 
 }  // namespace
 
@@ -64,6 +68,47 @@ void EncryptedCTRStream::SetupWrite() {
     }
     _transform.emplace(_key, _counter);
     _transform->Seek(static_cast<std::uint64_t>(position()));
+}
+
+plat::Bytes EncryptedCTRStream::Encrypt(plat::Stream& input, const plat::async::CancellationToken& token) {
+    // The header: the counter, then the key.
+    plat::Bytes stored = plat::sys::random_bytes(kHeaderSize);
+    CounterModeCryptoTransform transform(plat::ByteSpan(stored).subspan(16, 16), plat::ByteSpan(stored).first(16));
+    // Chunk by chunk, so that each is still in the cache as it is encrypted.
+    if (auto* memory = dynamic_cast<plat::MemoryStream*>(&input)) {
+        // Straight from the stream's bytes into the result, without a copy on the way.
+        const plat::ByteSpan all = memory->bytes();
+        const plat::ByteSpan rest = all.subspan(std::min(static_cast<std::size_t>(memory->position()), all.size()));
+        stored.reserve(kHeaderSize + rest.size());
+        std::size_t done = 0;
+        do {
+            token.throw_if_cancellation_requested();
+            const plat::ByteSpan chunk = rest.subspan(done, std::min(rest.size() - done, kStreamCopyChunk));
+            const std::size_t at = stored.size();
+            stored.resize(at + chunk.size());
+            transform.TransformBlock(chunk, std::span(stored).subspan(at));
+            done += chunk.size();
+        } while (done < rest.size());
+        if (!rest.empty()) memory->seek(0, plat::SeekOrigin::End);
+        return stored;
+    }
+    if (input.can_seek()) {
+        const std::int64_t left = std::max<std::int64_t>(input.length() - input.position(), 0);
+        stored.reserve(kHeaderSize + static_cast<std::size_t>(left) + kEndProbe);
+    }
+    for (;;) {
+        token.throw_if_cancellation_requested();
+        // Read into the result and encrypted there, within the room made for it while there is
+        // some, so that the result is not moved.
+        const std::size_t at = stored.size();
+        const std::size_t room = stored.capacity() - at;
+        stored.resize(at + (room == 0 ? kStreamCopyChunk : std::min(room, kStreamCopyChunk)));
+        const std::size_t n = input.read(std::span(stored).subspan(at));
+        stored.resize(at + n);
+        if (n == 0) return stored;
+        const std::span<std::uint8_t> body = std::span(stored).subspan(at);
+        transform.TransformBlock(body, body);
+    }
 }
 
 void EncryptedCTRStream::SetupRead() {

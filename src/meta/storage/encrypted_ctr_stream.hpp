@@ -8,6 +8,7 @@
 #include <span>
 
 #include "meta/storage/counter_mode_crypto_transform.hpp"
+#include "platform/async/cancellation.hpp"
 #include "platform/base/bytes.hpp"
 #include "platform/base/stream.hpp"
 
@@ -30,6 +31,13 @@ public:
     static std::unique_ptr<EncryptedCTRStream> WriteStream(std::unique_ptr<plat::Stream> inner);
     // Reads the header from the inner stream's position; IOException when it ends inside it.
     static std::unique_ptr<EncryptedCTRStream> ReadStream(std::unique_ptr<plat::Stream> inner);
+    // The whole stored form of the input (from its position to its end) under a new random
+    // header: what a WriteStream over an empty stream would hold after the same writes, made
+    // without copies on the way (a MemoryStream's bytes are encrypted straight into the result,
+    // any other stream is read into the result and encrypted there). The input is left at its
+    // end. A cancellation is noticed between chunks of kStreamCopyChunk bytes
+    // (OperationCanceledException).
+    static plat::Bytes Encrypt(plat::Stream& input, const plat::async::CancellationToken& token = {});
 
     ~EncryptedCTRStream() override;
 

@@ -1,11 +1,9 @@
 #include "meta/storage/encrypted_file_storage.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "meta/storage/encrypted_ctr_stream.hpp"
-#include "meta/storage/stream_copy.hpp"
 #include "platform/async/functions.hpp"
 #include "platform/base/errors.hpp"
 
@@ -16,38 +14,8 @@ namespace {
 using plat::async::CancellationToken;
 using plat::async::Task;
 
-// The in-memory work stream: appends to a buffer the caller keeps, so that the encrypted bytes
-// become the result without a copy.
-class AppendStream final : public plat::Stream {
-public:
-    explicit AppendStream(plat::Bytes& bytes) : _bytes(bytes) {}
-    bool can_read() const override { return false; }
-    bool can_write() const override { return !is_closed(); }
-    bool can_seek() const override { return false; }
-    void write(plat::ByteSpan data) override {
-        throw_if_closed();
-        _bytes.insert(_bytes.end(), data.begin(), data.end());
-    }
-    std::int64_t position() const override { return length(); }
-    std::int64_t length() const override {
-        throw_if_closed();
-        return static_cast<std::int64_t>(_bytes.size());
-    }
-
-private:
-    plat::Bytes& _bytes;
-};
-
 std::unique_ptr<plat::Stream> Encrypt(plat::Stream& input, const CancellationToken& token) {
-    plat::Bytes stored;
-    if (input.can_seek()) {
-        const std::int64_t left = input.length() - input.position();
-        stored.reserve(EncryptedCTRStream::kHeaderSize + static_cast<std::size_t>(std::max<std::int64_t>(left, 0)));
-    }
-    auto encrypting = EncryptedCTRStream::WriteStream(std::make_unique<AppendStream>(stored));
-    CopyStream(input, *encrypting, token);
-    encrypting->close();
-    return std::make_unique<plat::MemoryStream>(std::move(stored));
+    return std::make_unique<plat::MemoryStream>(EncryptedCTRStream::Encrypt(input, token));
 }
 
 // Takes the storage by value: the caller's storage may be gone before the write ends.
@@ -61,8 +29,9 @@ Task<> EncryptThenWrite(FileStorage storage, std::string key, plat::Stream& data
 
 }  // namespace
 
-EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log logger)
-    : _storage(std::move(directory), std::move(logger)) {}
+EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log logger,
+                                           std::shared_ptr<IFileSystem> files)
+    : _storage(std::move(directory), std::move(logger), std::move(files)) {}
 
 bool EncryptedFileStorage::Exists(std::string_view key) const { return _storage.Exists(key); }
 

@@ -16,7 +16,9 @@ namespace zarn::tubeway2 {
 // stored size (32 bytes more than the data), Move moves the encrypted file as it is.
 class EncryptedFileStorage : public IStorage {
 public:
-    explicit EncryptedFileStorage(std::string directory, common::Log logger = common::Log::Null());
+    // `files`: as FileStorage's.
+    explicit EncryptedFileStorage(std::string directory, common::Log logger = common::Log::Null(),
+                                  std::shared_ptr<IFileSystem> files = nullptr);
 
     bool Exists(std::string_view key) const override;
 

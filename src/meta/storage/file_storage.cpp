@@ -6,6 +6,8 @@
 #include <system_error>
 #include <utility>
 
+#include "meta/storage/buffer_names.hpp"
+#include "meta/storage/disk_file_system.hpp"
 #include "meta/storage/file_not_found.hpp"
 #include "meta/storage/folder_lock.hpp"
 #include "meta/storage/paths.hpp"
@@ -57,8 +59,10 @@ constexpr int kBufferNameAttempts = 8;
 
 }  // namespace
 
-FileStorage::FileStorage(std::string directory, common::Log logger)
-    : _directory(std::move(directory)), _logger(std::move(logger)) {
+FileStorage::FileStorage(std::string directory, common::Log logger, std::shared_ptr<IFileSystem> files)
+    : _directory(std::move(directory)),
+      _logger(std::move(logger)),
+      _files(files ? std::move(files) : DiskFileSystem()) {
     // An empty folder would put the files at the root of the file system ("" + "/" + name).
     if (_directory.empty()) throw plat::ArgumentException("The storage folder is empty.", "directory");
     _folderLock = FolderLock::For(Paths::Join({_directory}));
@@ -84,9 +88,9 @@ void FileStorage::Open() {
 void FileStorage::DeleteLeftBuffers(const std::string& folder) const {
     int removed = 0;
     for (const fs::Path& file : fs::list_files(folder)) {
-        if (!fs::is_random_file_name(file.filename().string())) continue;
+        if (!BufferNames::IsBuffer(file.filename().string())) continue;
         try {
-            fs::remove(file);
+            _files->Remove(file.string());
             ++removed;
         } catch (const plat::IOException&) {
             _logger.Warning("Unable to cleanup buffer file: " + file.string());
@@ -139,30 +143,33 @@ std::unique_ptr<plat::Stream> FileStorage::ReadStream(std::string_view key) {
 }
 
 void FileStorage::WriteFile(const std::string& path, plat::Stream& data, const CancellationToken& token) const {
+    _folderLock->ThrowIfTakenOver();
     if (const std::string folder = DirectoryFromFilename(path); !folder.empty()) fs::create_directories(folder);
-    plat::sys::FileStream file(path, plat::sys::FileOpen::create);
+    const std::unique_ptr<IWrittenFile> file = _files->Create(path);
     try {
-        CopyStream(data, file, token);
+        CopyStream(data, *file, token);
     } catch (...) {
-        CloseQuietly(file);
+        CloseQuietly(*file);
         throw;
     }
-    file.close();
+    file->close();
 }
 
 void FileStorage::WriteFileTransactional(const std::string& path, plat::Stream& data,
                                          const CancellationToken& token) const {
+    _folderLock->ThrowIfTakenOver();
     const std::string folder = DirectoryFromFilename(path);
     if (!folder.empty()) fs::create_directories(folder);
 
     // A fresh name every time, never an existing file: that could be another key's value.
+    const std::string name = fs::Path(path).filename().string();
     std::string bufferPath;
-    std::unique_ptr<plat::sys::FileStream> buffer;
+    std::unique_ptr<IWrittenFile> buffer;
     for (int attempt = 0; !buffer; ++attempt) {
         if (attempt == kBufferNameAttempts)
             throw plat::IOException("Could not create a buffer file in '" + folder + "'.");
-        bufferPath = FilepathFromKey(_directory, fs::random_file_name());
-        buffer = plat::sys::FileStream::try_create_new(bufferPath);
+        bufferPath = Paths::Join({_directory, BufferNames::For(name)});
+        buffer = _files->TryCreateNew(bufferPath);
     }
 
     bool bufferHanging = true;
@@ -174,17 +181,16 @@ void FileStorage::WriteFileTransactional(const std::string& path, plat::Stream& 
             if (ec) ThrowIo("Could not set the permissions of", bufferPath, ec);
         }
         CopyStream(data, *buffer, token);
-        buffer->flush_to_disk();
+        buffer->FlushToDisk();
         buffer->close();
-        std::filesystem::rename(bufferPath, path, ec);
-        if (ec) ThrowIo("Could not replace", path, ec);
+        _files->Rename(bufferPath, path);
         bufferHanging = false;
-        plat::sys::sync_folder(folder.empty() ? std::string(".") : folder);
+        _files->SyncFolder(folder.empty() ? std::string(".") : folder);
     } catch (...) {
         if (buffer) CloseQuietly(*buffer);
         if (bufferHanging) {
             try {
-                if (fs::exists(bufferPath)) fs::remove(bufferPath);
+                _files->Remove(bufferPath);
             } catch (...) {
                 _logger.Warning("Unable to cleanup buffer file: " + bufferPath);
             }
@@ -196,6 +202,7 @@ void FileStorage::WriteFileTransactional(const std::string& path, plat::Stream& 
 void FileStorage::DeleteFiles(const std::vector<std::string>* keep) const {
     const std::vector<std::string> names = keep ? FilenamesFromKeys(*keep) : std::vector<std::string>{};
     std::lock_guard lock(*_folderLock);
+    _folderLock->ThrowIfTakenOver();
     const std::string folder = Paths::Join({_directory});
     if (!fs::is_directory(folder)) return;
     for (const fs::Path& file : fs::list_files(folder)) {
@@ -203,7 +210,7 @@ void FileStorage::DeleteFiles(const std::vector<std::string>* keep) const {
         // Deleting the lock file would let a second process in while this one still runs.
         if (name == FolderLock::FileName) continue;
         if (std::find(names.begin(), names.end(), name) != names.end()) continue;
-        fs::remove(file);
+        _files->Remove(file.string());
     }
 }
 
@@ -246,7 +253,8 @@ Task<> FileStorage::Delete(std::string_view key, CancellationToken token) {
 void FileStorage::Delete(std::string_view key) {
     const std::string path = FilepathFromKey(_directory, key);
     std::lock_guard lock(*_folderLock);
-    if (FileExists(path)) fs::remove(path);
+    _folderLock->ThrowIfTakenOver();
+    if (FileExists(path)) _files->Remove(path);
 }
 
 Task<> FileStorage::Prune(const std::vector<std::string>& keysToKeep, CancellationToken token) {
@@ -272,7 +280,7 @@ void FileStorage::Move(std::string_view sourceKey, std::string_view destinationK
         plat::sys::FileStream from(source, plat::sys::FileOpen::read);
         WriteFile(destination, from, {});
     }
-    fs::remove(source);
+    _files->Remove(source);
 }
 
 Info FileStorage::Stat(std::string_view key) const {

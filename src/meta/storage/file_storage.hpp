@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/log/log.hpp"
+#include "meta/storage/i_file_system.hpp"
 #include "meta/storage/i_storage.hpp"
 
 namespace zarn::tubeway2 {
@@ -20,16 +21,21 @@ class FolderLock;
 // it), so Clear and Prune never delete the buffer of a transactional write in progress; buffers left
 // behind by a crash are still deleted by them, and by Open. The asynchronous forms run on the pool;
 // the storage may be gone before they end.
+//
+// Every change to the disk goes through an IFileSystem (the device's own unless one is given).
+// Once opened, every change first checks that the folder is still this process's
+// (FolderLock::ThrowIfTakenOver).
 class FileStorage : public IStorage {
 public:
     // The folder is created by the first write (or Open), not here. ArgumentException for an
     // empty one.
-    explicit FileStorage(std::string directory, common::Log logger = common::Log::Null());
+    explicit FileStorage(std::string directory, common::Log logger = common::Log::Null(),
+                         std::shared_ptr<IFileSystem> files = nullptr);
 
     // Takes the folder for this process: creates it, locks it against other processes through
     // its lock file (FolderLock::FileName) for as long as a storage over it lives here, then
     // deletes the buffer files that interrupted transactional writes left, and nothing else
-    // (only names of exactly the buffers' shape). When another process holds the folder it fails
+    // (only names of exactly the buffers' shape, BufferNames). When another process holds the folder it fails
     // with IOException naming the folder and changes nothing. A folder that takes no new file
     // cannot be locked: that is a warning, and the rest is still done.
     void Open();
@@ -46,10 +52,11 @@ public:
     plat::async::Task<> Write(std::string_view key, plat::Stream& data, plat::async::CancellationToken token) override;
     void Write(std::string_view key, plat::Stream& data) override;
 
-    // The data goes to a buffer file in the same folder, is flushed to disk, then renamed over the
-    // target and the folder is flushed. Any failure before the rename leaves the old file as it
-    // was and removes the buffer (a failed removal is logged as a warning). A failed flush of the
-    // folder is still reported, although the new value is then in place.
+    // The data goes to a buffer file in the same folder (named by BufferNames), is flushed to
+    // disk, then renamed over the target and the folder is flushed. Any failure before the rename
+    // leaves the old file as it was and removes the buffer (a failed removal is logged as a
+    // warning). A failed flush of the folder is still reported, although the new value is then in
+    // place.
     plat::async::Task<> WriteTransactional(std::string_view key, plat::Stream& data,
                                            plat::async::CancellationToken token) override;
     void WriteTransactional(std::string_view key, plat::Stream& data) override;
@@ -91,6 +98,7 @@ private:
 
     std::string _directory;
     common::Log _logger;
+    std::shared_ptr<IFileSystem> _files;
     std::shared_ptr<FolderLock> _folderLock;
 };
 

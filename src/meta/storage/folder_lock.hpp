@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,13 +28,34 @@ public:
 
     // Extends the lock to other processes through the lock file in the folder, until every
     // storage over the folder in this process is gone (or the process ends). Asking again once
-    // held changes nothing. The folder must exist; callers hold the lock.
+    // held changes nothing. The folder must exist; callers hold the lock. A lock file that is not
+    // a regular file (a folder, a link) fails with IOException naming it and what to do.
     plat::sys::FileLock::State HoldAgainstOtherProcesses();
 
+    // Before each change to the folder: the file held is still the one at the lock file's path.
+    // A lock file that was removed is made and held again; one that another file replaced means
+    // another process may have taken the folder: IOException, now and at every later call (and
+    // HoldAgainstOtherProcesses). Nothing to check when the folder was never held. Callers hold
+    // the lock.
+    void ThrowIfTakenOver();
+
 private:
+    struct FileId {
+        std::uint64_t Device = 0;
+        std::uint64_t Inode = 0;
+        friend bool operator==(const FileId&, const FileId&) = default;
+    };
+
+    std::string LockFilePath() const;
+    plat::sys::FileLock::State Take();
+    [[noreturn]] void ThrowTakenOver() const;
+
     std::string _folder;
     std::mutex _mutex;
     std::unique_ptr<plat::sys::FileLock> _processLock;
+    // The file _processLock holds.
+    FileId _held;
+    bool _takenOver = false;
 };
 
 }  // namespace zarn::tubeway2

@@ -17,6 +17,7 @@
 #include "meta/model/profile/profile_exceptions.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/storage/file_storage.hpp"
+#include "meta/storage/recording_file_system.hpp"
 #include "meta/storage/support.hpp"
 #include "platform/async/async.hpp"
 #include "platform/base/console.hpp"
@@ -229,6 +230,54 @@ TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAn
         EXPECT_EQ(plat::sys::fs::read_all_text(folder / "profile"), "{broken") << c.name;
         EXPECT_EQ(std::filesystem::last_write_time(folder / "profile"), before) << c.name;
         EXPECT_EQ(testing::Names(folder.path()), names) << c.name;
+    }
+}
+
+// Every save of the profile reaches the disk as a durable write (a kill keeps the page cache, so
+// only the order of the steps shows what a power loss would leave).
+TEST_F(PersistentProfileStorageTest, DurableWriteOrder) {
+    auto recording = std::make_shared<testing::RecordingFileSystem>(folder.path());
+    auto profiles = std::make_shared<PersistentProfileStorage>(
+        common::Log::Null(), std::make_shared<FileStorage>(folder.path().string(), common::Log::Null(), recording));
+    ProfileService service(common::Log::Null(), profiles);
+    auto load = service.LoadOrInitialize({});
+    runtime.run_frame();
+    ASSERT_TRUE(load.is_succeeded()) << plat::message_of(load.exception());
+
+    const auto finish = [&](plat::async::Task<> task) {
+        for (int i = 0; i < 5 && !task.is_done(); ++i) runtime.run_frame();
+        ASSERT_TRUE(task.is_succeeded()) << plat::message_of(task.exception());
+    };
+    struct Case {
+        const char* label;
+        std::function<void(const Profile&)> save;
+    };
+    const Case cases[] = {
+        {"Write", [&](const Profile& p) { profiles->Write(p); }},
+        {"Write on the pool", [&](const Profile& p) { finish(profiles->Write(p, {})); }},
+        {"the service's Write",
+         [&](const Profile& p) {
+             service.PlayerProfile()->SetRuns(p.Runs);
+             service.Write();
+         }},
+        {"the service's Write on the pool",
+         [&](const Profile& p) {
+             service.PlayerProfile()->SetRuns(p.Runs);
+             finish(service.Write({}));
+         }},
+    };
+    int runs = 10;
+    for (const Case& c : cases) {
+        recording->Forget();
+        Profile profile = Profile::Empty();
+        profile.Runs = ++runs;
+        c.save(profile);
+        EXPECT_EQ(recording->Operations(),
+                  (std::vector<std::string>{"create-new .profile.~.tmp", "write .profile.~.tmp",
+                                            "flush-to-disk .profile.~.tmp", "close .profile.~.tmp",
+                                            "rename .profile.~.tmp profile", "sync-folder ."}))
+            << c.label;
+        EXPECT_EQ(profiles->Read().Runs, runs) << c.label;
     }
 }
 

@@ -77,8 +77,9 @@ TEST(ProfileServiceBootstrapper, TheItemTakesTheDataFolderOrFailsNamingIt) {
     const auto folder = harness.persistent_path();
     const std::string stored = R"({"runs":2})";
     plat::sys::fs::write_all_atomic(folder / "profile", std::string_view(stored));
-    plat::sys::fs::write_all_atomic(folder / "nhxhv4k7.taa", std::string_view("a save a kill interrupted"));
-    plat::sys::fs::write_all_atomic(folder / "nhxhv4k7.taa.txt", std::string_view("the player's notes"));
+    plat::sys::fs::write_all_atomic(folder / ".profile.nhxhv4k7.taa.tmp",
+                                    std::string_view("a save a kill interrupted"));
+    plat::sys::fs::write_all_atomic(folder / "nhxhv4k7.taa", std::string_view("the player's notes"));
     const std::vector<std::string> before = Names(folder);
     {
         // What another process running the game holds.
@@ -89,12 +90,13 @@ TEST(ProfileServiceBootstrapper, TheItemTakesTheDataFolderOrFailsNamingIt) {
                                                          "' is in use by another process (it holds '" +
                                                          (folder / ".lock").string() + "').");
         EXPECT_EQ(plat::sys::fs::read_all_text(folder / "profile"), stored) << "the refused start writes nothing";
-        EXPECT_EQ(Names(folder), (std::vector<std::string>{".lock", "nhxhv4k7.taa", "nhxhv4k7.taa.txt", "profile"}));
+        EXPECT_EQ(Names(folder),
+                  (std::vector<std::string>{".lock", ".profile.nhxhv4k7.taa.tmp", "nhxhv4k7.taa", "profile"}));
     }
     Services services;
     ASSERT_TRUE(RunItem(harness, services));
     EXPECT_EQ(services.Profile->PlayerProfile()->Runs(), 2);
-    EXPECT_EQ(Names(folder), (std::vector<std::string>{".lock", "nhxhv4k7.taa.txt", "profile"}))
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{".lock", "nhxhv4k7.taa", "profile"}))
         << "the interrupted save's buffer goes, nothing else";
 }
 

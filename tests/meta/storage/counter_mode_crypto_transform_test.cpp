@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "meta/storage/encrypted_ctr_stream.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/stream.hpp"
 #include "platform/sys/crypto.hpp"
 
 namespace zarn::tubeway2 {
@@ -156,6 +158,68 @@ TEST(CounterModeCryptoTransform, RefusesMissingOrMisSizedArguments) {
     EXPECT_THROW(transform.TransformBlock(plat::Bytes(4, 0), small), plat::ArgumentException);
     // The refused call used no keystream.
     EXPECT_EQ(ToHex(transform.TransformFinalBlock(plat::Bytes(16, 0))), "ec8cdf7398607cb0f2d21675ea9ea1e4");
+}
+
+// The stored bytes of every split of the data: the SP 800-38A F.5.1 vectors (CTR-AES128).
+TEST(CounterModeVectors, WholeAndInPiecesOfEverySize) {
+    const plat::Bytes plain = Hex(kPlain);
+    for (const std::size_t piece : {64, 1, 5, 16, 17, 33}) {
+        CounterModeCryptoTransform transform(kKey, kCounter);
+        plat::Bytes out(plain.size());
+        for (std::size_t at = 0; at < plain.size(); at += piece) {
+            const std::size_t n = std::min(piece, plain.size() - at);
+            transform.TransformBlock(plat::ByteSpan(plain).subspan(at, n), std::span(out).subspan(at, n));
+        }
+        EXPECT_EQ(ToHex(out), kCipher) << "pieces of " << piece;
+        EXPECT_EQ(ToHex(transform.Counter()), "f0f1f2f3f4f5f6f7f8f9fafbfcfdff03") << "pieces of " << piece;
+    }
+}
+
+TEST(CounterModeVectors, AResumeAtAnOddOffsetContinuesTheKeystream) {
+    const plat::Bytes plain = Hex(kPlain);
+    const plat::Bytes cipher = Hex(kCipher);
+    for (const std::size_t offset : {1, 7, 17, 33, 63}) {
+        CounterModeCryptoTransform seeking(kKey, kCounter);
+        seeking.Seek(offset);
+        const plat::Bytes rest = seeking.TransformFinalBlock(plat::ByteSpan(plain).subspan(offset));
+        EXPECT_EQ(ToHex(rest), ToHex(plat::ByteSpan(cipher).subspan(offset))) << "seek to " << offset;
+
+        // A stored file whose body ends at that offset, appended to: header (counter, key), body.
+        plat::Bytes stored = kCounter;
+        stored.insert(stored.end(), kKey.begin(), kKey.end());
+        stored.insert(stored.end(), cipher.begin(), cipher.begin() + static_cast<std::ptrdiff_t>(offset));
+        auto inner = std::make_unique<plat::MemoryStream>(stored);
+        plat::MemoryStream* file = inner.get();
+        auto appending = EncryptedCTRStream::WriteStream(std::move(inner));
+        appending->write(plat::ByteSpan(plain).subspan(offset));
+        EXPECT_EQ(ToHex(plat::ByteSpan(file->bytes()).subspan(EncryptedCTRStream::kHeaderSize)), kCipher)
+            << "appended at " << offset;
+    }
+}
+
+// Long runs, whose counter carries out of its low 32 bits and further up on the way, give the
+// keystream block by block: AES of each counter value, the counter one big-endian number.
+TEST(CounterModeVectors, LongRunsCarryTheCounterAsOneNumber) {
+    const plat::Bytes start = Hex("0102030405060708090a0bfffffffff0");
+    const plat::sys::Aes128Ecb aes(std::span<const std::uint8_t, 16>(kKey.data(), 16));
+    constexpr std::size_t kBlocks = 4096;
+    plat::Bytes expected(kBlocks * 16 + 7);
+    std::array<std::uint8_t, 16> counter{};
+    std::copy(start.begin(), start.end(), counter.begin());
+    for (std::size_t j = 0; j * 16 < expected.size(); ++j) {
+        std::array<std::uint8_t, 16> block{};
+        aes.encrypt_block(counter, block);
+        std::copy_n(block.begin(), std::min<std::size_t>(16, expected.size() - j * 16), expected.begin() + 16 * j);
+        for (std::size_t i = 16; i-- > 0 && ++counter[i] == 0;) {
+        }
+    }
+    for (const std::size_t first : {0, 3, 16, 4000 * 16 + 9}) {
+        CounterModeCryptoTransform transform(kKey, start);
+        plat::Bytes keystream = transform.TransformFinalBlock(plat::Bytes(first, 0));
+        const plat::Bytes rest = transform.TransformFinalBlock(plat::Bytes(expected.size() - first, 0));
+        keystream.insert(keystream.end(), rest.begin(), rest.end());
+        EXPECT_TRUE(keystream == expected) << "first piece " << first;
+    }
 }
 
 }  // namespace

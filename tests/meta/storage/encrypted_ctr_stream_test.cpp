@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "meta/storage/counter_mode_crypto_transform.hpp"
+#include "platform/async/cancellation.hpp"
 #include "platform/base/errors.hpp"
 
 namespace zarn::tubeway2 {
@@ -104,6 +107,72 @@ TEST(EncryptedCTRStream, HeaderCutShortIsAnErrorAndAHeaderAloneIsEmpty) {
     }
     EXPECT_TRUE(Decrypt(Encrypt({})).empty());
     EXPECT_EQ(Encrypt({}).size(), 32u);
+}
+
+// Hands its bytes out a few at a time, as a pipe or a socket would; it tells its length only when
+// it says it can seek.
+class TrickleStream final : public plat::Stream {
+public:
+    TrickleStream(plat::Bytes bytes, bool seekable) : _bytes(std::move(bytes)), _seekable(seekable) {}
+    bool can_read() const override { return true; }
+    bool can_write() const override { return false; }
+    bool can_seek() const override { return _seekable; }
+    std::size_t read(std::span<std::uint8_t> buffer) override {
+        const std::size_t n = std::min({buffer.size(), _bytes.size() - _at, std::size_t{4093}});
+        std::copy_n(_bytes.begin() + static_cast<std::ptrdiff_t>(_at), n, buffer.begin());
+        _at += n;
+        return n;
+    }
+    std::int64_t position() const override { return static_cast<std::int64_t>(_at); }
+    std::int64_t length() const override { return static_cast<std::int64_t>(_bytes.size()); }
+
+private:
+    plat::Bytes _bytes;
+    bool _seekable;
+    std::size_t _at = 0;
+};
+
+TEST(EncryptedCTRStream, EncryptGivesTheStoredFormOfTheRestOfAnyStream) {
+    struct Input {
+        const char* label;
+        std::function<std::unique_ptr<plat::Stream>(const plat::Bytes&)> make;
+        std::size_t skipped;  // bytes before the input's position
+    };
+    const Input inputs[] = {
+        {"memory", [](const plat::Bytes& b) { return std::make_unique<plat::MemoryStream>(b); }, 0},
+        {"memory, read in part",
+         [](const plat::Bytes& b) {
+             auto stream = std::make_unique<plat::MemoryStream>(b);
+             stream->seek(3, plat::SeekOrigin::Begin);
+             return stream;
+         },
+         3},
+        {"seekable stream", [](const plat::Bytes& b) { return std::make_unique<TrickleStream>(b, true); }, 0},
+        {"stream of unknown length", [](const plat::Bytes& b) { return std::make_unique<TrickleStream>(b, false); }, 0},
+    };
+    for (const Input& input : inputs) {
+        for (const std::size_t size : {3u, 4u, 17u, 81920u * 2 + 5}) {
+            plat::Bytes plain(size);
+            for (std::size_t i = 0; i < size; ++i) plain[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+            const auto stream = input.make(plain);
+            const plat::Bytes stored = EncryptedCTRStream::Encrypt(*stream);
+            const plat::Bytes rest(plain.begin() + static_cast<std::ptrdiff_t>(input.skipped), plain.end());
+            const std::string label = std::string(input.label) + ", " + std::to_string(size) + " bytes";
+
+            ASSERT_EQ(stored.size(), 32 + rest.size()) << label;
+            CounterModeCryptoTransform transform(plat::ByteSpan(stored).subspan(16, 16),
+                                                 plat::ByteSpan(stored).first(16));
+            EXPECT_TRUE(transform.TransformFinalBlock(plat::ByteSpan(stored).subspan(32)) == rest) << label;
+            EXPECT_EQ(stream->read_to_end().size(), 0u) << label << ": the input is left at its end";
+        }
+    }
+
+    plat::async::CancellationSource canceled;
+    canceled.cancel();
+    plat::MemoryStream empty;
+    EXPECT_THROW(EncryptedCTRStream::Encrypt(empty, canceled.token()), plat::OperationCanceledException);
+    TrickleStream some(plat::Bytes(10, 1), false);
+    EXPECT_THROW(EncryptedCTRStream::Encrypt(some, canceled.token()), plat::OperationCanceledException);
 }
 
 }  // namespace
