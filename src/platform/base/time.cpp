@@ -57,6 +57,11 @@ Duration Stopwatch::elapsed() const {
 
 double Stopwatch::elapsed_milliseconds() const { return to_milliseconds(elapsed()); }
 
+std::uint32_t uptime_ms32(const Clock& clock) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock.monotonic()).count();
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
+}
+
 double to_seconds(Duration d) { return std::chrono::duration<double>(d).count(); }
 
 double to_milliseconds(Duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

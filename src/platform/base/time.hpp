@@ -62,6 +62,10 @@ private:
     bool running_ = false;
 };
 
+// The device's 32-bit millisecond up-time counter, read from the clock: whole milliseconds of
+// monotonic time, wrapping to 0 after 2^32 - 1 (about 49.7 days).
+std::uint32_t uptime_ms32(const Clock& clock);
+
 // Seconds (or milliseconds) as a double, for texts and timings.
 double to_seconds(Duration d);
 double to_milliseconds(Duration d);

@@ -76,6 +76,31 @@ Sha1Digest Sha1::final() {
     return digest;
 }
 
+Md5Digest md5(ByteSpan data) {
+    Md5Digest digest{};
+    unsigned int len = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &len, EVP_md5(), nullptr) != 1 || len != digest.size())
+        throw_openssl("MD5");
+    return digest;
+}
+
+std::string base64(ByteSpan data) {
+    std::string out;
+    // EVP_EncodeBlock takes an int length: encode in pieces of whole 3-byte groups.
+    constexpr std::size_t kPiece = 3 * 1024 * 1024;
+    out.reserve((data.size() + 2) / 3 * 4 + 1);
+    for (std::size_t at = 0; at < data.size(); at += kPiece) {
+        const std::size_t n = std::min(kPiece, data.size() - at);
+        const std::size_t start = out.size();
+        out.resize(start + (n + 2) / 3 * 4 + 1);
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start), data.data() + at,
+                                            static_cast<int>(n));
+        if (written < 0) throw_openssl("Base64 encoding");
+        out.resize(start + static_cast<std::size_t>(written));
+    }
+    return out;
+}
+
 std::string hex_lower(ByteSpan data) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;

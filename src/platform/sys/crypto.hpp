@@ -35,7 +35,14 @@ private:
     evp_md_ctx_st* ctx_ = nullptr;
 };
 
+using Md5Digest = std::array<std::uint8_t, 16>;
+
+// For checksums only (what a collector compares), never for security.
+Md5Digest md5(ByteSpan data);
+
 std::string hex_lower(ByteSpan data);
+// Standard Base64 (RFC 4648, "+" and "/", "=" padding, no line breaks).
+std::string base64(ByteSpan data);
 
 // Raw AES-128 block encryption, for callers that build their own mode on top. One context is
 // set up per key; encrypt_block allocates nothing. Not for concurrent use from several threads.

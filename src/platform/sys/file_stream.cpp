@@ -25,6 +25,7 @@ int flags_for(FileOpen mode) {
         // No O_TRUNC: emptying waits until the lock is held, so a refused open leaves the file alone.
         case FileOpen::create: return O_WRONLY | O_CREAT | O_CLOEXEC;
         case FileOpen::create_new: return O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
+        case FileOpen::append: return O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC;
     }
     return O_RDONLY | O_CLOEXEC;
 }
@@ -88,7 +89,7 @@ void FileStream::fail(const char* action, int err) const { throw IOException(des
 
 std::size_t FileStream::read(std::span<std::uint8_t> buffer) {
     throw_if_closed();
-    if (mode_ != FileOpen::read) throw NotSupportedException("Stream does not support reading.");
+    if (!can_read()) throw NotSupportedException("Stream does not support reading.");
     for (;;) {
         const ssize_t n = ::read(fd_, buffer.data(), buffer.size());
         if (n >= 0) return static_cast<std::size_t>(n);
@@ -146,6 +147,17 @@ std::int64_t FileStream::length() const {
 void FileStream::flush_to_disk() {
     throw_if_closed();
     if (::fsync(fd_) != 0) fail("Could not flush file", errno);
+}
+
+void FileStream::set_length(std::int64_t length) {
+    throw_if_closed();
+    if (mode_ == FileOpen::read) throw NotSupportedException("Stream does not support writing.");
+    if (length < 0) throw ArgumentOutOfRangeException("length", "The length must not be negative.");
+    int rc = 0;
+    do {
+        rc = ::ftruncate(fd_, static_cast<off_t>(length));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) fail("Could not set the length of", errno);
 }
 
 void FileStream::on_close() {

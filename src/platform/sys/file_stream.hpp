@@ -18,6 +18,9 @@ enum class FileOpen {
     create,
     // Created, held exclusively; fails when anything is already at the path.
     create_new,
+    // Opened or created, held exclusively, kept as it is: it can be read from any position,
+    // and every write goes to its end, whatever the position.
+    append,
 };
 
 // A file on disk behind the Stream interface, straight on a POSIX descriptor (nothing is buffered
@@ -32,7 +35,7 @@ public:
     // Null when anything is already at the path; other failures throw as the constructor does.
     static std::unique_ptr<FileStream> try_create_new(const fs::Path& path);
 
-    bool can_read() const override { return !is_closed() && mode_ == FileOpen::read; }
+    bool can_read() const override { return !is_closed() && (mode_ == FileOpen::read || mode_ == FileOpen::append); }
     bool can_write() const override { return !is_closed() && mode_ != FileOpen::read; }
     bool can_seek() const override { return !is_closed(); }
 
@@ -45,6 +48,10 @@ public:
     void flush() override { throw_if_closed(); }
     // Waits until the written data has reached the device (fsync).
     void flush_to_disk();
+    // Cuts the file to that length, or makes it longer with zero bytes; the position stays.
+    // NotSupportedException for a file opened for reading, ArgumentOutOfRangeException for a
+    // negative length.
+    void set_length(std::int64_t length);
 
     const fs::Path& path() const noexcept { return path_; }
 

@@ -18,6 +18,30 @@ void check_finite(Float v) {
 // Holds any int64/uint64 and the shortest round-trip form of any double.
 constexpr std::size_t kNumberBuffer = 32;
 
+// The length of the valid UTF-8 sequence at s[i] (a byte at or above 0x80), or, for an invalid
+// one, minus the length of its longest start that could have been valid (at least one byte).
+int utf8_sequence(std::string_view s, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return -1;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    for (int k = 1; k < length; ++k) {
+        const std::size_t at = i + static_cast<std::size_t>(k);
+        if (at >= s.size() || byte(at) < low || byte(at) > high) return -k;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+
 // Plain to_chars is locale-free and, for floating point, the shortest text that reads back
 // to the same value.
 template <typename T>
@@ -177,11 +201,16 @@ JsonWriter& JsonWriter::value(const char* v) {
 
 void JsonWriter::write_string(std::string_view s) {
     static constexpr char hex[] = "0123456789abcdef";
+    const bool rules = rules_.replace_invalid_utf8 || rules_.escape_not_sign;
     out_ += '"';
     std::size_t run = 0;  // start of the pending stretch that needs no escaping
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        if (c >= 0x20 && c != '"' && c != '\\' && (c < 0x80 || !rules)) continue;
+        if (c >= 0x80) {
+            i = write_by_rules(s, run, i) - 1;
+            continue;
+        }
         out_.append(s.data() + run, i - run);
         run = i + 1;
         switch (c) {
@@ -200,6 +229,19 @@ void JsonWriter::write_string(std::string_view s) {
     }
     out_.append(s.data() + run, s.size() - run);
     out_ += '"';
+}
+
+std::size_t JsonWriter::write_by_rules(std::string_view s, std::size_t& run, std::size_t i) {
+    const int n = utf8_sequence(s, i);
+    const std::size_t length = static_cast<std::size_t>(n < 0 ? -n : n);
+    const bool not_sign =
+        n == 2 && static_cast<unsigned char>(s[i]) == 0xC2 && static_cast<unsigned char>(s[i + 1]) == 0xAC;
+    if (n < 0 ? rules_.replace_invalid_utf8 : not_sign && rules_.escape_not_sign) {
+        out_.append(s.data() + run, i - run);
+        out_ += n < 0 ? "\xEF\xBF\xBD" : "\\u00ac";
+        run = i + length;
+    }
+    return i + length;
 }
 
 void JsonWriter::check_complete() const {

@@ -17,9 +17,19 @@ class JsonWriter {
 public:
     enum class Style { Compact, Indented };
 
+    // Opt-in forms of strings, keys and values alike. replace_invalid_utf8: each sequence of
+    // bytes that is not valid UTF-8 is written as one U+FFFD (its longest start that could have
+    // been valid counts as one). escape_not_sign: U+00AC is written as \u00ac, so its raw bytes
+    // never appear inside a string (readers see the same text).
+    struct StringRules {
+        bool replace_invalid_utf8 = false;
+        bool escape_not_sign = false;
+    };
+
     static constexpr std::size_t kMaxDepth = kMaxJsonDepth;
 
     explicit JsonWriter(Style style = Style::Compact) : style_(style) {}
+    JsonWriter(Style style, StringRules rules) : style_(style), rules_(rules) {}
 
     JsonWriter& begin_object();
     JsonWriter& end_object();
@@ -50,6 +60,9 @@ private:
     void end(bool object, char close);
     void newline_indent(std::size_t depth);
     void write_string(std::string_view s);
+    // The sequence at s[i] (a byte at or above 0x80) under the rules; returns where the next
+    // one starts. run: the start of the pending stretch, moved past what was written.
+    std::size_t write_by_rules(std::string_view s, std::size_t& run, std::size_t i);
     void write_raw_number(const char* first, const char* last);
     void check_complete() const;
 
@@ -57,6 +70,7 @@ private:
     std::bitset<kMaxDepth> is_object_;  // per open level; a fixed set so writing never allocates elsewhere
     std::size_t depth_ = 0;
     Style style_;
+    StringRules rules_;
     bool first_ = true;     // no element yet in the innermost open container
     bool has_key_ = false;  // a key was written and waits for its value
     bool done_ = false;     // the top-level value is complete

@@ -38,5 +38,18 @@ TEST(RealClock, NeverGoesBackwards) {
     EXPECT_GE(clock.monotonic(), a);
 }
 
+TEST(UptimeMs32, CountsWholeMillisecondsAndWrapsAfterTwoToThe32) {
+    ManualClock clock;
+    EXPECT_EQ(uptime_ms32(clock), 0u);
+    clock.advance(1999us);
+    EXPECT_EQ(uptime_ms32(clock), 1u) << "a part of a millisecond is not counted";
+    clock.advance(std::chrono::milliseconds(0xFFFFFFFFll - 1));
+    EXPECT_EQ(uptime_ms32(clock), 0xFFFFFFFFu);
+    clock.advance(1ms);
+    EXPECT_EQ(uptime_ms32(clock), 0u) << "the counter wraps to zero";
+    clock.advance(7ms);
+    EXPECT_EQ(uptime_ms32(clock), 7u);
+}
+
 }  // namespace
 }  // namespace plat

@@ -50,6 +50,34 @@ TEST(Crypto, Sha1StreamsUnevenChunksAndRestartsAfterFinal) {
     EXPECT_EQ(hex_lower(hash.final()), "a9993e364706816aba3e25717850c26c9cd0d89d");
 }
 
+TEST(Crypto, Md5AndBase64KnownAnswers) {
+    struct Case {
+        std::string_view input;
+        std::string_view md5;
+        std::string_view base64;
+    };
+    // RFC 1321 and RFC 4648 inputs.
+    const Case cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e", ""},
+        {"f", "8fa14cdd754f91cc6554c9e71929cce7", "Zg=="},
+        {"fo", "eed807024939b808083f0031a56e9872", "Zm8="},
+        {"foo", "acbd18db4cc2f85cedef654fccc4a4d8", "Zm9v"},
+        {"foob", "d0871a2b53c62de5e046fede42f3f7ab", "Zm9vYg=="},
+        {"fooba", "73cf88a0b4a18c88a3996fa3d5b69a46", "Zm9vYmE="},
+        {"foobar", "3858f62230ac3c915f300c664312c63f", "Zm9vYmFy"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72", "YWJj"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0", "bWVzc2FnZSBkaWdlc3Q="},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hex_lower(plat::sys::md5(as_bytes(c.input))), c.md5) << "input \"" << c.input << "\"";
+        EXPECT_EQ(plat::sys::base64(as_bytes(c.input)), c.base64) << "input \"" << c.input << "\"";
+    }
+    // What the analytics log sends for a body: the digest's bytes in Base64.
+    EXPECT_EQ(plat::sys::base64(plat::sys::md5(as_bytes(""))), "1B2M2Y8AsgTpgAmY7PhCfg==");
+    const std::uint8_t high[] = {0xfb, 0xff, 0xbf};
+    EXPECT_EQ(plat::sys::base64(high), "+/+/") << "the last two digits are + and /";
+}
+
 TEST(Crypto, Aes128BlockKnownAnswers) {
     struct Case {
         const char* name;

@@ -69,6 +69,8 @@ TEST_F(FileStreamTest, SharingRefusesWithoutTouchingTheFile) {
         {"writer while reading", FileOpen::read, FileOpen::create, false},
         {"reader while writing", FileOpen::create, FileOpen::read, false},
         {"two writers", FileOpen::create, FileOpen::create, false},
+        {"appender while reading", FileOpen::read, FileOpen::append, false},
+        {"reader while appending", FileOpen::append, FileOpen::read, false},
     };
     for (const Case& c : cases) {
         {
@@ -117,6 +119,34 @@ TEST_F(FileStreamTest, CreateNewNeverReusesAnExistingFile) {
     EXPECT_EQ(FileStream::try_create_new(dir_), nullptr);
     EXPECT_THROW(FileStream(file_, FileOpen::create_new), plat::IOException);
     EXPECT_EQ(fs::read_all_text(file_), "mine");
+}
+
+TEST_F(FileStreamTest, AppendKeepsTheFileWritesAtItsEndAndCutsBack) {
+    {
+        FileStream missing(file_, FileOpen::append);
+        EXPECT_EQ(missing.length(), 0) << "a missing file is created";
+        missing.write(plat::as_bytes("abc"));
+    }
+    FileStream file(file_, FileOpen::append);
+    EXPECT_TRUE(file.can_read());
+    EXPECT_TRUE(file.can_write());
+    EXPECT_EQ(file.length(), 3) << "opening keeps what is there";
+    std::uint8_t first[2] = {};
+    EXPECT_EQ(file.read(first), 2u);
+    EXPECT_EQ(std::string(first, first + 2), "ab") << "reading starts at the beginning";
+    file.write(plat::as_bytes("def"));
+    EXPECT_EQ(fs::read_all_text(file_), "abcdef") << "a write from the middle still lands at the end";
+
+    file.set_length(3);
+    EXPECT_EQ(fs::read_all_text(file_), "abc");
+    file.write(plat::as_bytes("xy"));
+    EXPECT_EQ(fs::read_all_text(file_), "abcxy") << "after a cut the next write follows the new end";
+    EXPECT_THROW(file.set_length(-1), plat::ArgumentOutOfRangeException);
+    file.close();
+
+    FileStream reader(file_, FileOpen::read);
+    EXPECT_THROW(reader.set_length(0), plat::NotSupportedException);
+    EXPECT_EQ(reader.length(), 5);
 }
 
 }  // namespace

@@ -58,6 +58,48 @@ TEST(JsonWriter, StringEscapes) {
     EXPECT_EQ(w.str(), "{\"k\\\"\\n\":\"q\\\"b\\\\s/\\b\\f\\n\\r\\t\\u0001\\u001f \xc3\xa9\xe2\x82\xac\"}");
 }
 
+TEST(JsonWriter, StringRulesRepairUtf8AndEscapeTheNotSignOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string repaired;  // both rules on, without the quotes
+    };
+    const std::string fffd = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"valid text stays raw", "\xC2\xA3 \xE2\x82\xAC \xE4\xB8\xAD \xF0\x9F\x98\x80",
+         "\xC2\xA3 \xE2\x82\xAC \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {"the not sign",
+         "a\xC2\xAC"
+         "b\xC2\xAC",
+         "a\\u00acb\\u00ac"},
+        {"a lone continuation byte",
+         "a\xAC"
+         "b",
+         "a" + fffd + "b"},
+        {"a cut sequence counts once", "\xE2\x82", fffd},
+        {"a cut sequence before a valid one", "\xE2\x82\xC2\xA3", fffd + "\xC2\xA3"},
+        {"an overlong form", "\xC0\xAF", fffd + fffd},
+        {"a surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"bytes that start nothing", "\xFF\xFE", fffd + fffd},
+        {"control characters and escapes beside them", "\x01\xFF\t\"", "\\u0001" + fffd + "\\t\\\""},
+    };
+    for (const Case& c : cases) {
+        JsonWriter strict(JsonWriter::Style::Compact, {.replace_invalid_utf8 = true, .escape_not_sign = true});
+        strict.begin_object().key(c.text).value(c.text).end_object();
+        EXPECT_EQ(strict.str(), "{\"" + c.repaired + "\":\"" + c.repaired + "\"}") << c.name;
+    }
+    JsonWriter plain;
+    plain.value("\xC2\xAC\xFF");
+    EXPECT_EQ(plain.str(), "\"\xC2\xAC\xFF\"") << "without the rules bytes pass as they are";
+    JsonWriter onlyRepair(JsonWriter::Style::Compact, {.replace_invalid_utf8 = true});
+    onlyRepair.value("\xC2\xAC\xFF");
+    EXPECT_EQ(onlyRepair.str(), "\"\xC2\xAC" + fffd + "\"");
+    JsonWriter onlyNotSign(JsonWriter::Style::Compact, {.escape_not_sign = true});
+    onlyNotSign.value("\xC2\xAC\xFF");
+    EXPECT_EQ(onlyNotSign.str(), "\"\\u00ac\xFF\"");
+}
+
 TEST(JsonWriter, Numbers) {
     struct Case {
         const char* name;
