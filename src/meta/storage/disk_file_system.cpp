@@ -16,15 +16,17 @@ class DiskFile final : public IWrittenFile {
 public:
     explicit DiskFile(std::unique_ptr<plat::sys::FileStream> file) : _file(std::move(file)) {}
 
-    bool can_read() const override { return false; }
+    bool can_read() const override { return _file->can_read(); }
     bool can_write() const override { return _file->can_write(); }
     bool can_seek() const override { return _file->can_seek(); }
+    std::size_t read(std::span<std::uint8_t> buffer) override { return _file->read(buffer); }
     void write(plat::ByteSpan data) override { _file->write(data); }
     std::int64_t seek(std::int64_t offset, plat::SeekOrigin origin) override { return _file->seek(offset, origin); }
     std::int64_t position() const override { return _file->position(); }
     std::int64_t length() const override { return _file->length(); }
     void flush() override { _file->flush(); }
     void FlushToDisk() override { _file->flush_to_disk(); }
+    void Truncate(std::int64_t length) override { _file->set_length(length); }
 
 protected:
     void on_close() override { _file->close(); }
@@ -43,6 +45,10 @@ public:
         auto file = plat::sys::FileStream::try_create_new(path);
         if (!file) return nullptr;
         return std::make_unique<DiskFile>(std::move(file));
+    }
+
+    std::unique_ptr<IWrittenFile> OpenToAppend(const std::string& path) override {
+        return std::make_unique<DiskFile>(std::make_unique<plat::sys::FileStream>(path, plat::sys::FileOpen::append));
     }
 
     void Rename(const std::string& from, const std::string& to) override {

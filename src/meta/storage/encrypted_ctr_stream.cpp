@@ -111,6 +111,17 @@ plat::Bytes EncryptedCTRStream::Encrypt(plat::Stream& input, const plat::async::
     }
 }
 
+plat::Bytes EncryptedCTRStream::ContinueBody(plat::ByteSpan header, std::uint64_t bodyLength, plat::ByteSpan data) {
+    if (header.size() != kHeaderSize)
+        throw plat::ArgumentException("The header of an encrypted file is " + std::to_string(kHeaderSize) +
+                                          " bytes (given: " + std::to_string(header.size()) + ").",
+                                      "header");
+    // The header: the counter, then the key.
+    CounterModeCryptoTransform transform(header.subspan(16, 16), header.first(16));
+    transform.Seek(bodyLength);
+    return transform.TransformFinalBlock(data);
+}
+
 void EncryptedCTRStream::SetupRead() {
     const std::size_t got = ReadFully(_counter) + ReadFully(_key);
     if (got != kHeaderSize)

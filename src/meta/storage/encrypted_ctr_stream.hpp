@@ -38,6 +38,10 @@ public:
     // end. A cancellation is noticed between chunks of kStreamCopyChunk bytes
     // (OperationCanceledException).
     static plat::Bytes Encrypt(plat::Stream& input, const plat::async::CancellationToken& token = {});
+    // What a WriteStream over a stored file with this header and a body of `bodyLength` bytes
+    // would add to it for `data`: the keystream continues from the body's end. ArgumentException
+    // when the header is not kHeaderSize bytes.
+    static plat::Bytes ContinueBody(plat::ByteSpan header, std::uint64_t bodyLength, plat::ByteSpan data);
 
     ~EncryptedCTRStream() override;
 

@@ -33,6 +33,12 @@ EncryptedFileStorage::EncryptedFileStorage(std::string directory, common::Log lo
                                            std::shared_ptr<IFileSystem> files)
     : _storage(std::move(directory), std::move(logger), std::move(files)) {}
 
+void EncryptedFileStorage::Open() { _storage.Open(); }
+
+std::int64_t EncryptedFileStorage::HeaderSize() const {
+    return static_cast<std::int64_t>(EncryptedCTRStream::kHeaderSize);
+}
+
 bool EncryptedFileStorage::Exists(std::string_view key) const { return _storage.Exists(key); }
 
 Task<std::unique_ptr<plat::Stream>> EncryptedFileStorage::ReadStream(std::string_view key, CancellationToken token) {
@@ -82,6 +88,27 @@ Task<> EncryptedFileStorage::Clear(CancellationToken token) { return _storage.Cl
 void EncryptedFileStorage::Move(std::string_view sourceKey, std::string_view destinationKey) {
     _storage.Move(sourceKey, destinationKey);
 }
+
+void EncryptedFileStorage::Append(std::string_view key, plat::ByteSpan data) {
+    _storage.AppendPlanned(key, [data](plat::Stream& file) {
+        const std::int64_t length = file.length();
+        const auto header = static_cast<std::int64_t>(EncryptedCTRStream::kHeaderSize);
+        if (length < header) {
+            plat::MemoryStream plain(plat::Bytes(data.begin(), data.end()), false);
+            return FileStorage::AppendPlan{EncryptedCTRStream::Encrypt(plain), length > 0};
+        }
+        plat::Bytes stored(EncryptedCTRStream::kHeaderSize);
+        for (std::size_t got = 0; got < stored.size();) {
+            const std::size_t n = file.read(std::span(stored).subspan(got));
+            if (n == 0) throw plat::IOException("The encrypted file ended inside its header.");
+            got += n;
+        }
+        return FileStorage::AppendPlan{
+            EncryptedCTRStream::ContinueBody(stored, static_cast<std::uint64_t>(length - header), data)};
+    });
+}
+
+void EncryptedFileStorage::Sync(std::string_view key) { _storage.Sync(key); }
 
 Info EncryptedFileStorage::Stat(std::string_view key) const { return _storage.Stat(key); }
 

@@ -20,6 +20,9 @@ public:
     explicit EncryptedFileStorage(std::string directory, common::Log logger = common::Log::Null(),
                                   std::shared_ptr<IFileSystem> files = nullptr);
 
+    void Open() override;
+    std::int64_t HeaderSize() const override;
+
     bool Exists(std::string_view key) const override;
 
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
@@ -38,6 +41,12 @@ public:
     plat::async::Task<> Prune(const std::vector<std::string>& keysToKeep,
                               plat::async::CancellationToken token) override;
     plat::async::Task<> Clear(plat::async::CancellationToken token) override;
+    // The data is encrypted where the file's body ends (with the file's own header and the
+    // keystream from there on) and added in one write; a missing or empty file gets a new
+    // header first, in the same write. A file shorter than its header is no encrypted file:
+    // it is replaced by a new one holding the data, never appended to.
+    void Append(std::string_view key, plat::ByteSpan data) override;
+    void Sync(std::string_view key) override;
     void Move(std::string_view sourceKey, std::string_view destinationKey) override;
     Info Stat(std::string_view key) const override;
 

@@ -274,13 +274,82 @@ void FileStorage::Move(std::string_view sourceKey, std::string_view destinationK
     const std::string destination = FilepathFromKey(_directory, destinationKey);
     std::lock_guard lock(*_folderLock);
     if (!FileExists(source)) ThrowFileNotFound(std::string(sourceKey), source);
-    // Copying a file onto itself would empty it first.
     if (source == destination) return;
-    {
-        plat::sys::FileStream from(source, plat::sys::FileOpen::read);
-        WriteFile(destination, from, {});
+    _folderLock->ThrowIfTakenOver();
+    _files->Rename(source, destination);
+    const std::string folder = DirectoryFromFilename(destination);
+    _files->SyncFolder(folder.empty() ? std::string(".") : folder);
+}
+
+void FileStorage::Append(std::string_view key, plat::ByteSpan data) {
+    AppendPlanned(key, [data](plat::Stream&) { return AppendPlan{plat::Bytes(data.begin(), data.end())}; });
+}
+
+void FileStorage::AppendPlanned(std::string_view key, const std::function<AppendPlan(plat::Stream& file)>& plan) {
+    const std::string path = FilepathFromKey(_directory, key);
+    std::lock_guard lock(*_folderLock);
+    _folderLock->ThrowIfTakenOver();
+    if (const std::string folder = DirectoryFromFilename(path); !folder.empty()) fs::create_directories(folder);
+    const bool existed = FileExists(path);
+    const std::unique_ptr<IWrittenFile> file = _files->OpenToAppend(path);
+    std::int64_t before = -1;
+    AppendPlan planned;
+    try {
+        before = file->length();
+        planned = plan(*file);
+    } catch (...) {
+        // Nothing was written: only a file this call made goes.
+        CutBack(path, file.get(), -1, existed);
+        throw;
     }
-    _files->Remove(source);
+    if (planned.Replace) {
+        file->close();
+        plat::MemoryStream whole(std::move(planned.Data), false);
+        WriteFileTransactional(path, whole, {});
+        return;
+    }
+    bool written = false;
+    try {
+        file->write(planned.Data);
+        written = true;
+        file->close();
+    } catch (...) {
+        // A failed close may be the first sign that the write was lost: the file goes back too.
+        CutBack(path, written ? nullptr : file.get(), before, existed);
+        throw;
+    }
+}
+
+void FileStorage::CutBack(const std::string& path, IWrittenFile* file, std::int64_t length, bool existed) const {
+    try {
+        if (file) {
+            if (existed && length >= 0) file->Truncate(length);
+            CloseQuietly(*file);
+        } else if (existed) {
+            const std::unique_ptr<IWrittenFile> again = _files->OpenToAppend(path);
+            again->Truncate(length);
+            again->close();
+        }
+        if (!existed) _files->Remove(path);
+    } catch (...) {
+        if (file) CloseQuietly(*file);
+        _logger.Warning("Could not cut '" + path + "' back to " + std::to_string(length) +
+                        " bytes after a failed append.");
+    }
+}
+
+void FileStorage::Sync(std::string_view key) {
+    const std::string path = FilepathFromKey(_directory, key);
+    std::lock_guard lock(*_folderLock);
+    if (!FileExists(path)) ThrowFileNotFound(path, path);
+    const std::unique_ptr<IWrittenFile> file = _files->OpenToAppend(path);
+    try {
+        file->FlushToDisk();
+    } catch (...) {
+        CloseQuietly(*file);
+        throw;
+    }
+    file->close();
 }
 
 Info FileStorage::Stat(std::string_view key) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,7 +40,8 @@ public:
     // (only names of exactly the buffers' shape, BufferNames). When another process holds the folder it fails
     // with IOException naming the folder and changes nothing. A folder that takes no new file
     // cannot be locked: that is a warning, and the rest is still done.
-    void Open();
+    void Open() override;
+    std::int64_t HeaderSize() const override { return 0; }
 
     bool Exists(std::string_view key) const override;
 
@@ -73,9 +76,27 @@ public:
     plat::async::Task<> Clear(plat::async::CancellationToken token) override;
     void Clear();
 
-    // Copies, then deletes the source: a failure after the copy leaves both files. A missing
-    // source fails with FileNotFoundException whose message is the key. Moving a key onto
-    // itself changes nothing.
+    // One write through a file opened to append. A failed write (or close) cuts the file back
+    // to its length before, or removes it when it was missing (a failed cut-back is logged as a
+    // warning), and the failure is passed on.
+    void Append(std::string_view key, plat::ByteSpan data) override;
+    // FileNotFoundException whose message is the path when missing.
+    void Sync(std::string_view key) override;
+
+    // What to do with the file of an append: add Data to its end, or, with Replace, put Data
+    // in its place as WriteTransactional does.
+    struct AppendPlan {
+        plat::Bytes Data;
+        bool Replace = false;
+    };
+    // Append for a storage that keeps files in a form of its own: `plan` gets the file (held,
+    // readable from its start, empty when it was missing) and says what to write. A failing
+    // plan leaves the file as it was.
+    void AppendPlanned(std::string_view key, const std::function<AppendPlan(plat::Stream& file)>& plan);
+
+    // Renames the file, then flushes the folder. A missing source fails with
+    // FileNotFoundException whose message is the key; one already at the destination is
+    // replaced. Moving a key onto itself changes nothing.
     void Move(std::string_view sourceKey, std::string_view destinationKey) override;
     // FileNotFoundException whose message is the path when missing.
     Info Stat(std::string_view key) const override;
@@ -95,6 +116,9 @@ private:
                                 const plat::async::CancellationToken& token) const;
     void DeleteFiles(const std::vector<std::string>* keep) const;
     void DeleteLeftBuffers(const std::string& folder) const;
+    // After a failed append: the file back to `length` (through `file` while it is open; a
+    // negative length keeps it as it is), or gone when it did not exist before.
+    void CutBack(const std::string& path, IWrittenFile* file, std::int64_t length, bool existed) const;
 
     std::string _directory;
     common::Log _logger;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,8 @@ class IWrittenFile : public plat::Stream {
 public:
     // Waits until what was written has reached the device.
     virtual void FlushToDisk() = 0;
+    // Cuts the file to that length.
+    virtual void Truncate(std::int64_t length) = 0;
 };
 
 // The calls by which FileStorage changes the disk, so that a test can see their order (what a
@@ -24,6 +27,9 @@ public:
     virtual std::unique_ptr<IWrittenFile> Create(const std::string& path) = 0;
     // Null when anything is already at the path.
     virtual std::unique_ptr<IWrittenFile> TryCreateNew(const std::string& path) = 0;
+    // Opened as it is, or created empty: readable from its start, and every write lands at its
+    // end.
+    virtual std::unique_ptr<IWrittenFile> OpenToAppend(const std::string& path) = 0;
     // Over whatever is at `to`, in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     // Makes the creations, renames and removals in the folder durable.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "meta/storage/info.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/task.hpp"
+#include "platform/base/bytes.hpp"
 #include "platform/base/stream.hpp"
 
 namespace zarn::tubeway2 {
@@ -22,6 +24,12 @@ namespace zarn::tubeway2 {
 class IStorage {
 public:
     virtual ~IStorage() = default;
+
+    // Takes the store's folder for this process before anything else touches it (see
+    // FileStorage::Open): another process's folder fails with IOException and changes nothing.
+    virtual void Open() = 0;
+    // The bytes every stored file holds before its data (0 for plain files); Stat counts them.
+    virtual std::int64_t HeaderSize() const = 0;
 
     virtual bool Exists(std::string_view key) const = 0;
 
@@ -48,6 +56,13 @@ public:
                                       plat::async::CancellationToken token) = 0;
     virtual plat::async::Task<> Clear(plat::async::CancellationToken token) = 0;
 
+    // Adds the data to the end of the key's value in one write, creating it when missing. A
+    // failure leaves the value as it was before: never a part of the data.
+    virtual void Append(std::string_view key, plat::ByteSpan data) = 0;
+    // Waits until the key's value has reached the device.
+    virtual void Sync(std::string_view key) = 0;
+
+    // A rename inside the store: a crash leaves the value under one of the keys, whole.
     virtual void Move(std::string_view sourceKey, std::string_view destinationKey) = 0;
     virtual Info Stat(std::string_view key) const = 0;
 };

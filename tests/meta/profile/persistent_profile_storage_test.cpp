@@ -146,6 +146,8 @@ TEST_F(PersistentProfileStorageTest, RepeatedCorruptProfilesKeepEachCopyUpToTheN
 class ReadOnlyStorage final : public IStorage {
 public:
     explicit ReadOnlyStorage(std::shared_ptr<IStorage> inner) : _inner(std::move(inner)) {}
+    void Open() override { _inner->Open(); }
+    std::int64_t HeaderSize() const override { return _inner->HeaderSize(); }
     bool Exists(std::string_view key) const override { return _inner->Exists(key); }
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
                                                                 plat::async::CancellationToken token) override {
@@ -166,6 +168,8 @@ public:
         return Refuse();
     }
     plat::async::Task<> Clear(plat::async::CancellationToken) override { return Refuse(); }
+    void Append(std::string_view, plat::ByteSpan) override { Throw(); }
+    void Sync(std::string_view) override { Throw(); }
     void Move(std::string_view, std::string_view) override { Throw(); }
     Info Stat(std::string_view key) const override { return _inner->Stat(key); }
 
@@ -191,7 +195,7 @@ TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAn
                  std::filesystem::create_directories(folder / PersistentProfileStorage::CorruptedKeyAt(i));
          },
          [&] { return files; },
-         "'profile.corrupt.4': Could not open file '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
+         "'profile.corrupt.4': Could not replace '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
         {"a read-only folder", [] {}, [&] { return std::make_shared<ReadOnlyStorage>(files); },
          "'profile.corrupt.4': Read-only file system"},
     };

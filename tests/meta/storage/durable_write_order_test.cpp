@@ -99,5 +99,35 @@ TEST_F(DurableWriteOrder, AStepThatFailsBeforeTheRenameKeepsTheOldValue) {
     }
 }
 
+TEST_F(DurableWriteOrder, MovesRenameAndAppendsWriteOnceThenSyncsReachTheDisk) {
+    struct Case {
+        const char* label;
+        std::function<void()> run;
+        Lines operations;
+    };
+    const Case cases[] = {
+        {"move", [&] { plain.Move("profile", "moved"); }, {"rename profile moved", "sync-folder ."}},
+        {"encrypted move", [&] { encrypted.Move("profile", "moved"); }, {"rename profile moved", "sync-folder ."}},
+        {"append",
+         [&] { plain.Append("profile", plat::as_bytes(std::string(200000, 'a'))); },
+         {"append profile", "write profile", "close profile"}},
+        {"encrypted append",
+         [&] { encrypted.Append("profile", plat::as_bytes(std::string(200000, 'a'))); },
+         {"append profile", "write profile", "close profile"}},
+        {"sync", [&] { plain.Sync("profile"); }, {"append profile", "flush-to-disk profile", "close profile"}},
+        {"encrypted sync",
+         [&] { encrypted.Sync("profile"); },
+         {"append profile", "flush-to-disk profile", "close profile"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        auto old = TextStream("old value");
+        encrypted.WriteTransactional("profile", old);
+        files->Forget();
+        c.run();
+        EXPECT_EQ(files->Operations(), c.operations) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace zarn::tubeway2

@@ -8,12 +8,9 @@
 #include <string>
 #include <thread>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "meta/storage/file_storage.hpp"
 #include "meta/storage/support.hpp"
+#include "support/kill_harness.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -37,18 +34,12 @@ int ParseDocument(const std::string& text) {
     return text == Document(generation) ? generation : -1;
 }
 
-// Tells the parent it runs (one byte on the pipe), then writes until killed.
-[[noreturn]] void WriteForever(const std::string& folder, int generation, int started) {
-    try {
-        FileStorage storage(folder);
-        const char ready = 1;
-        if (::write(started, &ready, 1) != 1) ::_exit(4);
-        for (;; ++generation) {
-            auto data = testing::TextStream(Document(generation));
-            storage.WriteTransactional("profile", data);
-        }
-    } catch (...) {
-        ::_exit(3);
+// Writes until killed.
+[[noreturn]] void WriteForever(const std::string& folder, int generation) {
+    FileStorage storage(folder);
+    for (;; ++generation) {
+        auto data = testing::TextStream(Document(generation));
+        storage.WriteTransactional("profile", data);
     }
 }
 
@@ -73,22 +64,10 @@ TEST(FileStorageCrash, KilledWriterLeavesTheOldOrTheNewDocument) {
     int midWrite = 0;
     int last = 0;
     while (kills < 200 && std::chrono::steady_clock::now() < deadline) {
-        int started[2];
-        ASSERT_EQ(::pipe(started), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0) << "fork failed";
-        if (child == 0) WriteForever(folder, last + 1, started[1]);
-        ::close(started[1]);
-        char ready = 0;
-        const bool running = ::read(started[0], &ready, 1) == 1;
-        ::close(started[0]);
-
+        zarn::testing::KilledChild writer([&](const zarn::testing::ChildReporter&) { WriteForever(folder, last + 1); });
+        ASSERT_TRUE(writer.Started()) << "the writer did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(waitMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(running) << "the writer did not start";
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
+        ASSERT_TRUE(writer.Kill().KilledBySignal) << "the writer stopped by itself";
         ++kills;
 
         const int generation = ParseDocument(testing::FileText(std::filesystem::path(folder) / "profile"));

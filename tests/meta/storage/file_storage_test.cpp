@@ -128,7 +128,7 @@ TEST_F(FileStorageTest, StatReportsSizeAndWriteTime) {
     EXPECT_LE(info.ModifiedUtc, after + 1s);
 }
 
-TEST_F(FileStorageTest, MoveCopiesThenDeletesTheSource) {
+TEST_F(FileStorageTest, MoveReplacesTheDestinationAndDropsTheSource) {
     Put("from", "payload");
     Put("to", "old destination, longer");
     storage.Move("from", "to");

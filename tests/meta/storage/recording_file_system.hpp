@@ -15,8 +15,9 @@
 namespace zarn::tubeway2::testing {
 
 // Passes every call on to the disk and keeps a line for each, in order: "create <file>",
-// "create-new <file>", "write <file>" (one for a run of writes), "flush-to-disk <file>",
-// "close <file>", "rename <from> <to>", "sync-folder <folder>", "remove <file>". Paths are shown
+// "create-new <file>", "append <file>" (opened to append), "write <file>" (one for a run of
+// writes), "truncate <file>", "flush-to-disk <file>", "close <file>", "rename <from> <to>",
+// "sync-folder <folder>", "remove <file>"; reads are not shown. Paths are shown
 // relative to the root, and a buffer file's random part as "~" (".profile.~.tmp").
 class RecordingFileSystem final : public IFileSystem {
 public:
@@ -43,6 +44,10 @@ public:
         Record("create-new " + Show(path));
         return Wrap(_disk->TryCreateNew(path), path);
     }
+    std::unique_ptr<IWrittenFile> OpenToAppend(const std::string& path) override {
+        Record("append " + Show(path));
+        return Wrap(_disk->OpenToAppend(path), path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         Record("rename " + Show(from) + " " + Show(to));
         _disk->Rename(from, to);
@@ -61,9 +66,10 @@ private:
     public:
         File(RecordingFileSystem& owner, std::unique_ptr<IWrittenFile> inner, std::string shown)
             : _owner(owner), _inner(std::move(inner)), _shown(std::move(shown)) {}
-        bool can_read() const override { return false; }
+        bool can_read() const override { return _inner->can_read(); }
         bool can_write() const override { return _inner->can_write(); }
         bool can_seek() const override { return false; }
+        std::size_t read(std::span<std::uint8_t> buffer) override { return _inner->read(buffer); }
         std::int64_t position() const override { return _inner->position(); }
         std::int64_t length() const override { return _inner->length(); }
         void write(plat::ByteSpan data) override {
@@ -73,6 +79,10 @@ private:
         void FlushToDisk() override {
             _owner.Record("flush-to-disk " + _shown);
             _inner->FlushToDisk();
+        }
+        void Truncate(std::int64_t length) override {
+            _owner.Record("truncate " + _shown);
+            _inner->Truncate(length);
         }
 
     protected:
