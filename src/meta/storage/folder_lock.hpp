@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/utils/ranked_mutex.hpp"
 #include "platform/sys/file_lock.hpp"
 
 namespace zarn::tubeway2 {
@@ -51,7 +52,8 @@ private:
     [[noreturn]] void ThrowTakenOver() const;
 
     std::string _folder;
-    std::mutex _mutex;
+    // Innermost of the game's ranked locks: nothing else is taken while a folder is held.
+    common::RankedMutex _mutex{common::LockRanks::StorageFolder, "storage folder"};
     std::unique_ptr<plat::sys::FileLock> _processLock;
     // The file _processLock holds.
     FileId _held;
