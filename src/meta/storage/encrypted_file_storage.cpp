@@ -41,6 +41,10 @@ std::int64_t EncryptedFileStorage::HeaderSize() const {
 
 bool EncryptedFileStorage::Exists(std::string_view key) const { return _storage.Exists(key); }
 
+std::vector<std::string> EncryptedFileStorage::Existing(const std::vector<std::string>& keys) const {
+    return _storage.Existing(keys);
+}
+
 Task<std::unique_ptr<plat::Stream>> EncryptedFileStorage::ReadStream(std::string_view key, CancellationToken token) {
     return plat::async::run_now([&] { return ReadStream(key); }, token);
 }

@@ -24,6 +24,7 @@ public:
     std::int64_t HeaderSize() const override;
 
     bool Exists(std::string_view key) const override;
+    std::vector<std::string> Existing(const std::vector<std::string>& keys) const override;
 
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
                                                                 plat::async::CancellationToken token) override;

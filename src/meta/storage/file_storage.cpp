@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "meta/storage/buffer_names.hpp"
@@ -130,6 +131,21 @@ std::string FileStorage::DirectoryFromFilename(std::string_view filePath) {
 }
 
 bool FileStorage::Exists(std::string_view key) const { return FileExists(FilepathFromKey(_directory, key)); }
+
+std::vector<std::string> FileStorage::Existing(const std::vector<std::string>& keys) const {
+    const std::vector<std::string> names = FilenamesFromKeys(keys);
+    std::unordered_set<std::string> present;
+    {
+        std::lock_guard lock(*_folderLock);
+        const std::string folder = Paths::Join({_directory});
+        if (fs::is_directory(folder))
+            for (const fs::Path& file : fs::list_files(folder)) present.insert(file.filename().string());
+    }
+    std::vector<std::string> existing;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (present.contains(names[i])) existing.push_back(keys[i]);
+    return existing;
+}
 
 Task<std::unique_ptr<plat::Stream>> FileStorage::ReadStream(std::string_view key, CancellationToken token) {
     return plat::async::run_now([&] { return ReadStream(key); }, token);

@@ -44,6 +44,8 @@ public:
     std::int64_t HeaderSize() const override { return 0; }
 
     bool Exists(std::string_view key) const override;
+    // One listing of the folder; ArgumentException for a key that names no file.
+    std::vector<std::string> Existing(const std::vector<std::string>& keys) const override;
 
     // Fails at once (OperationCanceledException) on a canceled token; else completes at once.
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,

@@ -32,6 +32,8 @@ public:
     virtual std::int64_t HeaderSize() const = 0;
 
     virtual bool Exists(std::string_view key) const = 0;
+    // The keys of the list that exist, in the list's order: one look at the store for many keys.
+    virtual std::vector<std::string> Existing(const std::vector<std::string>& keys) const = 0;
 
     virtual plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
                                                                         plat::async::CancellationToken token) = 0;

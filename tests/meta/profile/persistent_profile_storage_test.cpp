@@ -149,6 +149,9 @@ public:
     void Open() override { _inner->Open(); }
     std::int64_t HeaderSize() const override { return _inner->HeaderSize(); }
     bool Exists(std::string_view key) const override { return _inner->Exists(key); }
+    std::vector<std::string> Existing(const std::vector<std::string>& keys) const override {
+        return _inner->Existing(keys);
+    }
     plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
                                                                 plat::async::CancellationToken token) override {
         return _inner->ReadStream(key, token);

@@ -117,6 +117,17 @@ TEST_F(FileStorageTest, TraversalKeysAreRefusedAndTouchNothing) {
     EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{"outside", "store"}));
 }
 
+TEST_F(FileStorageTest, ExistingNamesTheKeysWhoseFilesAreThereInTheListsOrder) {
+    EXPECT_EQ(storage.Existing({"a", "b"}), std::vector<std::string>{}) << "no folder yet";
+    Put("c", "1");
+    Put("a/b", "2");
+    std::filesystem::create_directories(folder / "sub");
+    EXPECT_EQ(storage.Existing({"x", "c", "sub", "a_b", "a/b", "c"}),
+              (std::vector<std::string>{"c", "a_b", "a/b", "c"}))
+        << "keys of one file both count; a folder is no value";
+    EXPECT_THROW(storage.Existing({"c", ".."}), plat::ArgumentException);
+}
+
 TEST_F(FileStorageTest, StatReportsSizeAndWriteTime) {
     const auto before = std::chrono::system_clock::now();
     Put("profile", "12345");
