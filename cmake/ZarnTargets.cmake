@@ -101,13 +101,17 @@ function(zarn_library name)
   set_property(GLOBAL PROPERTY ZARN_LIB_${name}_DEPS ${ARG_DEPS})
 endfunction()
 
-# zarn_test(<name> SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# zarn_test(<name> SOURCES ... DEPS ... [TIMEOUT <seconds>]): a GoogleTest executable registered
+# with CTest, each test stopped after TIMEOUT seconds (300 unless given).
 function(zarn_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE ZARN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
 # Writes build/layers.json: every library's folder, direct links and outside packages, for the

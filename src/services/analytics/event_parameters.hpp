@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "services/analytics/parameter_value.hpp"
+
+namespace zarn::analytics {
+
+// The base of every parameter set: one map of parameters in the order their keys were first set.
+// A copy is a set of its own; SharedParameters hands out the map itself, which is how a poster
+// gives its event the parameters (and must not change them after posting).
+class EventParameters {
+public:
+    EventParameters() : _parameters(std::make_shared<ParameterMap>()) {}
+    EventParameters(const EventParameters& other) : _parameters(std::make_shared<ParameterMap>(*other._parameters)) {}
+    EventParameters& operator=(const EventParameters& other) {
+        if (this != &other) _parameters = std::make_shared<ParameterMap>(*other._parameters);
+        return *this;
+    }
+    virtual ~EventParameters() = default;
+
+    const ParameterMap& Parameters() const { return *_parameters; }
+    std::shared_ptr<const ParameterMap> SharedParameters() const { return _parameters; }
+
+    // Adds the key or replaces its value (in place).
+    void SetParameter(std::string_view key, ParameterValue value) { _parameters->Set(key, std::move(value)); }
+    // SetParameter for every entry, in the other map's order; an absent map does nothing.
+    void SetParameters(const ParameterMap* other) {
+        if (!other) return;
+        for (const auto& [key, value] : *other) SetParameter(key, value);
+    }
+
+private:
+    std::shared_ptr<ParameterMap> _parameters;
+};
+
+}  // namespace zarn::analytics

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/log/i_log_channel.hpp"
+#include "core/log/log.hpp"
+#include "meta/storage/encrypted_file_storage.hpp"
+#include "meta/storage/file_storage.hpp"
+#include "platform/base/errors.hpp"
+#include "services/analytics/analytics_class_values.hpp"
+#include "services/analytics/persistent_analytics_event_log.hpp"
+#include "support/temp_folder.hpp"
+
+namespace zarn::analytics::testing {
+
+using namespace std::chrono_literals;
+using Lines = std::vector<std::string>;
+
+// Keeps every line the log writes, as "info: ...", "warning: ...", "error: ..." or
+// "exception: <message>".
+class RecordingChannel final : public common::ILogChannel {
+public:
+    const std::string& Name() const override { return _name; }
+    common::LogLevel Level() const override { return common::LogLevel::All; }
+    void SetLevel(common::LogLevel) override {}
+    void Info(std::string_view message) override { Add("info: ", message); }
+    void Warning(std::string_view message) override { Add("warning: ", message); }
+    void Error(std::string_view message) override { Add("error: ", message); }
+    void Exception(const std::exception_ptr& error) override { Add("exception: ", plat::message_of(error)); }
+
+    Lines All() const {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+    // The lines that start with the prefix ("warning: ", "error: Analytics Chunker").
+    Lines Starting(std::string_view prefix) const {
+        Lines out;
+        for (const std::string& line : All())
+            if (line.starts_with(prefix)) out.push_back(line);
+        return out;
+    }
+    void Forget() {
+        std::lock_guard lock(_mutex);
+        _lines.clear();
+    }
+
+private:
+    void Add(std::string_view level, std::string_view message) {
+        std::lock_guard lock(_mutex);
+        _lines.push_back(std::string(level) + std::string(message));
+    }
+
+    std::string _name = "analytics-test";
+    mutable std::mutex _mutex;
+    Lines _lines;
+};
+
+// Counts acknowledged events and lets a test hold the log's thread inside an acknowledgement.
+class Acknowledgements {
+public:
+    void Observe(PersistentAnalyticsEventLog& log) {
+        log.SetAcknowledgedObserver([this](std::string_view event) { OnAcknowledged(event); });
+    }
+    // The next acknowledgement waits until Release.
+    void HoldNext() {
+        std::lock_guard lock(_mutex);
+        _holdNext = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(_mutex);
+            _released = true;
+        }
+        _changed.notify_all();
+    }
+    // Waits (at most 10 s) until n events are acknowledged, or one is held.
+    bool WaitFor(std::size_t n) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 10s, [&] { return _events.size() >= n; });
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 10s, [&] { return _holding; });
+    }
+    Lines Events() const {
+        std::lock_guard lock(_mutex);
+        return _events;
+    }
+
+private:
+    void OnAcknowledged(std::string_view event) {
+        std::unique_lock lock(_mutex);
+        _events.emplace_back(event);
+        if (_holdNext) {
+            _holdNext = false;
+            _holding = true;
+            _changed.notify_all();
+            _changed.wait(lock, [&] { return _released; });
+            _released = false;
+            _holding = false;
+        }
+        _changed.notify_all();
+    }
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    Lines _events;
+    bool _holdNext = false;
+    bool _holding = false;
+    bool _released = false;
+};
+
+// One of the two stores the log runs over.
+struct StoreKind {
+    const char* Name;
+    bool Encrypted;
+};
+inline const StoreKind kStores[] = {{"plain", false}, {"encrypted", true}};
+
+inline std::string Text(const plat::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A temp data folder with the log's folder "zarn_analytics/raw" (or "enc") in it, stores over
+// it and a log over the store, with a recording channel.
+class EventLogFolder {
+public:
+    explicit EventLogFolder(bool encrypted = false)
+        : Encrypted(encrypted),
+          StoragePath(std::string("zarn_analytics/") + (encrypted ? "enc" : "raw")),
+          Folder(Temp.path() / "zarn_analytics" / (encrypted ? "enc" : "raw")) {}
+
+    std::shared_ptr<tubeway2::IStorage> MakeStorage() const {
+        if (Encrypted) return std::make_shared<tubeway2::EncryptedFileStorage>(Folder.string());
+        return std::make_shared<tubeway2::FileStorage>(Folder.string());
+    }
+
+    std::unique_ptr<PersistentAnalyticsEventLog> Open(std::int32_t thresholdKB = 512, std::int64_t limitKB = 10240,
+                                                      std::shared_ptr<tubeway2::IStorage> storage = nullptr) {
+        return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(StoragePath, thresholdKB, limitKB,
+                                                                    storage ? std::move(storage) : MakeStorage(), Log);
+    }
+
+    std::string ChunkKey(int index) const {
+        return StoragePath + "/Zarn_Analytics_Chunk_" + std::to_string(index) + ".log";
+    }
+    // What a key holds, decrypted; nothing when it is missing.
+    std::optional<std::string> Read(const std::string& key) const {
+        const auto storage = MakeStorage();
+        if (!storage->Exists(key)) return std::nullopt;
+        return Text(storage->ReadStream(key)->read_to_end());
+    }
+    void Put(const std::string& key, const std::string& text) const {
+        plat::MemoryStream data(plat::Bytes(text.begin(), text.end()));
+        MakeStorage()->Write(key, data);
+    }
+
+    zarn::testing::TempFolder Temp;
+    bool Encrypted;
+    std::string StoragePath;
+    std::filesystem::path Folder;
+    std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
+    common::Log Log{Channel};
+};
+
+// Polls (at most 10 s) until the condition holds: for what the log's thread does after it
+// acknowledged an event.
+inline bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The next body the log hands out (within 10 s), or nothing when it has none.
+inline std::optional<std::string> TakeChunk(IEventLog& log) {
+    const std::shared_ptr<AsyncRes> request = log.GetNextChunkForServerAsync();
+    EXPECT_TRUE(request->WaitUntilReady(10s)) << "the chunk request was not answered";
+    if (!request->IsReady || !request->Result) return std::nullopt;
+    return Text(*request->Result);
+}
+
+// Every body, taking and consuming until the log has no data (at most `limit` requests).
+inline Lines Drain(IEventLog& log, int limit = 10000) {
+    Lines bodies;
+    for (int i = 0; i < limit && log.HasData(); ++i) {
+        std::optional<std::string> body = TakeChunk(log);
+        if (!body) continue;
+        bodies.push_back(*body);
+        log.ConsumeChunk();
+    }
+    EXPECT_FALSE(log.HasData()) << "the log still has data after " << limit << " requests";
+    return bodies;
+}
+
+// The class-wide values over a manual clock, for as long as it lives.
+struct FreshClassValues {
+    FreshClassValues() { AnalyticsClassValues::Instance().Reset(&clock); }
+    ~FreshClassValues() { AnalyticsClassValues::Instance().Reset(); }
+    FreshClassValues(const FreshClassValues&) = delete;
+    FreshClassValues& operator=(const FreshClassValues&) = delete;
+
+    plat::ManualClock clock;
+};
+
+}  // namespace zarn::analytics::testing
