@@ -16,12 +16,13 @@
 namespace zarn::testing {
 
 // An IStorage over another one whose changes (writes, appends, syncs, moves, deletes) fail on
-// command with IOException "the disk is full" before they reach the inner storage, until told to
-// recover; reads of one key can be made to fail too ("the disk cannot read"). Safe to command
+// command with IOException (message: `failure`) before they reach the inner storage, until told
+// to recover; reads of one key can be made to fail too ("the disk cannot read"). Safe to command
 // from another thread.
 class FaultyStorage final : public tubeway2::IStorage {
 public:
-    explicit FaultyStorage(std::shared_ptr<tubeway2::IStorage> inner) : _inner(std::move(inner)) {}
+    explicit FaultyStorage(std::shared_ptr<tubeway2::IStorage> inner, std::string failure = "the disk is full")
+        : _inner(std::move(inner)), _failure(std::move(failure)) {}
 
     void Fail() { _failing = true; }
     // The next `times` reads of the key fail.
@@ -116,13 +117,14 @@ private:
         return true;
     }
     void ThrowIfFailing() {
-        if (Refuse()) throw plat::IOException("the disk is full");
+        if (Refuse()) throw plat::IOException(_failure);
     }
-    static plat::async::Task<> Refusal() {
-        return plat::async::from_exception<void>(std::make_exception_ptr(plat::IOException("the disk is full")));
+    plat::async::Task<> Refusal() const {
+        return plat::async::from_exception<void>(std::make_exception_ptr(plat::IOException(_failure)));
     }
 
     std::shared_ptr<tubeway2::IStorage> _inner;
+    std::string _failure;
     std::atomic<bool> _failing{false};
     std::atomic<int> _refused{0};
     std::mutex _mutex;

@@ -1,23 +1,15 @@
 #include "platform/audio/audio_guid.hpp"
 
+#include "platform/base/hex.hpp"
+
 namespace plat::audio {
-namespace {
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Guid> parse_guid(std::string_view text) {
     Guid guid{};
     std::size_t digits = 0;
     for (char c : text) {
         if (c == '-') continue;
-        const int v = hex_value(c);
+        const int v = hex_digit_value(c);
         if (v < 0 || digits >= 32) return std::nullopt;
         guid[digits / 2] = static_cast<std::uint8_t>(digits % 2 == 0 ? v << 4 : guid[digits / 2] | v);
         ++digits;

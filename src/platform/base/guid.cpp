@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "platform/base/hex.hpp"
+
 namespace plat {
 
 namespace {
@@ -11,13 +13,6 @@ namespace {
 constexpr std::array<std::size_t, 4> kDashAfterDigits = {8, 12, 16, 20};
 constexpr std::array<std::size_t, 4> kDashAt = {8, 13, 18, 23};
 constexpr std::size_t kTextSize = 36;
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 }  // namespace
 
@@ -43,7 +38,7 @@ std::optional<Guid> Guid::parse(std::string_view text) {
         const bool dash = std::find(kDashAt.begin(), kDashAt.end(), i) != kDashAt.end();
         if (dash != (text[i] == '-')) return std::nullopt;
         if (dash) continue;
-        const int value = hex_value(text[i]);
+        const int value = hex_digit_value(text[i]);
         if (value < 0) return std::nullopt;
         bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] | (digit % 2 == 0 ? value << 4 : value));
         ++digit;

@@ -22,6 +22,7 @@
 #include "platform/async/async.hpp"
 #include "platform/base/console.hpp"
 #include "platform/sys/fs.hpp"
+#include "support/faulty_storage.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -143,46 +144,11 @@ TEST_F(PersistentProfileStorageTest, RepeatedCorruptProfilesKeepEachCopyUpToTheN
 }
 
 // A storage over a folder that takes no writes: what a read-only folder gives.
-class ReadOnlyStorage final : public IStorage {
-public:
-    explicit ReadOnlyStorage(std::shared_ptr<IStorage> inner) : _inner(std::move(inner)) {}
-    void Open() override { _inner->Open(); }
-    std::int64_t HeaderSize() const override { return _inner->HeaderSize(); }
-    bool Exists(std::string_view key) const override { return _inner->Exists(key); }
-    std::vector<std::string> Existing(const std::vector<std::string>& keys) const override {
-        return _inner->Existing(keys);
-    }
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadStream(std::string_view key,
-                                                                plat::async::CancellationToken token) override {
-        return _inner->ReadStream(key, token);
-    }
-    std::unique_ptr<plat::Stream> ReadStream(std::string_view key) override { return _inner->ReadStream(key); }
-    plat::async::Task<> Write(std::string_view, plat::Stream&, plat::async::CancellationToken) override {
-        return Refuse();
-    }
-    void Write(std::string_view, plat::Stream&) override { Throw(); }
-    plat::async::Task<> WriteTransactional(std::string_view, plat::Stream&, plat::async::CancellationToken) override {
-        return Refuse();
-    }
-    void WriteTransactional(std::string_view, plat::Stream&) override { Throw(); }
-    plat::async::Task<> Delete(std::string_view, plat::async::CancellationToken) override { return Refuse(); }
-    void Delete(std::string_view) override { Throw(); }
-    plat::async::Task<> Prune(const std::vector<std::string>&, plat::async::CancellationToken) override {
-        return Refuse();
-    }
-    plat::async::Task<> Clear(plat::async::CancellationToken) override { return Refuse(); }
-    void Append(std::string_view, plat::ByteSpan) override { Throw(); }
-    void Sync(std::string_view) override { Throw(); }
-    void Move(std::string_view, std::string_view) override { Throw(); }
-    Info Stat(std::string_view key) const override { return _inner->Stat(key); }
-
-private:
-    [[noreturn]] static void Throw() { throw plat::IOException("Read-only file system"); }
-    static plat::async::Task<> Refuse() {
-        return plat::async::from_exception<void>(std::make_exception_ptr(plat::IOException("Read-only file system")));
-    }
-    std::shared_ptr<IStorage> _inner;
-};
+std::shared_ptr<IStorage> ReadOnly(std::shared_ptr<IStorage> inner) {
+    auto storage = std::make_shared<zarn::testing::FaultyStorage>(std::move(inner), "Read-only file system");
+    storage->Fail();
+    return storage;
+}
 
 TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAndTheGameGoesOnInMemory) {
     struct Case {
@@ -199,8 +165,7 @@ TEST_F(PersistentProfileStorageTest, ACorruptProfileThatCannotBeSetAsideIsLeftAn
          },
          [&] { return files; },
          "'profile.corrupt.4': Could not replace '" + (folder / "profile.corrupt.4").string() + "': Is a directory"},
-        {"a read-only folder", [] {}, [&] { return std::make_shared<ReadOnlyStorage>(files); },
-         "'profile.corrupt.4': Read-only file system"},
+        {"a read-only folder", [] {}, [&] { return ReadOnly(files); }, "'profile.corrupt.4': Read-only file system"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder.path());

@@ -14,6 +14,7 @@
 #include "meta/storage/encrypted_ctr_stream.hpp"
 #include "meta/storage/encrypted_file_storage.hpp"
 #include "meta/storage/file_storage.hpp"
+#include "meta/storage/forwarding_written_file.hpp"
 #include "meta/storage/recording_file_system.hpp"
 #include "meta/storage/support.hpp"
 #include "platform/base/errors.hpp"
@@ -45,37 +46,30 @@ public:
     bool Remove(const std::string& path) override { return _disk->Remove(path); }
 
 private:
-    class File final : public IWrittenFile {
+    class File final : public testing::ForwardingWrittenFile {
     public:
-        File(std::unique_ptr<IWrittenFile> inner, Fault fault) : _inner(std::move(inner)), _fault(fault) {}
-        bool can_read() const override { return _inner->can_read(); }
-        bool can_write() const override { return _inner->can_write(); }
-        bool can_seek() const override { return false; }
-        std::size_t read(std::span<std::uint8_t> buffer) override { return _inner->read(buffer); }
-        std::int64_t position() const override { return _inner->position(); }
-        std::int64_t length() const override { return _inner->length(); }
+        File(std::unique_ptr<IWrittenFile> inner, Fault fault)
+            : ForwardingWrittenFile(std::move(inner)), _fault(fault) {}
         void write(plat::ByteSpan data) override {
             if (_fault == Fault::WriteRefused) throw plat::IOException("no space left");
             if (_fault == Fault::WriteStopsHalfWay || _fault == Fault::HalfWayAndNoCutBack) {
-                _inner->write(data.first(data.size() / 2));
+                ForwardingWrittenFile::write(data.first(data.size() / 2));
                 throw plat::IOException("no space left");
             }
-            _inner->write(data);
+            ForwardingWrittenFile::write(data);
         }
-        void FlushToDisk() override { _inner->FlushToDisk(); }
         void Truncate(std::int64_t length) override {
             if (_fault == Fault::HalfWayAndNoCutBack) throw plat::IOException("the disk is gone");
-            _inner->Truncate(length);
+            ForwardingWrittenFile::Truncate(length);
         }
 
     protected:
         void on_close() override {
-            _inner->close();
+            ForwardingWrittenFile::on_close();
             if (_fault == Fault::CloseFails) throw plat::IOException("the write was lost");
         }
 
     private:
-        std::unique_ptr<IWrittenFile> _inner;
         Fault _fault;
     };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "meta/storage/disk_file_system.hpp"
+#include "meta/storage/forwarding_written_file.hpp"
 #include "meta/storage/i_file_system.hpp"
 
 namespace zarn::tubeway2::testing {
@@ -62,38 +63,31 @@ public:
     }
 
 private:
-    class File final : public IWrittenFile {
+    class File final : public ForwardingWrittenFile {
     public:
         File(RecordingFileSystem& owner, std::unique_ptr<IWrittenFile> inner, std::string shown)
-            : _owner(owner), _inner(std::move(inner)), _shown(std::move(shown)) {}
-        bool can_read() const override { return _inner->can_read(); }
-        bool can_write() const override { return _inner->can_write(); }
-        bool can_seek() const override { return false; }
-        std::size_t read(std::span<std::uint8_t> buffer) override { return _inner->read(buffer); }
-        std::int64_t position() const override { return _inner->position(); }
-        std::int64_t length() const override { return _inner->length(); }
+            : ForwardingWrittenFile(std::move(inner)), _owner(owner), _shown(std::move(shown)) {}
         void write(plat::ByteSpan data) override {
             _owner.Record("write " + _shown, true);
-            _inner->write(data);
+            ForwardingWrittenFile::write(data);
         }
         void FlushToDisk() override {
             _owner.Record("flush-to-disk " + _shown);
-            _inner->FlushToDisk();
+            ForwardingWrittenFile::FlushToDisk();
         }
         void Truncate(std::int64_t length) override {
             _owner.Record("truncate " + _shown);
-            _inner->Truncate(length);
+            ForwardingWrittenFile::Truncate(length);
         }
 
     protected:
         void on_close() override {
             _owner.Record("close " + _shown);
-            _inner->close();
+            ForwardingWrittenFile::on_close();
         }
 
     private:
         RecordingFileSystem& _owner;
-        std::unique_ptr<IWrittenFile> _inner;
         std::string _shown;
     };
 

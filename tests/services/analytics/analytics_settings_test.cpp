@@ -10,6 +10,8 @@
 #include "platform/package/package_files.hpp"
 #include "platform/prefs/preferences.hpp"
 #include "platform/sys/fs.hpp"
+#include "platform/testing/engine_harness.hpp"
+#include "services/analytics/analytics_constants.hpp"
 #include "services/analytics/analytics_package_settings.hpp"
 #include "services/analytics/analytics_preferences.hpp"
 #include "services/analytics/analytics_project_settings.hpp"
@@ -32,6 +34,15 @@ T Fetched(const std::string& shipped, const std::string& stored) {
     T settings = *common::Settings::Fetch<T>(true);
     common::Settings::Reset();
     return settings;
+}
+
+TEST(AnalyticsConstants, TheChannelLogsErrorsWarningsAndInfosAndTheFoldersAreNamed) {
+    EXPECT_EQ(AnalyticsConstants::Logger().Channel().Name(), "analytics");
+    EXPECT_EQ(AnalyticsConstants::Logger().Channel().Level(),
+              common::LogLevel::Error | common::LogLevel::Warning | common::LogLevel::Info);
+    EXPECT_EQ(static_cast<int>(AnalyticsConstants::Logger().Channel().Level()), 7);
+    EXPECT_EQ(AnalyticsConstants::EncryptionPath, "enc");
+    EXPECT_EQ(AnalyticsConstants::NonEncryptionPath, "raw");
 }
 
 TEST(AnalyticsSettings, PackageFilesChangeNumbersAbove0AndBothFlagsButNeverTheFolder) {
@@ -127,6 +138,25 @@ TEST(AnalyticsPreferences, AFirstStartMakesAndStoresTheValuesAndALaterOneReadsTh
     EXPECT_EQ(later.UserID(), userID);
     EXPECT_EQ(later.SampleValue(), sample);
     EXPECT_EQ(later.SessionNo(), 1);
+}
+
+TEST(AnalyticsPreferences, TheEnginesStoredPreferencesKeepThemThroughAPauseWithoutASave) {
+    zarn::testing::TempFolder data;
+    plat::testing::HarnessOptions options;
+    options.persistent_path = data.path();
+    std::string userID;
+    {
+        plat::testing::EngineHarness harness(options);
+        AnalyticsPreferences first;
+        userID = first.UserID();
+        first.SessionNo(3);
+        harness.engine().application().inject_pause(true);
+        harness.frame();
+    }
+    plat::testing::EngineHarness restarted(options);
+    const AnalyticsPreferences later;
+    EXPECT_EQ(later.UserID(), userID);
+    EXPECT_EQ(later.SessionNo(), 3);
 }
 
 TEST(AnalyticsPreferences, SampleValuesSpreadOverTheWholeRange) {

@@ -19,15 +19,7 @@ namespace {
 
 using namespace testing;
 
-const std::string kMarker = "\xC2\xAC";
 const std::string kBuffer = "Zarn_Analytics_Buffer.log";
-
-std::string EventJson(const std::string& text) {
-    AnalyticsEvent event;
-    event.EventName = "e";
-    event.CustomParameters = std::make_shared<const ParameterMap>(ParameterMap{{"t", text}});
-    return event.ToJsonString();
-}
 
 class EventLogFaultsTest : public ::testing::TestWithParam<StoreKind> {
 public:
@@ -54,7 +46,7 @@ public:
 
 TEST_P(EventLogFaultsTest, AFailingWriteLosesNoEventAndWritesItOnceWhenTheFaultClears) {
     const auto log = Open();
-    const std::string e1 = EventJson("1"), e2 = EventJson("2");
+    const std::string e1 = EventJson("e", "1"), e2 = EventJson("e", "2");
     faulty->Fail();
     log->Append(e1);
     log->Append(e2);
@@ -102,7 +94,7 @@ TEST_P(EventLogFaultsTest, Chunk0WithoutEventsIsConsumedAndOneThatCannotBeReadIs
         std::filesystem::remove_all(folder.Folder);
         folder.Channel->Forget();
         faulty->Recover();
-        const std::string next = EventJson("next");
+        const std::string next = EventJson("e", "next");
         folder.Put(folder.ChunkKey(1), next + kMarker);
         c.spoil(*this);
         const auto log = Open();
@@ -116,9 +108,9 @@ TEST_P(EventLogFaultsTest, Chunk0WithoutEventsIsConsumedAndOneThatCannotBeReadIs
 }
 
 TEST_P(EventLogFaultsTest, ABufferThatCannotBeReadIsSetAsideAndOneShorterThanItsHeaderDeleted) {
-    const std::string fresh = EventJson("fresh");
+    const std::string fresh = EventJson("e", "fresh");
     {
-        const std::string old = EventJson("old") + kMarker;
+        const std::string old = EventJson("e", "old") + kMarker;
         folder.Put(kBuffer, old);
         faulty->FailReadsOf(kBuffer, 1);
         const auto log = Open();
@@ -146,7 +138,7 @@ TEST_P(EventLogFaultsTest, ABufferThatCannotBeReadIsSetAsideAndOneShorterThanIts
 }
 
 TEST_P(EventLogFaultsTest, AChunkSetAsideByTheUploaderIsNotSentAgain) {
-    const std::string events[] = {EventJson("0"), EventJson("1")};
+    const std::string events[] = {EventJson("e", "0"), EventJson("e", "1")};
     for (int i = 0; i < 2; ++i) folder.Put(folder.ChunkKey(i), events[i] + kMarker);
     const auto log = Open();
     ASSERT_TRUE(TakeChunk(*log));

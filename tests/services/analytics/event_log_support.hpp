@@ -19,6 +19,8 @@
 #include "meta/storage/file_storage.hpp"
 #include "platform/base/errors.hpp"
 #include "services/analytics/analytics_class_values.hpp"
+#include "services/analytics/analytics_constants.hpp"
+#include "services/analytics/analytics_event.hpp"
 #include "services/analytics/persistent_analytics_event_log.hpp"
 #include "support/temp_folder.hpp"
 
@@ -130,14 +132,30 @@ inline const StoreKind kStores[] = {{"plain", false}, {"encrypted", true}};
 
 inline std::string Text(const plat::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
+// The buffer's entry marker, "¬" in UTF-8.
+inline const std::string kMarker = "\xC2\xAC";
+
+// A new event's JSON (a new id each time) with the custom parameters given.
+inline std::string EventJson(const std::string& name, ParameterMap custom) {
+    AnalyticsEvent event;
+    event.EventName = name;
+    event.CustomParameters = std::make_shared<const ParameterMap>(std::move(custom));
+    return event.ToJsonString();
+}
+// The same with the one custom text "t".
+inline std::string EventJson(const std::string& name, const std::string& text) {
+    return EventJson(name, ParameterMap{{"t", text}});
+}
+
 // A temp data folder with the log's folder "zarn_analytics/raw" (or "enc") in it, stores over
 // it and a log over the store, with a recording channel.
 class EventLogFolder {
 public:
     explicit EventLogFolder(bool encrypted = false)
         : Encrypted(encrypted),
-          StoragePath(std::string("zarn_analytics/") + (encrypted ? "enc" : "raw")),
-          Folder(Temp.path() / "zarn_analytics" / (encrypted ? "enc" : "raw")) {}
+          StoragePath("zarn_analytics/" + std::string(encrypted ? AnalyticsConstants::EncryptionPath
+                                                                : AnalyticsConstants::NonEncryptionPath)),
+          Folder(Temp.path() / StoragePath) {}
 
     std::shared_ptr<tubeway2::IStorage> MakeStorage() const {
         if (Encrypted) return std::make_shared<tubeway2::EncryptedFileStorage>(Folder.string());

@@ -29,12 +29,7 @@ std::vector<std::string> Events() {
         {{"m", IntMap{{"coins", 3}}}, {"s", StringMap{{"k", "\xE2\x82\xAC"}}}},
     };
     std::vector<std::string> events;
-    for (const ParameterMap& custom : customs) {
-        AnalyticsEvent event;
-        event.EventName = "torn";
-        event.CustomParameters = std::make_shared<const ParameterMap>(custom);
-        events.push_back(event.ToJsonString());
-    }
+    for (const ParameterMap& custom : customs) events.push_back(EventJson("torn", custom));
     return events;
 }
 

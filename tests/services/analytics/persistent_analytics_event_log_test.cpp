@@ -27,15 +27,6 @@ using namespace testing;
 using zarn::testing::ChildReporter;
 using zarn::testing::KilledChild;
 
-const std::string kMarker = "\xC2\xAC";
-
-std::string EventJson(const std::string& name, const std::string& text) {
-    AnalyticsEvent event;
-    event.EventName = name;
-    event.CustomParameters = std::make_shared<const ParameterMap>(ParameterMap{{"t", text}});
-    return event.ToJsonString();
-}
-
 class PersistentAnalyticsEventLogTest : public ::testing::TestWithParam<StoreKind> {
 protected:
     FreshClassValues values;
