@@ -12,8 +12,8 @@ namespace zarn::tubeway2 {
 
 // A FileStorage whose files are not plain text: each write stores the data under a new random
 // counter and key (EncryptedCTRStream's format), so the same data never gives the same file.
-// Everything but reading and writing goes to the inner storage unchanged: Stat reports the
-// stored size (32 bytes more than the data), Move moves the encrypted file as it is.
+// Everything but reading, writing and appending goes to the inner storage unchanged: Stat
+// reports the stored size (32 bytes more than the data), Move renames the encrypted file as it is.
 class EncryptedFileStorage : public IStorage {
 public:
     // `files`: as FileStorage's.

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -84,6 +85,25 @@ std::string Joined(const std::vector<std::string>& ids) {
     }
 }
 
+// How long a start takes here, from opening the log to the first acknowledgement (the longest of
+// three): the kills are drawn over 0-20 ms, or three starts where a start takes longer (a
+// sanitizer build), so that they land in the opening, the recovery, the repair and the writing.
+std::chrono::microseconds KillWindow(bool encrypted) {
+    std::chrono::steady_clock::duration longest{};
+    for (int i = 0; i < 3; ++i) {
+        EventLogFolder scratch(encrypted);
+        const auto start = std::chrono::steady_clock::now();
+        const auto log = scratch.Open(1);
+        Acknowledgements acks;
+        acks.Observe(*log);
+        log->Append(EventJson("warm-up", "x"));
+        acks.WaitFor(1);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    return std::max<std::chrono::microseconds>(20ms,
+                                               std::chrono::duration_cast<std::chrono::microseconds>(3 * longest));
+}
+
 class EventLogCrash : public ::testing::TestWithParam<StoreKind> {};
 
 TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
@@ -91,7 +111,8 @@ TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
     FreshClassValues values;
     EventLogFolder folder(GetParam().Encrypted);
     std::mt19937 random(kSeed);
-    std::uniform_int_distribution<int> killAfterMicros(0, 20000);
+    const std::chrono::microseconds window = KillWindow(GetParam().Encrypted);
+    std::uniform_int_distribution<std::int64_t> killAfterMicros(0, window.count());
 
     std::set<std::string> acknowledged;
     // For every event id, the bodies (by their MD5) that held it.
@@ -136,8 +157,8 @@ TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
     // However busy the machine, the children must get past opening the log now and then.
     EXPECT_GE(acknowledged.size(), 20u) << "the children barely wrote";
     RecordProperty("acknowledged", static_cast<int>(acknowledged.size()));
-    std::printf("%s: %zu acknowledged, %d bodies delivered before kills, %zu drained\n", GetParam().Name,
-                acknowledged.size(), delivered, rest.size());
+    std::printf("%s: kills within %lld us, %zu acknowledged, %d bodies delivered before kills, %zu drained\n",
+                GetParam().Name, static_cast<long long>(window.count()), acknowledged.size(), delivered, rest.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EventLogCrash, ::testing::ValuesIn(kStores),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -64,6 +65,23 @@ TEST_P(EventLogFaultsTest, AFailingWriteLosesNoEventAndWritesItOnceWhenTheFaultC
     EXPECT_EQ(folder.Read(kBuffer), e1 + kMarker + "," + e2 + kMarker) << "each event once, in order";
     const Lines again = folder.Channel->Starting("info: Analytics Worker - The event log works again");
     ASSERT_EQ(again.size(), 1u);
+}
+
+TEST_P(EventLogFaultsTest, AShutdownOnAFailingDiskEndsWithinItsDrainLimitAndKeepsTheQueue) {
+    const auto log = Open();
+    const std::string e1 = EventJson("e", "1"), e2 = EventJson("e", "2");
+    faulty->Fail();
+    log->Append(e1);
+    for (int i = 0; i < 500 && faulty->Refused() < 4; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_GE(faulty->Refused(), 4) << "the back-off is at 800 ms by now";
+    const auto before = std::chrono::steady_clock::now();
+    log->Shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, PersistentAnalyticsEventLog::ShutdownDrainLimit + 1s)
+        << "Shutdown waited out the back-off";
+    faulty->Recover();
+    log->Append(e2);
+    ASSERT_TRUE(acks.WaitFor(2));
+    EXPECT_EQ(folder.Read(kBuffer), e1 + kMarker + "," + e2 + kMarker) << "the queued event waited for the next thread";
 }
 
 TEST_P(EventLogFaultsTest, Chunk0WithoutEventsIsConsumedAndOneThatCannotBeReadIsSetAside) {

@@ -162,8 +162,8 @@ TEST_P(PersistentAnalyticsEventLogTest, AFullStoreDropsItsOldestChunkForAPosterA
     const std::string event = EventJson("e", std::string(500, 'x'));
     for (int i = 0; i < 4; ++i) log->Append(event);
     ASSERT_TRUE(acks.WaitFor(4));
-    ASSERT_TRUE(Eventually([&] { return log->Chunks().ChunkCount() == 2; }));
-    ASSERT_TRUE(log->Chunks().IsFull());
+    ASSERT_TRUE(Eventually([&] { return log->Chunks().IsFull(); }));
+    ASSERT_EQ(log->Chunks().ChunkCount(), 2);
     const std::optional<std::string> second = folder.Read(folder.ChunkKey(1));
 
     folder.Channel->Forget();
