@@ -7,13 +7,9 @@
 #include <string>
 
 #include "app/dasher_process.hpp"
+#include "app/main_road_script.hpp"
 
 namespace zarn::testing {
-
-inline constexpr const char* kMainRoadScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
-// The seed `make run` plays the road with, and the hash of the road's canonical log it prints.
-inline constexpr int kMainRoadSeed = 7;
-inline constexpr const char* kMainRoadHash = "7f356d4fd0e019ca5ec187d584f223f636910cb7";
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -57,6 +57,13 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     ASSERT_NE(split, std::string::npos) << full;
     const std::string canonical = "\n" + full.substr(split + 13);
 
+    // Each intro hides the home screen before its run begins.
+    EXPECT_EQ(Count(canonical, "hidden ScreenMain"), 2u) << canonical;
+    for (auto intro = canonical.find("\nstate HomeToRun\n"); intro != std::string::npos;
+         intro = canonical.find("\nstate HomeToRun\n", intro + 1))
+        EXPECT_LT(canonical.find("\nhidden ScreenMain\n", intro), canonical.find("\nstate Run\n", intro))
+            << "the home screen is shown over the run:\n"
+            << canonical;
     EXPECT_EQ(Count(canonical, "shown ScreenRevive"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "shown ScreenRunOver"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "revive revived True price 1"), 1u) << canonical;

@@ -108,6 +108,9 @@ struct AssetCatalog::Impl {
     std::vector<std::shared_ptr<detail::LoadOperation>> pending;
     std::vector<std::shared_ptr<detail::LoadOperation>> deferred;  // released at the end of the frame
     std::vector<SceneRecord> scenes, deferred_scenes;
+    // Unloaded assets, each before what it points to: freed at the end of the frame, after the
+    // objects destroyed in it, which may show or point into them until then.
+    std::vector<std::shared_ptr<Asset>> unloaded;
 
     Impl(AssetCatalog& s, Engine& e) : self(s), engine(e) {}
 
@@ -460,7 +463,7 @@ struct AssetCatalog::Impl {
         e.failure.clear();
         e.references.clear();
         // The asset goes before what it points to.
-        asset.reset();
+        unloaded.push_back(std::move(asset));
         for (Entry* d : deps) release_count(*d);
     }
 
@@ -666,6 +669,12 @@ struct AssetCatalog::Impl {
         for (SceneRecord& s : old) {
             s.scene.reset();
             for (Entry* d : s.deps) release_count(*d);
+        }
+        // Freeing one may let go of others (a template's objects their handles): those go too.
+        while (!unloaded.empty()) {
+            std::vector<std::shared_ptr<Asset>> gone = std::move(unloaded);
+            unloaded.clear();
+            for (std::shared_ptr<Asset>& asset : gone) asset.reset();
         }
     }
 
