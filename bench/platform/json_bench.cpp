@@ -1,0 +1,54 @@
+// Parsing an object of n keys with the platform's reader (members in their order, found through
+// an index) against a bare nlohmann::json parse of the same text (members in a std::map).
+// "parse_ns_per_key" should stay flat across sizes; "ratio" is platform time / bare time.
+// Each pair runs alternately in one loop, so both sides see the same cache state.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sys/json.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Keys in descending order, so that neither side gets them pre-sorted.
+std::string ObjectText(std::int64_t keys) {
+    std::string text = "{";
+    for (std::int64_t i = keys; i > 0; --i)
+        text += (i == keys ? "\"k" : ",\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    return text + "}";
+}
+
+void BM_ParseObjectAgainstBareJson(benchmark::State& state) {
+    const std::string text = ObjectText(state.range(0));
+    Clock::duration platformTime{};
+    Clock::duration bareTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            const plat::sys::JsonValue doc = plat::sys::parse_json(text);
+            benchmark::DoNotOptimize(doc.size());
+        }
+        const auto t1 = Clock::now();
+        {
+            const nlohmann::json doc = nlohmann::json::parse(text);
+            benchmark::DoNotOptimize(doc.size());
+        }
+        const auto t2 = Clock::now();
+        platformTime += t1 - t0;
+        bareTime += t2 - t1;
+    }
+    const double keys = static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
+    state.counters["parse_ns_per_key"] = Seconds(platformTime) / keys * 1e9;
+    state.counters["bare_ns_per_key"] = Seconds(bareTime) / keys * 1e9;
+    state.counters["ratio"] = Seconds(platformTime) / Seconds(bareTime);
+}
+BENCHMARK(BM_ParseObjectAgainstBareJson)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
