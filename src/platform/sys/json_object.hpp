@@ -199,7 +199,9 @@ private:
     template <class K, class... Args>
     iterator append(std::uint32_t h, K&& key, Args&&... args) {
         if (items_.size() >= kMaxMembers) throw std::length_error("JSON object too large");
-        // Room in the index first: a failed allocation then leaves both as they were.
+        // Made before anything moves: args may name a member of this very object.
+        T value(std::forward<Args>(args)...);
+        // Room first: a failed allocation then leaves the members and the index as they were.
         const std::size_t wanted = items_.size() + 1 < kIndexFrom ? 0 : slots_for(items_.size() + 1);
         if (wanted > slots_.size()) {
             std::vector<Slot> old(wanted);
@@ -209,10 +211,22 @@ private:
                 for (const Slot& s : old)
                     if (s.at != 0) place(s.hash, s.at - 1);
         }
+        if (items_.size() == items_.capacity()) grow();
         items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
-                            std::forward_as_tuple(std::forward<Args>(args)...));
+                            std::forward_as_tuple(std::move(value)));
         if (!slots_.empty()) place(h, items_.size() - 1);
         return std::prev(items_.end());
+    }
+
+    // Twice the room, the values moved over. A vector grown by itself would copy its members,
+    // whose keys are const, and with them every value and all it holds, at every level.
+    void grow() {
+        static_assert(std::is_nothrow_move_assignable_v<T>);
+        Container bigger(items_.get_allocator());
+        bigger.reserve(std::max<size_type>(1, items_.size() * 2));
+        for (const value_type& member : items_) bigger.emplace_back(member.first, T());
+        for (size_type i = 0; i < items_.size(); ++i) bigger[i].second = std::move(items_[i].second);
+        items_.swap(bigger);
     }
 
     // A power of two at least twice the members, so probe runs stay short.

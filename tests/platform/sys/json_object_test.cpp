@@ -104,6 +104,18 @@ TEST(JsonObjects, EditsKeepTheOrderAndEveryLookup) {
              keys.push_back("also");
              return keys;
          }},
+        {"members added as copies of a member of the same object, past every growth",
+         [](JsonValue& v) {
+             for (int i = 0; i < 70; ++i) {
+                 const auto [at, added] = v.emplace("c" + std::to_string(i), v["k0"]);
+                 EXPECT_TRUE(added);
+                 EXPECT_EQ(at.value(), v["k0"]);
+             }
+         },
+         [](std::vector<std::string> keys) {
+             for (int i = 0; i < 70; ++i) keys.push_back("c" + std::to_string(i));
+             return keys;
+         }},
         {"cleared and filled again",
          [](JsonValue& v) {
              v.clear();
