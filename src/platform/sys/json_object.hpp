@@ -21,6 +21,10 @@
 
 namespace plat::sys {
 
+// What a member can be looked up by: any text.
+template <class K>
+concept JsonKey = std::is_convertible_v<const K&, std::string_view>;
+
 // The object of a JsonValue: members in the order they were inserted (so a document written
 // back keeps the order it was read with), found through a hash index once an object is too
 // large for a linear search, so that reading or building an object of n members costs O(n).
@@ -70,8 +74,7 @@ public:
     }
 
     // Adds key with a value made of args unless key is present; either way the member's place.
-    template <class K, class... Args>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K, class... Args>
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {
         const std::string_view text(key);
         const std::uint32_t h = hash_of(text);
@@ -79,50 +82,42 @@ public:
         return {append(h, std::forward<K>(key), std::forward<Args>(args)...), true};
     }
 
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     T& operator[](K&& key) {
         return emplace(std::forward<K>(key)).first->second;
     }
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     const T& operator[](K&& key) const {
         return at(key);
     }
 
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     T& at(const K& key) {
         const std::size_t at = position_of(key);
         if (at == npos) throw std::out_of_range("key not found");
         return items_[at].second;
     }
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     const T& at(const K& key) const {
         return const_cast<JsonObject&>(*this).at(key);
     }
 
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     iterator find(const K& key) {
         const std::size_t at = position_of(key);
         return at == npos ? items_.end() : items_.begin() + at;
     }
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     const_iterator find(const K& key) const {
         const std::size_t at = position_of(key);
         return at == npos ? items_.end() : items_.begin() + at;
     }
 
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     size_type count(const K& key) const {
         return position_of(key) == npos ? 0 : 1;
     }
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     bool contains(const K& key) const {
         return position_of(key) != npos;
     }
@@ -130,13 +125,12 @@ public:
     std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
     std::pair<iterator, bool> insert(const value_type& value) { return emplace(value.first, value.second); }
     template <class It>
-        requires(!std::is_convertible_v<const It&, std::string_view>)
+        requires(!JsonKey<It>)
     void insert(It first, It last) {
         for (; first != last; ++first) emplace(first->first, first->second);
     }
 
-    template <class K>
-        requires std::is_convertible_v<const K&, std::string_view>
+    template <JsonKey K>
     size_type erase(const K& key) {
         const std::size_t at = position_of(key);
         if (at == npos) return 0;
