@@ -19,6 +19,11 @@ void check_request(const HttpRequest& request) {
     });
     if (request.uri.empty() || bad_char)
         throw ArgumentException("The request URI is empty or holds spaces or control characters.", "uri");
+    const std::string_view uri = request.uri;
+    const std::size_t colon = uri.find("://");
+    if (colon == std::string_view::npos ||
+        !(header_name_equals(uri.substr(0, colon), "http") || header_name_equals(uri.substr(0, colon), "https")))
+        throw ArgumentException("The request URI is not an absolute http or https URI.", "uri");
     if (request.content) {
         const HttpContent& c = *request.content;
         if ((c.media_type + c.charset).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)

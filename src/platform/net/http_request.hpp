@@ -34,8 +34,8 @@ struct HttpRequest {
 };
 
 // ArgumentException when the request cannot be sent as it stands: a method that is not an HTTP
-// token, or a URI that is empty or holds control characters or spaces. Clients check it before
-// sending anything.
+// token, or a URI that is not an absolute http or https URI or holds control characters or
+// spaces. Clients check it before sending anything.
 void check_request(const HttpRequest& request);
 
 }  // namespace plat::net

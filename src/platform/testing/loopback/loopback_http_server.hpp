@@ -24,6 +24,8 @@ struct LoopbackRequest {
     std::string query;  // after "?", as sent; empty when none
     net::HttpHeaders headers;
     std::string body;
+    // The client's end of the connection: requests on one kept-alive connection share it.
+    int remote_port = 0;
 };
 
 // How a route answers one request.
@@ -92,6 +94,8 @@ public:
     void stop();
 
 private:
+    void start();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int port_ = 0;
