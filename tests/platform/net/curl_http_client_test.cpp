@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/async/cancellation.hpp"
@@ -162,6 +163,32 @@ TEST(CurlHttpClient, TransportFailuresNeverPassAsResponses) {
     server.route("GET", "/announced", LoopbackReply::ok(std::string(64 * 1024, 'a')));
     Sent announced = send(client, get(server.url("/announced")));
     EXPECT_NE(transport_message(announced.failure()).find("limit of 4096"), std::string::npos);
+}
+
+TEST(CurlHttpClient, ManyThreadsSendAtOnceAndEachGetsItsOwnAnswer) {
+    LoopbackHttpServer server;
+    constexpr int kThreads = 4, kEach = 6;
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        const std::string path = "/item/" + std::to_string(i);
+        server.route("GET", path, LoopbackReply::ok("body of " + path).late(std::chrono::milliseconds(i % 3)));
+    }
+    CurlHttpClient client;
+    std::vector<async::Task<HttpResponse>> tasks(kThreads * kEach);
+    std::vector<std::thread> senders;
+    for (int t = 0; t < kThreads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int k = 0; k < kEach; ++k) {
+                const int i = t * kEach + k;
+                tasks[i] = client.send(get(server.url("/item/" + std::to_string(i))));
+            }
+        });
+    }
+    for (std::thread& s : senders) s.join();
+    for (int i = 0; i < kThreads * kEach; ++i) {
+        ASSERT_TRUE(wait_done(tasks[i])) << i;
+        ASSERT_EQ(failure_kind(tasks[i].exception()), "ok") << i;
+        EXPECT_EQ(tasks[i].result().body, "body of /item/" + std::to_string(i));
+    }
 }
 
 TEST(CurlHttpClient, ACanceledTokenEndsASilentRequestAtOnce) {
