@@ -80,37 +80,38 @@ void time_of_day(Reader& r, Fields& f) {
     f.second = r.digits(2);
 }
 
-std::optional<Fields> imf_fixdate(std::string_view text) {
-    Reader r(text);
+// The rest after the day name: "06 Nov 1994 08:49:37 GMT" (IMF-fixdate, separator " ") or
+// "06-Nov-94 08:49:37 GMT" (RFC 850, separator "-", two-digit year).
+std::optional<Fields> date_and_time_gmt(Reader& r, std::string_view separator, bool two_digit_year) {
     Fields f;
-    r.name(kShortDays);
-    r.literal(", ");
     f.day = r.digits(2);
-    r.literal(" ");
+    r.literal(separator);
     f.month = r.name(kMonths) + 1;
-    r.literal(" ");
-    f.year = r.digits(4);
+    r.literal(separator);
+    if (two_digit_year) {
+        const int yy = r.digits(2);
+        f.year = yy < 50 ? 2000 + yy : 1900 + yy;
+    } else {
+        f.year = r.digits(4);
+    }
     r.literal(" ");
     time_of_day(r, f);
     r.literal(" GMT");
     return r.at_end() ? std::optional(f) : std::nullopt;
 }
 
+std::optional<Fields> imf_fixdate(std::string_view text) {
+    Reader r(text);
+    r.name(kShortDays);
+    r.literal(", ");
+    return date_and_time_gmt(r, " ", false);
+}
+
 std::optional<Fields> rfc850_date(std::string_view text) {
     Reader r(text);
-    Fields f;
     r.name(kLongDays);
     r.literal(", ");
-    f.day = r.digits(2);
-    r.literal("-");
-    f.month = r.name(kMonths) + 1;
-    r.literal("-");
-    const int yy = r.digits(2);
-    f.year = yy < 50 ? 2000 + yy : 1900 + yy;
-    r.literal(" ");
-    time_of_day(r, f);
-    r.literal(" GMT");
-    return r.at_end() ? std::optional(f) : std::nullopt;
+    return date_and_time_gmt(r, "-", true);
 }
 
 std::optional<Fields> asctime_date(std::string_view text) {
