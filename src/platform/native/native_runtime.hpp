@@ -17,10 +17,11 @@ namespace plat::native {
 
 // The simulated Android runtime of one engine: the native classes that the simulated helpers
 // register, by name. Whoever makes an engine registers the helpers the game calls; a class that
-// nobody registered fails its caller. The classes go with the engine. Thread-safe.
+// nobody registered fails its caller. The classes go with the engine. Registering and finding
+// classes is thread-safe.
 class NativeRuntime final : public EngineModule {
 public:
-    // The engine's runtime, added on first use.
+    // The engine's runtime, added on first use (so on the main thread, as every engine module).
     static NativeRuntime& of(Engine& engine);
     // The current engine's. InvalidOperationException without an engine.
     static NativeRuntime& current();
