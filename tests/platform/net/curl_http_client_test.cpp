@@ -67,6 +67,7 @@ TEST(CurlHttpClient, AnyStatusIsAResponseWithItsReasonHeadersAndWholeBody) {
     const std::string big(300 * 1024, 'x');
     server.route("GET", "/ok", LoopbackReply::ok("hello").with_header("X-Trace", "t1"));
     server.route("GET", "/big", LoopbackReply::ok(big));
+    server.route("GET", "/chunked", LoopbackReply::ok(big).in_chunks());
     server.route("GET", "/missing", LoopbackReply::with_status(404, "gone"));
     server.route("GET", "/broken", LoopbackReply::with_status(500, "boom"));
     server.route("GET", "/moved", LoopbackReply::with_status(302).with_header("Location", "/ok"));
@@ -80,6 +81,7 @@ TEST(CurlHttpClient, AnyStatusIsAResponseWithItsReasonHeadersAndWholeBody) {
     const Case cases[] = {
         {"GET", "/ok", 200, "OK", "hello"},
         {"GET", "/big", 200, "OK", big},
+        {"GET", "/chunked", 200, "OK", big},
         {"GET", "/missing", 404, "Not Found", "gone"},
         {"GET", "/broken", 500, "Internal Server Error", "boom"},
         // Redirects are not followed: the 3xx is the answer.
@@ -136,7 +138,7 @@ TEST(CurlHttpClient, SendsTheMethodHeadersAndBodyAsGiven) {
 TEST(CurlHttpClient, TransportFailuresNeverPassAsResponses) {
     LoopbackHttpServer server;
     server.route("GET", "/cut", LoopbackReply::partial_body(std::string(1000, 'c'), 400));
-    server.route("GET", "/huge", LoopbackReply::ok(std::string(5000, 'h')));
+    server.route("GET", "/huge", LoopbackReply::ok(std::string(5000, 'h')).in_chunks());
     server.route("GET", "/nothing", LoopbackReply::close_without_answer());
     ClosedPort closed;
 
@@ -159,10 +161,15 @@ TEST(CurlHttpClient, TransportFailuresNeverPassAsResponses) {
         EXPECT_NE(transport_message(sent.failure()).find(c.message_part), std::string::npos)
             << c.uri << ": " << transport_message(sent.failure());
     }
-    // A body whose length was announced up front is refused before it is read.
+    // A body whose length was announced up front is refused before it is read; one just under
+    // the cap comes whole.
     server.route("GET", "/announced", LoopbackReply::ok(std::string(64 * 1024, 'a')));
     Sent announced = send(client, get(server.url("/announced")));
     EXPECT_NE(transport_message(announced.failure()).find("limit of 4096"), std::string::npos);
+    server.route("GET", "/fits", LoopbackReply::ok(std::string(4096, 'f')).in_chunks());
+    Sent fits = send(client, get(server.url("/fits")));
+    ASSERT_EQ(failure_kind(fits.failure()), "ok");
+    EXPECT_EQ(fits.task.result().body.size(), 4096u);
 }
 
 TEST(CurlHttpClient, ManyThreadsSendAtOnceAndEachGetsItsOwnAnswer) {

@@ -101,6 +101,11 @@ LoopbackReply LoopbackReply::late(std::chrono::milliseconds d) && {
     return std::move(*this);
 }
 
+LoopbackReply LoopbackReply::in_chunks() && {
+    chunked = true;
+    return std::move(*this);
+}
+
 LoopbackReply LoopbackReply::with_header(std::string name, std::string value) && {
     headers.emplace_back(std::move(name), std::move(value));
     return std::move(*this);
@@ -168,6 +173,16 @@ void LoopbackHttpServer::Impl::handle(const httplib::Request& req, httplib::Resp
             [body = reply.body, n = reply.partial_bytes](std::size_t, std::size_t, httplib::DataSink& sink) {
                 sink.write(body.data(), n);
                 return false;  // the rest never comes: httplib closes
+            });
+        return;
+    }
+    if (reply.chunked) {
+        res.set_chunked_content_provider(
+            reply.content_type, [body = reply.body](std::size_t offset, httplib::DataSink& sink) {
+                constexpr std::size_t kChunk = 1024;
+                if (offset < body.size()) sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
+                else sink.done();
+                return true;
             });
         return;
     }

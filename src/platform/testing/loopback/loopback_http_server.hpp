@@ -43,6 +43,8 @@ struct LoopbackReply {
     std::vector<std::pair<std::string, std::string>> headers;
     Behaviour behaviour = Behaviour::Answer;
     std::size_t partial_bytes = 0;
+    // Answer: sends the body in chunks without announcing its length.
+    bool chunked = false;
     // Answers (or behaves) only after this long in real time; the server's stop cuts it short.
     std::chrono::milliseconds delay{0};
 
@@ -52,6 +54,7 @@ struct LoopbackReply {
     static LoopbackReply partial_body(std::string body, std::size_t bytes_sent);
     static LoopbackReply close_without_answer();
     LoopbackReply late(std::chrono::milliseconds d) &&;
+    LoopbackReply in_chunks() &&;
     LoopbackReply with_header(std::string name, std::string value) &&;
 };
 
