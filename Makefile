@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # `make run` plays the main road from a fresh data folder of its own, with the main_road test's seed and rate.
 RUN_DATA := $(BUILD)/dasher-road
-RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --content content --data $(RUN_DATA)
+RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --network none --content content --data $(RUN_DATA)
 
 .PHONY: all setup configure build test run play bench check-san check-tsan format clean
 
@@ -63,7 +63,7 @@ check-san: setup
 # pool-loaded environments, gamedata and translation files, and the screens' disable
 # notification. Only these test executables are built.
 TSAN_TESTS ?= plat_async_test plat_sys_test plat_net_test plat_native_test zarn_core_test zarn_meta_storage_test \
-  zarn_meta_model_test zarn_bootstrap_test zarn_localization_test zarn_ui_model_test
+  zarn_meta_model_test zarn_bootstrap_test zarn_localization_test zarn_ui_model_test zarn_backend_test
 check-tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread -DZARN_SHARED_LIBS=ON
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)

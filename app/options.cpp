@@ -28,6 +28,14 @@ WindowSize parse_window_size(std::string_view text) {
     return size;
 }
 
+zarn::network::connection::NetworkStatus parse_network(std::string_view text) {
+    using zarn::network::connection::NetworkStatus;
+    if (text == "none") return NetworkStatus::NoConnection;
+    if (text == "wifi") return NetworkStatus::ConnectedToWIFI;
+    if (text == "data") return NetworkStatus::ConnectedToData;
+    throw std::invalid_argument("--network needs none, wifi or data, not \"" + std::string(text) + "\"");
+}
+
 }  // namespace
 
 Options parse_options(int argc, char** argv) {
@@ -65,6 +73,10 @@ Options parse_options(int argc, char** argv) {
             o.font = std::filesystem::path(std::string(value()));
         } else if (arg == "--screenshot") {
             o.screenshot = std::filesystem::path(std::string(value()));
+        } else if (arg == "--network") {
+            o.network = parse_network(value());
+        } else if (arg == "--ca-file") {
+            o.ca_file = std::filesystem::path(std::string(value()));
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -93,7 +105,10 @@ std::string usage() {
            "  --window [WxH]  draw the game in a window (default 450x1000) and play it in real time:\n"
            "                 the mouse touches, arrows or WASD swipe, Space taps; a script plays there too\n"
            "  --font FILE    with --window: draw every text in this font file\n"
-           "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n";
+           "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n"
+           "  --network none|wifi|data  the network the device reports at start (default: none reported,\n"
+           "                 the ping alone decides)\n"
+           "  --ca-file FILE  trust only the certificates of this PEM file for HTTPS (default: the system's)\n";
 }
 
 }  // namespace zarn::app

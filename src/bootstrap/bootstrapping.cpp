@@ -1,6 +1,7 @@
 #include "bootstrap/bootstrapping.hpp"
 
 #include "backend/citadel/meta_gamedata_bootstrapper.hpp"
+#include "backend/network/network_service_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
 #include "bootstrap/framework/bootstrap_builder.hpp"
 #include "bootstrap/framework/bootstrapping_extensions.hpp"
@@ -27,11 +28,11 @@ struct SequenceState {
     std::shared_ptr<AssetPreloadBootstrapper> Preloader;
 };
 
-// The items that start start-up, all at once. "network" and the crash reporting come with their
-// subsystems.
+// The items that start start-up, all at once. The crash reporting comes with its subsystem.
 void Initialize(BootstrapStageBuilder& initialize, Services& services, const GameReferences& references,
                 bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
+    initialize.AddItem("network", std::make_shared<NetworkServiceBootstrapper>(services));
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
     initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
     // Without UI references the reference is empty and the item fails on it.
