@@ -102,7 +102,8 @@ TEST_F(HttpRequesterTest, CancelingARequestThatWaitsForASlotLeavesTheSlotsAsThey
     EXPECT_EQ(plat::message_of(fifth.exception()), std::string("Failed: GET ") + kUri);
     EXPECT_EQ(fake->request_count(), 4u) << "the canceled request was never sent";
 
-    Task<HttpResponse> sixth = Get(requester);
+    CancellationSource last;
+    Task<HttpResponse> sixth = Get(requester, last.token());
     Settle();
     EXPECT_EQ(fake->request_count(), 4u) << "the canceled one took no slot with it, and freed none";
     inFlight.cancel();
@@ -110,6 +111,8 @@ TEST_F(HttpRequesterTest, CancelingARequestThatWaitsForASlotLeavesTheSlotsAsThey
     for (const auto& t : four) EXPECT_EQ(FailureType(t), "zarn::http::TimeoutException");
     EXPECT_EQ(fake->request_count(), 5u);
     EXPECT_EQ(fake->in_flight(), 1);
+    last.cancel();
+    EXPECT_EQ(FailureType(sixth), "zarn::http::TimeoutException");
 }
 
 TEST_F(HttpRequesterTest, HundredsOfFailuresOfEveryKindLoseNoSlot) {
