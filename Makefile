@@ -4,7 +4,7 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # `make run` plays the main road from a fresh data folder of its own, with the main_road test's seed and rate.
 RUN_DATA := $(BUILD)/dasher-road
-RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --content content --data $(RUN_DATA)
+RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --network none --content content --data $(RUN_DATA)
 
 .PHONY: all setup configure build test run play bench check-san check-tsan format clean
 
@@ -59,14 +59,15 @@ check-san: setup
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
 # The tests of the threaded code under ThreadSanitizer: the async runtime, threads and timers,
-# file storage and its folder lock, the pool-loaded environments, gamedata and translation files,
-# and the screens' disable notification. Only these test executables are built.
-TSAN_TESTS ?= plat_async_test plat_sys_test zarn_core_test zarn_meta_storage_test zarn_meta_model_test zarn_bootstrap_test \
-  zarn_localization_test zarn_ui_model_test
+# the HTTP clients and the native helper's thread, file storage and its folder lock, the
+# pool-loaded environments, gamedata and translation files, and the screens' disable
+# notification. Only these test executables are built.
+TSAN_TESTS ?= plat_async_test plat_sys_test plat_net_test plat_native_test zarn_core_test zarn_meta_storage_test \
+  zarn_meta_model_test zarn_bootstrap_test zarn_localization_test zarn_ui_model_test zarn_backend_test
 check-tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread -DZARN_SHARED_LIBS=ON
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tools/tsan-suppressions.txt \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
 
 # Formats the C++ files of src/, tests/, app/ and bench/ as .clang-format says (lint.format checks it).

@@ -25,6 +25,19 @@ TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
     // A game stuck in a state fails here instead of hanging: the run is bounded by --frames.
     EXPECT_NE(r.output.find("Transition from None to Home"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("start-up Initialized, state Home"), std::string::npos) << r.output;
+    // The shipped ping address is a closed port of this machine, and the device reported nothing.
+    EXPECT_NE(r.output.find(" - IsOnline: False"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" - NetworkStatus: Invalid"), std::string::npos) << r.output;
+}
+
+TEST(Dasher, StartsOfflineWhenTheDeviceReportsNoNetwork) {
+    zarn::testing::TempFolder data;
+    const Result r =
+        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find(" - IsOnline: False"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(" - NetworkStatus: NoConnection"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("start-up Initialized, state Home"), std::string::npos) << r.output;
 }
 
 TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
@@ -81,7 +94,8 @@ TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
 
 TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
     zarn::testing::TempFolder data;
-    const std::string args = "--frames 30 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
+    // Enough frames for start-up's first network check to end offline.
+    const std::string args = "--frames 400 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
     const Result first = RunDasher(args);
     ASSERT_EQ(first.exit_code, 0) << first.output;
     const auto profile = data.path() / "profile";
@@ -163,7 +177,7 @@ TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
 
 TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     zarn::testing::TempFolder data;
-    const Result good = RunDasher("--frames 30 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    const Result good = RunDasher("--frames 400 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     ASSERT_EQ(good.exit_code, 0) << good.output;
     EXPECT_NE(good.output.find("Loaded gamedata..."), std::string::npos) << good.output;
     EXPECT_NE(good.output.find(" - Origin: Static"), std::string::npos) << good.output;
@@ -183,7 +197,7 @@ TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     text.replace(at, 8, "\"spare\":");
     std::ofstream(manifest, std::ios::trunc) << text;
     const Result bad =
-        RunDasher("--frames 30 --content " + content.path().string() + " --data " + data.path().string());
+        RunDasher("--frames 400 --content " + content.path().string() + " --data " + data.path().string());
     EXPECT_NE(bad.exit_code, 0) << bad.output;
     EXPECT_NE(bad.output.find("Missing gamedata object: perks"), std::string::npos) << bad.output;
 }
@@ -199,6 +213,7 @@ TEST(Dasher, RejectsBadArguments) {
         {"--frames 5 --screenshot shot.bmp", "--screenshot needs --window"},
         {"--window --screenshot shot.bmp", "--screenshot needs --frames N"},
         {"--font DejaVuSans.ttf", "--font needs --window"},
+        {"--network up", "--network needs none, wifi or data, not \"up\""},
     };
     for (const auto& c : cases) {
         const Result r = RunDasher(c.arguments);

@@ -16,11 +16,12 @@ inline std::string ReadFile(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log.
+// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log. The
+// device reports no network, so the first check sends nothing and ends on the same frame each run.
 inline DasherResult PlayMainRoad(const std::filesystem::path& folder, int fps, int seed = kMainRoadSeed) {
     std::filesystem::remove_all(folder / "data");
     return RunDasher(std::string("--script ") + kMainRoadScript + " --seed " + std::to_string(seed) + " --fps " +
-                     std::to_string(fps) + " --content " ZARN_SOURCE_DIR "/content --data " +
+                     std::to_string(fps) + " --network none --content " ZARN_SOURCE_DIR "/content --data " +
                      (folder / "data").string() + " --event-log " + (folder / "road.log").string());
 }
 

@@ -32,8 +32,9 @@ struct HarnessOptions {
 };
 
 // An engine in virtual time for tests: its persistent data folder is a fresh temporary folder
-// (removed with the harness) unless the options name one, its global random is seeded, and its
-// assets layer is installed.
+// (removed with the harness) unless the options name one, its global random is seeded, its
+// assets layer is installed, and the simulated native network helper is registered (reporting
+// nothing until a test scripts it: native::NetworkConnectionHelperSim::find(engine())).
 // Only one engine exists at a time.
 class EngineHarness {
 public:
