@@ -36,26 +36,23 @@ def apply(folder, edit):
     if "text" in edit:
         path.write_bytes(edit["text"].encode("utf-8"))
         return
-    document = json.loads(path.read_text(encoding="utf-8"))
+    # The whole file is the one element of a holder, so that "" points at it like any member.
+    holder = [json.loads(path.read_text(encoding="utf-8"))]
     pointer = edit.get("pointer", "")
-    if pointer == "":
-        if "set" not in edit:
-            raise SystemExit(f"{edit['file']}: only \"set\" applies to the whole file")
-        document = edit["set"]
+    parent, key = walk(holder[0], pointer) if pointer else (holder, 0)
+    if "set" in edit:
+        parent[key] = edit["set"]
+    elif edit.get("remove") and pointer:
+        del parent[key]
+    elif "drop_where" in edit:
+        match = edit["drop_where"]
+        before = parent[key]
+        parent[key] = [e for e in before if not all(e.get(k) == v for k, v in match.items())]
+        if len(parent[key]) == len(before):
+            raise SystemExit(f"{edit['file']}: nothing at '{pointer}' matches {match}")
     else:
-        parent, key = walk(document, pointer)
-        if "set" in edit:
-            parent[key] = edit["set"]
-        elif edit.get("remove"):
-            del parent[key]
-        elif "drop_where" in edit:
-            match = edit["drop_where"]
-            before = parent[key]
-            parent[key] = [e for e in before if not all(e.get(k) == v for k, v in match.items())]
-            if len(parent[key]) == len(before):
-                raise SystemExit(f"{edit['file']}: nothing at {pointer} matches {match}")
-        else:
-            raise SystemExit(f"{edit['file']}: an edit needs set, remove, drop_where, text or delete")
+        raise SystemExit(f"{edit['file']}: an edit needs set, remove (of a member), drop_where, text or delete")
+    document = holder[0]
     path.write_text(json.dumps(document, indent=2, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
