@@ -10,15 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "localization/fonts/font_fallback_maps_check.hpp"
-#include "localization/system/localization_content_check.hpp"
+#include "content_checks.hpp"
 #include "options.hpp"
-#include "platform/assets/content_check.hpp"
-#include "platform/audio/bank_catalog_check.hpp"
-#include "platform/base/console.hpp"
 #include "platform/engine/engine.hpp"
 #include "register_all_types.hpp"
-#include "start_up_check.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -33,20 +28,7 @@ int main(int argc, char** argv) {
     try {
         plat::Engine engine;
         zarn::register_all_types(engine.type_registry());
-        auto problems = plat::check_content(engine, dir);
-        const auto start_up = zarn::app::check_start_up(engine, dir, zarn::app::kDefaultFirstScene);
-        problems.insert(problems.end(), start_up.begin(), start_up.end());
-        const auto font_maps = zarn::localization::CheckFontFallbackMaps(engine, dir);
-        problems.insert(problems.end(), font_maps.begin(), font_maps.end());
-        const auto localization = zarn::localization::CheckLocalization(engine, dir);
-        problems.insert(problems.end(), localization.begin(), localization.end());
-        {
-            const plat::ConsoleCapture quiet;
-            plat::AssetCatalog catalog(engine);
-            catalog.mount(dir);
-            const auto audio = plat::audio::check_bank_catalog(catalog);
-            problems.insert(problems.end(), audio.begin(), audio.end());
-        }
+        const auto problems = zarn::app::check_content_folder(engine, dir, zarn::app::kDefaultFirstScene);
         std::size_t errors = 0;
         for (const plat::ContentProblem& p : problems) {
             std::printf("%s\n", p.to_string().c_str());
