@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "platform/assets/asset_catalog.hpp"
-
-namespace plat {
-class Engine;
-}
+#include "platform/engine/engine.hpp"
 
 namespace zarn::app {
 

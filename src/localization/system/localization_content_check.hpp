@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "platform/assets/asset_catalog.hpp"
-
-namespace plat {
-class Engine;
-}
+#include "platform/engine/engine.hpp"
 
 namespace zarn::localization {
 
