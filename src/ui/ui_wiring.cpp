@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "meta/model/gamedata/gamedata_service.hpp"
+#include "platform/base/errors.hpp"
 #include "ui/framework/transition_in_system.hpp"
 #include "ui/framework/transition_out_when_ready_for_play.hpp"
 #include "ui/framework/ui_system.hpp"
@@ -14,6 +15,7 @@
 #include "ui/screens/screen_pause_system.hpp"
 #include "ui/screens/screen_revive_system.hpp"
 #include "ui/screens/screen_run_over_system.hpp"
+#include "ui/screens_the_game_loads.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -21,6 +23,10 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     using enum WiringTable;
     using common::EcsSystemType;
     const GameReferences& references = context.References;
+    // Refused here rather than when the state that loads the screen starts.
+    if (const UIReferencesConfig* ui = references.UIReferences)
+        for (const UnsetScreen& unset : UnsetScreensTheGameLoads(*ui, context.Options.EnableMainMenu))
+            throw plat::InvalidOperationException(DescribeUnsetScreen(*ui, unset));
     // The one state-change wipe: closed on entering None (with the main menu) and Transition,
     // it stays closed through Cleanup until Home is ready to be seen.
     const auto transition = std::make_shared<UITransition>(

@@ -403,6 +403,7 @@ struct AssetCatalog::Impl {
                 } else {
                     try {
                         text.text = sys::fs::read_all_text(target);
+                        text.file = target.lexically_relative(e.root).generic_string();
                     } catch (const std::exception& ex) {
                         ctx.error(std::string("cannot read the text file: ") + ex.what());
                     }
