@@ -7,6 +7,7 @@
 #include "bootstrap/register_types.hpp"
 #include "core/register_types.hpp"
 #include "debug/model/register_types.hpp"
+#include "level/legacy/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
 #include "localization/components/register_components.hpp"
@@ -100,6 +101,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::level_model::register_types(registry);
     tubeway2::level::register_types(registry);
     tubeway2::player_model::register_types(registry);
+    gamecore::register_types(registry);  // the legacy library, over the player model's collider
     tubeway2::pickups_model::register_types(registry);
     tubeway2::pickups::register_types(registry);
     tubeway2::meta_model::register_types(registry);

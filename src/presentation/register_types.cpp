@@ -11,7 +11,6 @@
 #include "presentation/animation/play_animation_clip.hpp"
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
 #include "presentation/effects/particle_components.hpp"
 #include "presentation/effects/vfx_event_behaviours.hpp"
 #include "presentation/model/audio/audio_emitter_mono.hpp"
@@ -35,7 +34,6 @@
 namespace zarn::tubeway2::presentation {
 
 void register_types(plat::TypeRegistry& registry) {
-    registry.component<SmoothLayerWeightSetter>("SmoothLayerWeightSetter");
     registry.component<JustDisableThis>("JustDisableThis");
     registry.component<PlayAnimationClip>("PlayAnimationClip").content_rule = &PlayAnimationClip::CheckContent;
     registry.polymorphic<plat::StateBehaviour, RandomStateMachineBehaviour>("RandomStateMachineBehaviour");
