@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "meta/model/gamedata/gamedata_service.hpp"
+#include "ui/framework/screen_delayed_despawn_system.hpp"
 #include "ui/framework/transition_in_system.hpp"
 #include "ui/framework/transition_out_when_ready_for_play.hpp"
 #include "ui/framework/ui_system.hpp"
@@ -69,6 +70,8 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Partial(R, "66", EcsSystemType::Run, screenRun, hasRunScreen);
     wiring.Partial(C, "9", EcsSystemType::Destroy, screenRun, hasRunScreen);
     wiring.Add(R, "38", std::make_shared<PowerUpDurationWidgetSystem>());
+    // The track's tutorial prompts, over the run screen.
+    wiring.Add(R, "61", std::make_shared<ScreenDelayedDespawnSystem>(Views::Default()));
 
     // The end of a run.
     const UIReferencesConfig* screens = references.UIReferences;
