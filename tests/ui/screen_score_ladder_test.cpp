@@ -226,6 +226,12 @@ TEST(ScreenScoreLadder, AChildlessLadderHasNoRowsAndStillAHeader) {
     EXPECT_EQ(ladder.Text("Header/Coins"), "5");
     ladder.Frame();
     EXPECT_EQ(ladder.Screen().Scroller().Progress(), 0.0f) << "no scroll without rows";
+    auto* portrait = ladder.driver.find("ScreenScoreLadder/Header/Portrait")->get_component<plat::Image>();
+    ASSERT_TRUE(ladder.harness.until([&] { return portrait->sprite()->name() == "PortraitTilly"; }))
+        << "the header shows the current dasher";
+    ladder.Screen().SetActive(false);
+    EXPECT_EQ(portrait->sprite()->name(), "PortraitRook")
+        << "its loaded portrait let go, the header shows the authored one, not one about to be freed";
 }
 
 TEST(ScreenScoreLadder, TheAutoScrollFollowsTheScaledFrameTimeAndRunsAgainAtEachOpening) {

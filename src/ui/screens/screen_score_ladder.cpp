@@ -62,6 +62,7 @@ void ScreenScoreLadder::Init(SharedData& sharedData, const Gamedata::LadderColle
     _dasherLadderRewardConfig = rewardConfig;
     _charactersDataConfig = characters;
     _onClaimReward = std::move(onClaimReward);
+    if (const plat::Image* icon = _dasherIcon.try_get()) _authoredPortrait = icon->sprite();
     _autoScroller = AutoScroller();
     UpdateLadder();
     SetupAudioEmitters(owner(), sharedData);
@@ -198,12 +199,13 @@ void ScreenScoreLadder::LoadPreviewAsync() {
     const common::DataTag character =
         _charactersDataConfig ? _charactersDataConfig->GetValidCharacterDataTagOrDefault(profile->Character())
                               : profile->Character();
-    if (_loadHandle.valid()) _loadHandle.release();
+    const std::uint64_t loadNo = ++_previewLoads;
+    // The portrait shown keeps its handle until the new one is in: the image does not own it.
     LoadPortrait(_charactersDataConfig, character, plat::Handle<ScreenScoreLadder>(this),
-                 [](ScreenScoreLadder& screen, plat::LoadHandle<plat::Sprite> load) {
+                 [loadNo](ScreenScoreLadder& screen, plat::LoadHandle<plat::Sprite> load) {
+                     if (loadNo != screen._previewLoads) return load.release();
                      if (plat::Image* icon = screen._dasherIcon.try_get())
                          icon->set_sprite(UnownedSprite(load.result()));
-                     // A later load replaces one that ended first; the shown one is the newest.
                      if (screen._loadHandle.valid()) screen._loadHandle.release();
                      screen._loadHandle = std::move(load);
                  });
@@ -264,7 +266,10 @@ void ScreenScoreLadder::UnloadHandles() {
     for (plat::LoadHandle<plat::Sprite>& handle : _spriteHandles)
         if (handle.valid()) handle.release();
     _spriteHandles.clear();
-    if (_loadHandle.valid()) _loadHandle.release();
+    if (!_loadHandle.valid()) return;
+    // The released portrait goes at the end of the frame; the header shows the authored one.
+    if (plat::Image* icon = _dasherIcon.try_get()) icon->set_sprite(_authoredPortrait);
+    _loadHandle.release();
 }
 
 std::vector<ScoreTierWidget*> ScreenScoreLadder::Rows() const {

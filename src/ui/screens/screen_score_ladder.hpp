@@ -100,6 +100,10 @@ private:
     AutoScroller _autoScroller;
     const CharactersDataConfig* _charactersDataConfig = nullptr;
     plat::LoadHandle<plat::Sprite> _loadHandle;
+    // Tells the newest header portrait load from those it superseded.
+    std::uint64_t _previewLoads = 0;
+    // The header's portrait as the template has it, shown while no loaded one is held.
+    std::shared_ptr<plat::Sprite> _authoredPortrait;
     std::int32_t highscore = 0;
     const CurrencyConfig* _currencyConfig = nullptr;
     const DasherLadderRewardConfig* _dasherLadderRewardConfig = nullptr;

@@ -21,6 +21,7 @@
 #include "platform/ui/slider.hpp"
 #include "reward_screen_support.hpp"
 #include "support/fresh_localization.hpp"
+#include "ui/framework/rect_transform_extensions.hpp"
 #include "ui/model/ui_root.hpp"
 
 namespace zarn::tubeway2::testing {
@@ -150,6 +151,37 @@ TEST_F(RewardWidgets, ATapAfterTheWidgetWasDisabledDoesNothing) {
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(widget->IsCounting());
     EXPECT_TRUE(widget->owner().active_self());
+}
+
+TEST_F(RewardWidgets, ATokenRewardForADasherOffTheRosterShowsNoName) {
+    const common::DataTag tillyTokens =
+        common::DataTag::Composite(Currency::DasherToken, common::DataTags::Character::Dasher12);
+    Open(Claimed(tillyTokens, 3, 3));
+    ASSERT_NE(dynamic_cast<DasherTokenRewardWidget*>(system->Screen()->Widget()), nullptr);
+    EXPECT_EQ(Text(std::string(kTokenWidget) + "/DasherName"), "");
+    EXPECT_EQ(Text(std::string(kTokenWidget) + "/Amount"), "+3");
+}
+
+// The particles fly to the bar's anchor for the currency; without one they stay where they are.
+TEST_F(RewardWidgets, TheParticlesMoveOntoTheBarsAnchorWhenThereIsOne) {
+    plat::SceneObject& o =
+        Build(ObjectNode("Widget")
+                  .rect(R"({"sizeDelta": [600, 600]})")
+                  .component("RewardWidget", R"({"_particleAnchor": {"ref": 2}})")
+                  .child(ObjectNode("Particles").id(2).rect(R"({"anchoredPosition": [10, 20], "sizeDelta": [50, 50]})"))
+                  .child(ObjectNode("Anchor").id(3).rect(R"({"anchoredPosition": [200, 250], "sizeDelta": [50, 50]})")),
+              &UIRoot::Canvas());
+    auto* particles = plat::as_rect_transform(o.transform().find("Particles")->owner().transform());
+    auto* anchor = plat::as_rect_transform(o.transform().find("Anchor")->owner().transform());
+    auto& widget = *o.get_component<RewardWidget>();
+    auto reward = Claimed(Currency::Coin, 5, 5);
+    widget.ApplyContext(reward);
+    EXPECT_EQ(particles->anchored_position(), plat::Vec2(10.0f, 20.0f)) << "no anchor: no move";
+    reward->Anchor = plat::Handle<plat::RectTransform>(anchor);
+    const plat::Vec2 onTheAnchor = RectTransformExtensions::SwitchToRectTransform(*anchor, *particles);
+    ASSERT_NE(onTheAnchor, plat::Vec2(10.0f, 20.0f));
+    widget.ApplyContext(reward);
+    EXPECT_EQ(particles->anchored_position(), onTheAnchor) << "through the layout's rectangle conversion";
 }
 
 // Two tuples of one currency: both labels follow the wallet, only the first follows a count and
