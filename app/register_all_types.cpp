@@ -13,6 +13,7 @@
 #include "localization/components/register_components.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "meta/model/register_types.hpp"
+#include "meta/screens/register_types.hpp"
 #include "pickups/model/register_types.hpp"
 #include "pickups/register_types.hpp"
 #include "platform/anim/register_types.hpp"
@@ -107,6 +108,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::meta_model::register_types(registry);
     tubeway2::ui_model::register_types(registry);
     tubeway2::ui::register_types(registry);
+    tubeway2::meta_screens::register_types(registry);
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     localization::register_font_types(registry);
