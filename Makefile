@@ -48,7 +48,7 @@ scripts: build
 	  if [ -f app/scripts/$$script.profile ]; then cp app/scripts/$$script.profile $$data/profile; fi; \
 	  args=""; if [ -f app/scripts/$$script.args ]; then args=$$(cat app/scripts/$$script.args); fi; \
 	  echo "== $$script"; \
-	  if ! $(BUILD)/app/dasher --script app/scripts/$$script --content content --data $$data $$args \
+	  if ! $(BUILD)/app/dasher --script app/scripts/$$script --network none --content content --data $$data $$args \
 	      > $$data.log 2>&1; then tail -20 $$data.log; exit 1; fi; \
 	  sed -n '/^dasher: the script held/,$$p' $$data.log; \
 	done

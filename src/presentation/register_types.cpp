@@ -23,6 +23,7 @@
 #include "presentation/timeline/game_state_wrapper.hpp"
 #include "presentation/timeline/marker_notification_receiver.hpp"
 #include "presentation/timeline/timeline_content_rules.hpp"
+#include "presentation/timeline/timeline_load_rules.hpp"
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
@@ -74,7 +75,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<TimelineSystemEventProducer>("TimelineSystemEventProducer");
     registry.asset<GameStateWrapper>("GameStateWrapper");
     registry.record<TimelineEvent>("TimelineEvent");
-    registry.asset<plat::TimelineAsset>("TimelineAsset").content_rule = &CheckTimelineLoops;
+    plat::TypeInfo& timeline = registry.asset<plat::TimelineAsset>("TimelineAsset");
+    timeline.content_rule = &CheckTimelineLoops;
+    timeline.load_rule = &CheckTimelineTimes;
     registry.asset<TimelineConfig>("TimelineConfig").content_rule = &CheckTimelineConfig;
     registry.component<TimelineTrigger>("TimelineTrigger");
 }

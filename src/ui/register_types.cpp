@@ -76,10 +76,12 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<PerkOverviewsUI>("PerkOverviewsUI");
     registry.component<SecretStarUI>("SecretStarUI");
     registry.record<TaggedPowerupWidget>("TaggedPowerupWidget");
-    registry.component<ScreenRun, UIScreen>("ScreenRun").content_rule = &CheckScreenRunContent;
+    plat::TypeInfo& run = registry.component<ScreenRun, UIScreen>("ScreenRun");
+    run.content_rule = &CheckScreenRunContent;
+    run.load_rule = &ScreenRun::CheckLoaded;
     registry.component<ScreenRunOver, UIScreen>("ScreenRunOver");
     registry.component<ScreenRevive, UIScreen>("ScreenRevive");
-    registry.component<ScreenPause, UIScreen>("ScreenPause");
+    registry.component<ScreenPause, UIScreen>("ScreenPause").load_rule = &ScreenPause::CheckLoaded;
     registry.component<ScreenScoreLadder, UIScreen>("ScreenScoreLadder");
 }
 

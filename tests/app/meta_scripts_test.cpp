@@ -48,9 +48,9 @@ Played PlayScript(const zarn::testing::TempFolder& folder, const std::string& na
         args = zarn::testing::ReadFile(kScripts / (name + ".args"));
     while (!args.empty() && (args.back() == '\n' || args.back() == ' ')) args.pop_back();
     const auto log = folder.path() / "run.log";
-    played.Result = zarn::testing::RunDasher("--script " + (kScripts / name).string() +
-                                             " --content " ZARN_SOURCE_DIR "/content --data " + played.Data.string() +
-                                             " --event-log " + log.string() + (args.empty() ? "" : " " + args));
+    played.Result = zarn::testing::RunDasher(
+        "--script " + (kScripts / name).string() + " --network none --content " ZARN_SOURCE_DIR "/content --data " +
+        played.Data.string() + " --event-log " + log.string() + (args.empty() ? "" : " " + args));
     std::istringstream lines(zarn::testing::ReadFile(log));
     bool canonical = false;
     for (std::string line; std::getline(lines, line);) {
