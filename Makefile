@@ -4,9 +4,9 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # `make run` plays the main road from a fresh data folder of its own, with the main_road test's seed and rate.
 RUN_DATA := $(BUILD)/dasher-road
-RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --content content --data $(RUN_DATA)
+RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --network none --content content --data $(RUN_DATA)
 
-.PHONY: all setup configure build test run play bench check-san check-tsan format clean
+.PHONY: all setup configure build test run scripts play bench check-san check-tsan format clean
 
 all: build
 
@@ -38,6 +38,21 @@ run: build
 	if [ $$rc -ne 0 ]; then tail -20 $(BUILD)/dasher-road.log; exit 1; fi
 	@sed -n '/^dasher: the script held/,$$p' $(BUILD)/dasher-road.log
 
+# Every script of app/scripts/ but the main road, in name order, headless, each from a fresh data
+# folder under $(BUILD)/dasher-scripts holding its <script>.profile (as "profile") when there is
+# one, with the options of its <script>.args when there are any; stops at the first that fails.
+SCRIPTS_DATA := $(BUILD)/dasher-scripts
+scripts: build
+	@for script in $$(ls app/scripts | grep -v -e '\.' -e '^main-road$$' | sort); do \
+	  data=$(SCRIPTS_DATA)/$$script; rm -rf $$data; mkdir -p $$data; \
+	  if [ -f app/scripts/$$script.profile ]; then cp app/scripts/$$script.profile $$data/profile; fi; \
+	  args=""; if [ -f app/scripts/$$script.args ]; then args=$$(cat app/scripts/$$script.args); fi; \
+	  echo "== $$script"; \
+	  if ! $(BUILD)/app/dasher --script app/scripts/$$script --network none --content content --data $$data $$args \
+	      > $$data.log 2>&1; then tail -20 $$data.log; exit 1; fi; \
+	  sed -n '/^dasher: the script held/,$$p' $$data.log; \
+	done
+
 # Interactive play in a window on the shipped content; the data folder is kept between plays.
 PLAY_DATA := $(BUILD)/dasher-data
 play:
@@ -59,15 +74,16 @@ check-san: setup
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
 # The tests of the threaded code under ThreadSanitizer: the async runtime, threads and timers,
-# file storage and its folder lock, the pool-loaded environments, gamedata and translation files,
-# the screens' disable notification and the analytics event log's thread. Only these test
-# executables are built.
-TSAN_TESTS ?= plat_async_test plat_sys_test zarn_core_test zarn_meta_storage_test zarn_meta_model_test zarn_bootstrap_test \
-  zarn_localization_test zarn_ui_model_test zarn_services_analytics_test
+# the HTTP clients and the native helper's thread, file storage and its folder lock, the
+# pool-loaded environments, gamedata and translation files, the screens' disable notification
+# and the analytics event log's thread. Only these test executables are built.
+TSAN_TESTS ?= plat_async_test plat_sys_test plat_net_test plat_native_test zarn_core_test zarn_meta_storage_test \
+  zarn_meta_model_test zarn_bootstrap_test zarn_localization_test zarn_ui_model_test zarn_backend_test \
+  zarn_services_analytics_test
 check-tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread -DZARN_SHARED_LIBS=ON
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)
-	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tools/tsan-suppressions.txt \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
 
 # Formats the C++ files of src/, tests/, app/ and bench/ as .clang-format says (lint.format checks it).

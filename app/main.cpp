@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "backend/model/http/http_proxy_support.hpp"
 #include "bootstrap/entrypoint.hpp"
 #include "core/log/logs.hpp"
 #include "file_write_watch.hpp"
@@ -84,10 +85,12 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
         }
     }
     const zarn::app::FileWriteWatch profile(options.data / "profile");
+    if (options.ca_file) zarn::http::HttpProxySupport::SetTrustAnchors(*options.ca_file);
     std::unique_ptr<zarn::app::HeadlessGame> game;
     try {
-        game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
-            options.content, options.data, options.first_scene, options.seed, options.seed_given, window != nullptr});
+        game = std::make_unique<zarn::app::HeadlessGame>(
+            zarn::app::HeadlessSetup{options.content, options.data, options.first_scene, options.seed,
+                                     options.seed_given, window != nullptr, options.network});
     } catch (const std::runtime_error& e) {
         zarn::common::Logs::Default().Error(e.what());
         return 1;

@@ -64,6 +64,13 @@ WindowSize parse_window_size(std::string_view text) {
 
 // What follows --window is its size unless it is another option.
 bool is_option(std::string_view arg) { return arg.starts_with("--") || arg == "-h"; }
+zarn::network::connection::NetworkStatus parse_network(std::string_view text) {
+    using zarn::network::connection::NetworkStatus;
+    if (text == "none") return NetworkStatus::NoConnection;
+    if (text == "wifi") return NetworkStatus::ConnectedToWIFI;
+    if (text == "data") return NetworkStatus::ConnectedToData;
+    throw std::invalid_argument("--network needs none, wifi or data, not \"" + std::string(text) + "\"");
+}
 
 }  // namespace
 
@@ -101,6 +108,10 @@ Options parse_options(int argc, char** argv) {
             o.font = std::filesystem::path(std::string(value()));
         } else if (arg == "--screenshot") {
             o.screenshot = std::filesystem::path(std::string(value()));
+        } else if (arg == "--network") {
+            o.network = parse_network(value());
+        } else if (arg == "--ca-file") {
+            o.ca_file = std::filesystem::path(std::string(value()));
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -131,7 +142,10 @@ std::string usage() {
            "                 it in real time: the mouse touches, arrows or WASD swipe, Space taps; a\n"
            "                 script plays there too\n"
            "  --font FILE    with --window: draw every text in this font file\n"
-           "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n";
+           "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n"
+           "  --network none|wifi|data  the network the device reports at start (default: none reported,\n"
+           "                 the ping alone decides)\n"
+           "  --ca-file FILE  trust only the certificates of this PEM file for HTTPS (default: the system's)\n";
 }
 
 }  // namespace zarn::app

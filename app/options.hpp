@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "backend/model/network/network_status.hpp"
+
 namespace zarn::app {
 
 // The scene the game boots from unless told otherwise; the content check loads it too.
@@ -33,6 +35,9 @@ struct Options {
     std::optional<WindowSize> window;                 // draw in a window, in real time
     std::optional<std::filesystem::path> font;        // the window's one font for every text
     std::optional<std::filesystem::path> screenshot;  // the window's last frame as a BMP
+    // What the device's network helper reports first; none: nothing (the ping alone decides).
+    std::optional<zarn::network::connection::NetworkStatus> network;
+    std::optional<std::filesystem::path> ca_file;  // the only trust anchors of HTTPS requests
     bool help = false;
 };
 

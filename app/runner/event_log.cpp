@@ -1,5 +1,6 @@
 #include "event_log.hpp"
 
+#include "core/utils/saturating_add.hpp"
 #include "pickups/model/boards/board_state_change_event.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "pickups/model/events/key_picked_up.hpp"
@@ -24,8 +25,8 @@ void EventLog::Attach(const std::shared_ptr<GameSystems>& systems, std::function
 
 void EventLog::Record(const SharedData& shared) {
     const common::event::Events& events = shared.Events;
-    for (const CoinPickedUp& e : events.All<CoinPickedUp>()) Coins += e.Amount;
-    for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Keys += e.Amount;
+    for (const CoinPickedUp& e : events.All<CoinPickedUp>()) Coins = common::SaturatingAdd(Coins, e.Amount);
+    for (const KeyPickedUp& e : events.All<KeyPickedUp>()) Keys = common::SaturatingAdd(Keys, e.Amount);
     for ([[maybe_unused]] const DeathEvent& e : events.All<DeathEvent>()) ++Deaths;
     for (const ReviveEvent& e : events.All<ReviveEvent>()) Revives += e.Revived;
     for (const BoardStateChangeEvent& e : events.All<BoardStateChangeEvent>())

@@ -6,6 +6,7 @@
 #include "core/settings/settings.hpp"
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/base/format.hpp"
+#include "platform/native/network_connection_helper_sim.hpp"
 #include "platform/package/package_files.hpp"
 #include "register_all_types.hpp"
 
@@ -23,6 +24,8 @@ HeadlessGame::HeadlessGame(const HeadlessSetup& setup) {
     std::filesystem::create_directories(config.persistent_data_path);
     _engine = std::make_unique<plat::Engine>(config);
     register_all_types(_engine->type_registry());
+    plat::native::NetworkConnectionHelperSim& network = plat::native::NetworkConnectionHelperSim::install(*_engine);
+    if (setup.network) network.set_initial_status(static_cast<int>(*setup.network));
     common::Settings::Configure(config.persistent_data_path, plat::PackageFiles(config.package_root));
     plat::AssetCatalog& catalog = plat::install_assets(*_engine);
 

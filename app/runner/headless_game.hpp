@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "backend/model/network/network_status.hpp"
 
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/framework/game_systems.hpp"
@@ -20,6 +23,8 @@ struct HeadlessSetup {
     std::uint32_t seed = 1;
     bool seed_given = false;  // the level generator takes exactly the seed too
     bool real_time = false;   // the real clock, for a window
+    // Reported once by the simulated network helper before the game's first check; none: nothing.
+    std::optional<network::connection::NetworkStatus> network;
 };
 
 // The game in virtual time: the engine with every type, the settings and the assets installed,

@@ -22,7 +22,14 @@ using namespace zarn;
 constexpr int kFps = 60;
 
 app::HeadlessSetup Setup(const zarn::testing::TempFolder& data) {
-    return {ZARN_SOURCE_DIR "/content", data.path() / "data", "first_scene", 7, true};
+    // No device network: the first check sends nothing, so every run starts up alike.
+    return {ZARN_SOURCE_DIR "/content",
+            data.path() / "data",
+            "first_scene",
+            7,
+            true,
+            false,
+            network::connection::NetworkStatus::NoConnection};
 }
 
 double CpuSeconds() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/citadel/meta_gamedata_bootstrapper.hpp"
+#include "backend/network/network_service_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
 #include "bootstrap/framework/bootstrap_builder.hpp"
 #include "bootstrap/framework/bootstrap_item.hpp"
@@ -32,11 +33,19 @@ struct SequenceState {
     std::shared_ptr<AssetPreloadBootstrapper> Preloader;
 };
 
-// The items that start start-up, all at once. "network" and the crash reporting come with their
-// subsystems.
+// The items of other subsystems take the services by reference: the operation holds them beside
+// the item, so they live for as long as the item can run.
+BootstrapFunc Holding(std::shared_ptr<Services> services, std::shared_ptr<IBootstrapExecutable> item) {
+    return [services = std::move(services), item = std::move(item)](const IBootstrapContext& ctx) {
+        return item->Execute(ctx);
+    };
+}
+
+// The items that start start-up, all at once. The crash reporting comes with its subsystem.
 void Initialize(BootstrapStageBuilder& initialize, const std::shared_ptr<Services>& services,
                 const GameReferences& references, bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
+    initialize.AddItem("network", Holding(services, std::make_shared<NetworkServiceBootstrapper>(*services)));
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
     initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
     // Without UI references the reference is empty and the item fails on it.
@@ -56,14 +65,6 @@ plat::async::Task<> ServeShippedGamedata(Services& services, GamedataReadySignal
     services.Citadel = std::make_shared<ShippedGamedataCitadelService>(ShippedFiles());
     signals.CompleteRemaining(false);
     return plat::async::completed();
-}
-
-// The items of other subsystems take the services by reference: the operation holds them beside
-// the item, so they live for as long as the item can run.
-BootstrapFunc Holding(std::shared_ptr<Services> services, std::shared_ptr<IBootstrapExecutable> item) {
-    return [services = std::move(services), item = std::move(item)](const IBootstrapContext& ctx) {
-        return item->Execute(ctx);
-    };
 }
 
 }  // namespace

@@ -80,10 +80,11 @@ TEST(HomeToRun, TheWipeOpensInHomeAndThePlayTouchLeadsThroughTheIntroIntoTheRun)
     EXPECT_LE(runStarted - introStarted, intro->duration + 2 * plat::testing::EngineHarness::kFrame)
         << "within the intro";
 
-    // The run: the intro hid the home screen's touch area and buttons; nothing of the UI is hit
-    // where the touch area was, so a tap there steers the runner.
+    // The run: the intro hid the home screen, its touch area and buttons; nothing of the UI is
+    // hit where the touch area was, so a tap there steers the runner.
     plat::SceneObject* tap = driver.find("ScreenMain/TapToStart");
     ASSERT_NE(tap, nullptr) << "the home screen stays loaded in the run";
+    EXPECT_FALSE(driver.find("ScreenMain")->active_self()) << "the home screen is drawn over the run";
     EXPECT_FALSE(tap->active_in_hierarchy());
     EXPECT_FALSE(driver.find("ScreenMain/Buttons")->active_in_hierarchy());
     EXPECT_TRUE(plat::EventSystem::current()->raycast_all(touchArea).empty());

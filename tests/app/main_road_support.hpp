@@ -7,24 +7,21 @@
 #include <string>
 
 #include "app/dasher_process.hpp"
+#include "app/main_road_script.hpp"
 
 namespace zarn::testing {
-
-inline constexpr const char* kMainRoadScript = ZARN_SOURCE_DIR "/app/scripts/main-road";
-// The seed `make run` plays the road with, and the hash of the road's canonical log it prints.
-inline constexpr int kMainRoadSeed = 7;
-inline constexpr const char* kMainRoadHash = "7f356d4fd0e019ca5ec187d584f223f636910cb7";
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log.
+// Plays the road into a fresh data folder under folder; the run log goes to folder/road.log. The
+// device reports no network, so the first check sends nothing and ends on the same frame each run.
 inline DasherResult PlayMainRoad(const std::filesystem::path& folder, int fps, int seed = kMainRoadSeed) {
     std::filesystem::remove_all(folder / "data");
     return RunDasher(std::string("--script ") + kMainRoadScript + " --seed " + std::to_string(seed) + " --fps " +
-                     std::to_string(fps) + " --content " ZARN_SOURCE_DIR "/content --data " +
+                     std::to_string(fps) + " --network none --content " ZARN_SOURCE_DIR "/content --data " +
                      (folder / "data").string() + " --event-log " + (folder / "road.log").string());
 }
 

@@ -57,6 +57,13 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     ASSERT_NE(split, std::string::npos) << full;
     const std::string canonical = "\n" + full.substr(split + 13);
 
+    // Each intro hides the home screen before its run begins.
+    EXPECT_EQ(Count(canonical, "hidden ScreenMain"), 2u) << canonical;
+    for (auto intro = canonical.find("\nstate HomeToRun\n"); intro != std::string::npos;
+         intro = canonical.find("\nstate HomeToRun\n", intro + 1))
+        EXPECT_LT(canonical.find("\nhidden ScreenMain\n", intro), canonical.find("\nstate Run\n", intro))
+            << "the home screen is shown over the run:\n"
+            << canonical;
     EXPECT_EQ(Count(canonical, "shown ScreenRevive"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "shown ScreenRunOver"), 1u) << canonical;
     EXPECT_EQ(Count(canonical, "revive revived True price 1"), 1u) << canonical;
@@ -115,7 +122,7 @@ TEST(MainRoad, ALogConditionSeesOnlyTheFactsFromItsAnchorOn) {
                              "Home +0 expect log state Home\n"
                              "Home +1 expect log state None\n";
     const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-        "--script " + script.string() + " --seed 7 --content " ZARN_SOURCE_DIR "/content --data " +
+        "--script " + script.string() + " --seed 7 --network none --content " ZARN_SOURCE_DIR "/content --data " +
         (folder.path() / "data").string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("step at line 4 \"Home +1 expect log state None\" did not hold"), std::string::npos)
@@ -163,8 +170,8 @@ TEST(MainRoad, ABrokenRoadFailsWithinItsBoundNamingTheStepThatWaited) {
         std::filesystem::copy(ZARN_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
         c.breakIt(content);
         const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-            std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --content " + content.string() +
-            " --data " + (folder.path() / "data").string());
+            std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --network none --content " +
+            content.string() + " --data " + (folder.path() / "data").string());
         EXPECT_NE(r.exit_code, 0) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find(c.step), std::string::npos) << c.name << "\n" << r.output;
     }

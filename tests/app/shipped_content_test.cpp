@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/tags/data_tags.hpp"
@@ -8,7 +10,9 @@
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
 #include "meta/model/currencies.hpp"
 #include "meta/model/gamedata/collection.hpp"
+#include "platform/assets/builtin_assets.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "platform/ui/image.hpp"
 #include "shipped_content_options.hpp"
 
 namespace zarn::tubeway2 {
@@ -48,6 +52,37 @@ TEST(ShippedContent, EveryPayableRewardHasItsArt) {
         const DataTag base = Utility::Currencies::GetBaseCurrencyOrDefault(reward);
         EXPECT_EQ(currencies.result()->GetCurrencyConfig(base).DataTag, base) << DataTag(reward).ToString();
     }
+}
+
+// The window labels each image with its sprite's name: an image drawn in a visible colour without
+// one is a blank box a player cannot tell from the others.
+TEST(ShippedContent, EveryImageDrawnInAVisibleColourNamesItsSprite) {
+    plat::testing::EngineHarness harness(ShippedContentOptions());
+    std::vector<std::string> blank;
+    std::size_t images = 0;
+    for (const plat::AssetInfo& info : harness.catalog().list()) {
+        if (info.type != "Template" && info.type != "Scene") continue;
+        auto load = harness.catalog().load<plat::Asset>(plat::AssetKey(info.guid));
+        ASSERT_NE(load.wait_for_completion(), nullptr) << info.file << ": " << load.error();
+        std::vector<const plat::SceneObject*> roots;
+        if (const auto* scene = dynamic_cast<const plat::SceneAsset*>(load.result()))
+            for (const auto& root : scene->roots()) roots.push_back(root.get());
+        else if (const auto* prefab = dynamic_cast<const plat::Template*>(load.result()); prefab && prefab->root())
+            roots.push_back(prefab->root());
+        for (const plat::SceneObject* root : roots)
+            for (const plat::Image* image : root->get_components_in_children<plat::Image>(true)) {
+                if (!image->enabled() || image->color().a <= 0.0f) continue;
+                ++images;
+                if (image->sprite() && !image->sprite()->name().empty()) continue;
+                std::string path = image->owner().name();
+                for (const plat::SceneObject* up = image->owner().parent(); up; up = up->parent())
+                    path = up->name() + "/" + path;
+                blank.push_back(info.file + ": " + path);
+            }
+        load.release();
+    }
+    EXPECT_GT(images, 20u) << "the shipped screens' images were not found";
+    EXPECT_TRUE(blank.empty()) << "drawn as blank boxes:\n" << ::testing::PrintToString(blank);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ struct Screenshot {
             }
         return static_cast<double>(differ) / static_cast<double>((to - from) * kWidth);
     }
+    // A quad of the UI's plain colour, the colour of its boxes.
+    bool White(int x, int y) const { return Pixel(x, y) == 0xFFFFFFu; }
     std::uint32_t Pixel(int x, int y) const {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
         return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
@@ -66,11 +68,11 @@ struct Screenshot {
 Screenshot PlayInWindow(const TempFolder& folder, std::int64_t frames, const std::string& name) {
     std::filesystem::remove_all(folder / "window-data");
     const std::filesystem::path bmp = folder / name;
-    const DasherResult r =
-        RunDasher(std::string("--window --script ") + kMainRoadScript + " --seed " + std::to_string(kMainRoadSeed) +
-                      " --content " ZARN_SOURCE_DIR "/content --data " + (folder / "window-data").string() +
-                      " --frames " + std::to_string(frames) + " --screenshot " + bmp.string(),
-                  kXvfb);
+    const DasherResult r = RunDasher(
+        std::string("--window --script ") + kMainRoadScript + " --seed " + std::to_string(kMainRoadSeed) +
+            " --network none --content " ZARN_SOURCE_DIR "/content --data " + (folder / "window-data").string() +
+            " --frames " + std::to_string(frames) + " --screenshot " + bmp.string(),
+        kXvfb);
     Screenshot shot;
     std::smatch m;
     const std::regex line(
@@ -88,12 +90,16 @@ Screenshot PlayInWindow(const TempFolder& folder, std::int64_t frames, const std
     return shot;
 }
 
+// The run log of the road played headless: the window plays the same frames.
+std::string HeadlessRoadLog(const TempFolder& folder) {
+    const DasherResult road = PlayMainRoad(folder.path(), 60);
+    EXPECT_EQ(road.exit_code, 0) << road.output;
+    return ReadFile(folder / "road.log");
+}
+
 TEST(Window, PlaysTheMainRoadAndShowsTheWorldAndTheHud) {
     TempFolder folder;
-    // The frames of the road, from a headless run: the window plays the same frames.
-    const DasherResult road = PlayMainRoad(folder.path(), 60);
-    ASSERT_EQ(road.exit_code, 0) << road.output;
-    const std::string log = ReadFile(folder / "road.log");
+    const std::string log = HeadlessRoadLog(folder);
     const std::int64_t run = FrameOf(log, "state Run");
     const std::int64_t lane = FrameOf(log, "gesture Left", run);
     ASSERT_GT(run, 0) << log;
@@ -113,6 +119,31 @@ TEST(Window, PlaysTheMainRoadAndShowsTheWorldAndTheHud) {
     const Screenshot changed = PlayInWindow(folder, lane + 30, "lane.bmp");
     ASSERT_TRUE(changed.surface);
     EXPECT_GE(changed.Differing(0.35, 0.85, &inRun), 0.05) << "the world area did not change";
+}
+
+// The home screen's buttons, icons and portrait, white boxes at home, are gone once the run is
+// under way: none is drawn over the running game or the run screen.
+TEST(Window, TheHomeScreenIsNotDrawnDuringTheRun) {
+    TempFolder folder;
+    const std::string log = HeadlessRoadLog(folder);
+    const std::int64_t intro = FrameOf(log, "state HomeToRun");
+    const std::int64_t run = FrameOf(log, "state Run");
+    ASSERT_GT(intro, 10) << log;
+    ASSERT_GT(run, intro) << log;
+
+    const Screenshot home = PlayInWindow(folder, intro - 5, "home.bmp");
+    const Screenshot inRun = PlayInWindow(folder, run + 60, "run-start.bmp");
+    ASSERT_TRUE(home.surface && inRun.surface);
+    std::int64_t white = 0, stillWhite = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (home.White(x, y)) {
+                ++white;
+                stillWhite += inRun.White(x, y);
+            }
+    ASSERT_GE(white, std::int64_t{kWidth} * kHeight / 50) << "no boxes of the home screen at home";
+    EXPECT_LT(stillWhite, white / 5) << stillWhite << " of the " << white
+                                     << " pixels of the home screen's boxes are still white in the run";
 }
 
 }  // namespace

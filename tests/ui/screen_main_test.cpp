@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bootstrap/model/shared_data.hpp"
 #include "bootstrap/model/state_change_event.hpp"
+#include "core/event/event_component.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/configs/characters_data_config.hpp"
 #include "meta/model/gamedata/ladder_helpers.hpp"
@@ -23,7 +25,9 @@
 #include "ui/framework/ui_system.hpp"
 #include "ui/framework/ui_views.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
+#include "ui/model/events/context.hpp"
 #include "ui/model/events/ladder_context.hpp"
+#include "ui/model/events/ui_screen_event.hpp"
 #include "ui/model/events/ui_screen_shown_event.hpp"
 #include "ui/screens/screen_main_system.hpp"
 #include "ui_test_support.hpp"
@@ -99,6 +103,15 @@ protected:
     void LeaveRun() {
         home->destroy(systems);
         harness.frame();
+    }
+
+    // The screens registered under their tags.
+    std::map<common::DataTag, const UIScreen*> Registered() {
+        std::map<common::DataTag, const UIScreen*> out;
+        for (const auto& [tag, screen] :
+             world.pool<UIComponent>().get(world.filter(plat::ecs::Mask().inc<UIComponent>()).first()).DatatagToScreen)
+            out.emplace(tag, screen.try_get());
+        return out;
     }
 
     PlayerProfile& Profile() { return *shared.Profile; }
@@ -179,11 +192,8 @@ TEST_F(ScreenMainTest, InitShowsTheScreenAndHandsItsAnimatorToTheTimelines) {
     ASSERT_TRUE(added);
     EXPECT_EQ(animator.Tag, DataTags::Animation::HomeUI);
     EXPECT_EQ(animator.Animator.try_get(), &Animator());
-    EXPECT_EQ(world.pool<UIComponent>()
-                  .get(world.filter(plat::ecs::Mask().inc<UIComponent>()).first())
-                  .DatatagToScreen.size(),
-              0u)
-        << "no screen event opens or closes the home screen";
+    EXPECT_EQ(Registered(), (std::map<common::DataTag, const UIScreen*>{{DataTags::Screens::Main, Screen()}}))
+        << "the intro's screen event hides it by its tag";
     // The intro's timeline hides these two by name.
     const plat::SceneObject& root = *driver.find("ScreenMain");
     for (const char* name : {"TapToStart", "Buttons"}) {
@@ -222,6 +232,28 @@ TEST_F(ScreenMainTest, APressOnTheTouchAreaStartsOneGame) {
     Press("ScreenMain/TapToStart");
     EXPECT_EQ(StateRequests().size(), 2u);
     EXPECT_EQ(recorder->Posted.size(), 2u);
+}
+
+// The intro into a run hides the home screen by its tag, as timelines drive screens; it stays
+// loaded, and bound, until the Run state's destroy unloads it and takes it off the tag.
+TEST_F(ScreenMainTest, TheIntrosScreenEventHidesTheScreenWhichStaysLoadedUntilTheRunEnds) {
+    Press("ScreenMain/TapToStart");
+    auto context = std::make_shared<Context>();
+    context->ActivateImmideatly = true;
+    world.pool<common::event::EventComponent<UIScreenEvent>>()
+        .get(world.filter(plat::ecs::Mask().inc<common::event::EventComponent<UIScreenEvent>>()).first())
+        .Push(UIScreenEvent{DataTags::Screens::Main, context, false});
+    systems.run();
+    harness.frame();
+    EXPECT_TRUE(driver.active_screens().empty()) << "the home screen is drawn over the run";
+    ASSERT_NE(Screen(), nullptr) << "unloaded before the run's end";
+    EXPECT_EQ(Registered().size(), 1u);
+    LeaveRun();
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_TRUE(Registered().empty()) << "the tag still names the unloaded screen";
+    EnterHomeAgain();
+    EXPECT_EQ(driver.active_screens(), std::vector<std::string>{"ScreenMain"});
+    EXPECT_EQ(Registered(), (std::map<common::DataTag, const UIScreen*>{{DataTags::Screens::Main, Screen()}}));
 }
 
 TEST_F(ScreenMainTest, TwoTouchesInTheFirstFrameStartOneGame) {

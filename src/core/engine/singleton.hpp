@@ -30,6 +30,15 @@ protected:
     virtual void Initialize() = 0;
     virtual void InitializeForEditor() = 0;
 
+    // For an instance whose life ends with its engine's: drops it when it is the shared one
+    // (the next Instance() makes a new one) and says whether it was. The caller must not touch
+    // the instance afterwards.
+    static bool ReleaseInstance(const T& instance) {
+        if (_instance.get() != &instance) return false;
+        _instance.reset();
+        return true;
+    }
+
 private:
     static inline std::unique_ptr<T> _instance;
 };

@@ -9,6 +9,7 @@
 #include "platform/base/enum_traits.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/base/excerpt.hpp"
+#include "platform/base/time.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
 #include "platform/sys/json_writer.hpp"
@@ -73,6 +74,18 @@ template <>
 struct JsonFormatter<std::string> {
     static void Serialize(plat::sys::JsonWriter& w, const std::string& v) { w.value(std::string_view(v)); }
     static std::string Deserialize(plat::sys::JsonReader& r) { return r.read_string(); }
+};
+
+// Date-times travel as ISO 8601 texts in UTC.
+template <>
+struct JsonFormatter<plat::DateTime> {
+    static void Serialize(plat::sys::JsonWriter& w, plat::DateTime v) { w.value(std::string_view(v.to_iso8601())); }
+    static plat::DateTime Deserialize(plat::sys::JsonReader& r) {
+        const std::size_t at = r.offset();
+        const std::string text = r.read_string();
+        if (auto v = plat::DateTime::parse_iso8601(text)) return *v;
+        throw plat::sys::JsonSyntaxError("Not an ISO 8601 date-time: \"" + plat::excerpt(text) + "\"", at);
+    }
 };
 
 // Absent values are JSON null.

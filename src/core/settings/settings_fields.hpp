@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/settings/settings_value_error.hpp"
 #include "platform/sys/json_error.hpp"
 #include "platform/sys/json_reader.hpp"
 #include "platform/sys/json_writer.hpp"
@@ -175,7 +176,7 @@ struct SettingsJson<std::map<std::string, X>> {
         while (!r.read_is_end_object(count)) {
             std::string key = r.read_property_name();
             X x{};
-            SettingsJson<X>::Read(r, x);
+            SettingsValueError::Within(key, [&] { SettingsJson<X>::Read(r, x); });
             v.insert_or_assign(std::move(key), std::move(x));
         }
     }
@@ -252,8 +253,11 @@ public:
             const Field* match = nullptr;
             for (const Field& f : fields._fields)
                 if (f.name == key) match = &f;
-            if (match) match->read(r, value);
-            else r.skip_value();
+            if (!match) {
+                r.skip_value();
+                continue;
+            }
+            SettingsValueError::Within(match->name, [&] { match->read(r, value); });
         }
     }
 

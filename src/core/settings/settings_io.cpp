@@ -1,9 +1,11 @@
 #include "core/settings/settings_io.hpp"
 
 #include "core/settings/settings_reader_helper.hpp"
+#include "core/settings/settings_value_error.hpp"
 #include "platform/base/console.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/sys/fs.hpp"
+#include "platform/sys/set_aside_file.hpp"
 
 namespace zarn::common {
 
@@ -13,6 +15,20 @@ namespace {
 std::exception_ptr NotValidJson(const std::filesystem::path& file, const std::string& syntaxError) {
     return std::make_exception_ptr(
         plat::FormatException("Settings file " + file.string() + " is not valid JSON and was ignored: " + syntaxError));
+}
+
+plat::FormatException DoesNotFit(const std::filesystem::path& file, const SettingsValueError& e) {
+    return plat::FormatException("Settings file " + file.string() + " was ignored: " + e.what());
+}
+
+// A file this large was not written by the game: it goes out of the way of the next save.
+std::exception_ptr SetAsideTooLarge(const std::filesystem::path& file) {
+    std::string failure;
+    const auto aside = plat::sys::set_aside_corrupt_file(file, failure);
+    return std::make_exception_ptr(plat::FormatException(
+        "Settings file " + file.string() + " holds more than " + std::to_string(SettingsReaderFiles::MaxFileBytes) +
+        " bytes and was ignored; " +
+        (aside ? "it was moved to " + aside->string() : "it could not be set aside (last try " + failure + ")")));
 }
 
 }  // namespace
@@ -52,11 +68,15 @@ std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader
     const SettingsClass& settings) {
     const auto path = SettingsReaderHelper::GetFilePath(settings, _path);
     try {
-        const plat::Bytes bytes = plat::sys::fs::read_all_bytes(path);
+        const std::string text = plat::sys::fs::read_all_text(path, MaxFileBytes);
         std::string syntaxError;
-        auto value = _serializer->Deserialize(settings, bytes, syntaxError);
+        auto value = _serializer->Deserialize(settings, plat::as_bytes(text), syntaxError);
         if (!value && !syntaxError.empty()) return {nullptr, {NotValidJson(path, syntaxError)}};
         return {value, {}};
+    } catch (const plat::sys::fs::FileTooLargeException&) {
+        return {nullptr, {SetAsideTooLarge(path)}};
+    } catch (const SettingsValueError& e) {
+        return {nullptr, {std::make_exception_ptr(DoesNotFit(path, e))}};
     } catch (...) {
         return {nullptr, {std::current_exception()}};
     }
@@ -80,7 +100,12 @@ std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> SettingsReader
         return {nullptr, {std::current_exception()}};
     }
     std::string syntaxError;
-    auto value = _serializer->Deserialize(settings, bytes, syntaxError);
+    std::shared_ptr<void> value;
+    try {
+        value = _serializer->Deserialize(settings, bytes, syntaxError);
+    } catch (const SettingsValueError& e) {
+        throw DoesNotFit(_shipped.root() / file, e);
+    }
     if (!value && !syntaxError.empty()) return {nullptr, {NotValidJson(_shipped.root() / file, syntaxError)}};
     return {value, {}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -54,13 +55,18 @@ public:
     bool HasContainer(const SettingsClass& settings) override;
 };
 
-// Settings files in a folder of the device (the persistent settings folder).
+// Settings files in a folder of the device (the persistent settings folder), which the game
+// writes itself: a file larger than MaxFileBytes is refused and set aside as a corrupt one
+// (plat::sys::set_aside_corrupt_file).
 class SettingsReaderFiles : public SettingsReader {
 public:
+    static constexpr std::uint64_t MaxFileBytes = 1 << 20;
+
     SettingsReaderFiles(std::shared_ptr<ISettingsSerializer> serializer, std::filesystem::path path);
 
     bool HasContainer(const SettingsClass& settings) override;
-    // Any failure to open or read, and malformed JSON, is returned as an error.
+    // Any failure to open or read, malformed JSON and a value that does not fit are returned as
+    // errors naming the file (and the key).
     std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> ReadWithExceptions(
         const SettingsClass& settings) override;
 
@@ -77,7 +83,8 @@ public:
     SettingsReaderStreamingAssets(std::shared_ptr<ISettingsSerializer> serializer, plat::PackageFiles shipped);
 
     bool HasContainer(const SettingsClass& settings) override;
-    // A missing file and malformed JSON are returned as errors; other failures are raised.
+    // A missing file and malformed JSON are returned as errors; other failures are raised (a
+    // value that does not fit naming the file and the key).
     std::pair<std::shared_ptr<void>, std::vector<std::exception_ptr>> ReadWithExceptions(
         const SettingsClass& settings) override;
 

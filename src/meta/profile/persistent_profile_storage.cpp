@@ -1,10 +1,9 @@
 #include "meta/profile/persistent_profile_storage.hpp"
 
-#include <optional>
-
 #include "core/json/tubeway_json.hpp"
 #include "meta/model/profile/profile_exceptions.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/set_aside.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -25,9 +24,7 @@ Profile PersistentProfileStorage::Parse(plat::Stream& stream) const {
     }
 }
 
-std::string PersistentProfileStorage::CorruptedKeyAt(int index) {
-    return index == 0 ? std::string(CorruptedKey) : std::string(CorruptedKey) + "." + std::to_string(index);
-}
+std::string PersistentProfileStorage::CorruptedKeyAt(int index) { return plat::set_aside_name(CorruptedKey, index); }
 
 Profile PersistentProfileStorage::Read() {
     if (_inMemory) return _inMemory->Read();
@@ -81,39 +78,18 @@ plat::async::Task<> PersistentProfileStorage::Delete(plat::async::CancellationTo
     return _storage->Delete(Key, token);
 }
 
-bool PersistentProfileStorage::TrySetAsideAs(const std::string& key, bool overOldCopy, std::string& failure) {
-    try {
-        if (overOldCopy) _storage->Delete(key);
-        _storage->Move(Key, key);
-        return true;
-    } catch (const std::exception& e) {
-        failure = "'" + key + "': " + e.what();
-        return false;
-    }
-}
-
 plat::async::Task<> PersistentProfileStorage::SetAsideCorrupted(plat::async::CancellationToken) {
     if (_inMemory || !_storage->Exists(Key)) return plat::async::completed();
+    const plat::SetAsidePlaces places{
+        [this](const std::string& key) { return _storage->Exists(key); },
+        [this](const std::string& key) { return _storage->Stat(key).ModifiedUtc; },
+        [this](const std::string& key, bool overOldCopy) {
+            if (overOldCopy) _storage->Delete(key);
+            _storage->Move(Key, key);
+        },
+    };
     std::string failure;
-    bool setAside = false;
-    std::optional<int> oldest;
-    plat::UtcTime oldestWritten{};
-    for (int i = 0; i < CorruptedCopies && !setAside; ++i) {
-        const std::string key = CorruptedKeyAt(i);
-        if (!_storage->Exists(key)) {
-            setAside = TrySetAsideAs(key, false, failure);
-            continue;
-        }
-        const plat::UtcTime written = _storage->Stat(key).ModifiedUtc;
-        if (!oldest || written < oldestWritten) {
-            oldest = i;
-            oldestWritten = written;
-        }
-    }
-    // Every name holds a copy: the oldest makes room. Only then, so a free name in the way
-    // (a folder) never costs a copy.
-    if (!setAside && failure.empty() && oldest) setAside = TrySetAsideAs(CorruptedKeyAt(*oldest), true, failure);
-    if (!setAside) {
+    if (!plat::set_aside(CorruptedKey, CorruptedCopies, places, failure)) {
         _logger.Error("Could not set the unreadable profile aside (last try " + failure +
                       "); it is left as it is and the profile is kept in memory only until the next start.");
         _inMemory = std::make_unique<MemoryProfileStorage>();

@@ -12,9 +12,9 @@ namespace zarn::tubeway2 {
 
 // The profile as its JSON document under the key "profile" of a storage.
 //
-// An unreadable profile is moved aside, never over an earlier copy: to the first free one of
-// "profile.corrupt", "profile.corrupt.1" ... "profile.corrupt.4", and once all are taken over the
-// oldest (by write time), so the newest five are kept. When no copy can be written (a read-only
+// An unreadable profile is moved aside, never over an earlier copy (plat::set_aside): to the
+// first free one of "profile.corrupt", "profile.corrupt.1" ... "profile.corrupt.4", and once all
+// are taken over the oldest (by write time), so the newest five are kept. When no copy can be written (a read-only
 // folder, folders in the way), the error is logged, the file is left as it is, and from then on
 // this storage keeps the profile in memory only, so the game still starts and nothing on disk
 // changes.
@@ -38,9 +38,6 @@ public:
 
 private:
     Profile Parse(plat::Stream& stream) const;
-    // Moves the profile to `key`, deleting the old copy there first when asked. False when that
-    // failed; the cause is then in `failure`.
-    bool TrySetAsideAs(const std::string& key, bool overOldCopy, std::string& failure);
 
     common::Log _logger;
     std::shared_ptr<IStorage> _storage;

@@ -56,7 +56,9 @@ struct ContentProblem {
 // asset builds it through the engine's type registry; its {"asset": guid} fields load their
 // targets as dependencies, counted with it. A second load of a loaded asset completes at once
 // with the same object; releasing the last handle unloads the asset and then its dependencies.
-// Loads never throw. Main thread only.
+// An unloaded asset's object lives on to the end of the frame, after the objects destroyed in
+// it: what is drawn or torn down in that frame may still point to it. Loads never throw. Main
+// thread only.
 //
 // One per engine, added as a module by install_assets / assets(engine).
 class AssetCatalog final : public EngineModule {
@@ -107,6 +109,11 @@ public:
     bool is_loaded(const AssetKey& key) const;
     // Live handles plus referring assets; 0 for an unknown key.
     int reference_count(const AssetKey& key) const;
+
+    // The most objects one template or scene root may make when it is built (object_limit.hpp);
+    // the first mount takes its folder's setting.
+    void set_object_limit(std::uint64_t limit) noexcept;
+    std::uint64_t object_limit() const noexcept;
 
     void set_latency(LoadLatency latency) noexcept { latency_ = latency; }
     LoadLatency latency() const noexcept { return latency_; }

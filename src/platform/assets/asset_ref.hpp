@@ -6,12 +6,11 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/assets/asset_key.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/assets/load_handle.hpp"
+#include "platform/sys/json_fwd.hpp"
 
 // References from data to assets, and how fields of those types load:
 //
@@ -24,10 +23,6 @@
 // This header stays free of the JSON parser so that classes with such fields can be declared
 // anywhere; the codecs' work is in asset_ref.cpp.
 namespace plat {
-
-namespace sys {
-using JsonValue = nlohmann::ordered_json;
-}
 
 class LoadContext;
 template <class M>

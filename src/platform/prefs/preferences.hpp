@@ -4,19 +4,26 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace plat {
 
-// Stored key/value preferences (consent answers, flags). Loaded from one JSON file when
-// created; `save()` writes the file atomically. A file that cannot be read is moved aside to
-// "<file>.corrupt" with a console warning, so the next save does not destroy it. Without a file
-// name the values live in memory only and `save()` writes nothing.
+// Stored key/value preferences (consent answers, flags). Loaded from one JSON object in a file
+// when created; `save()` writes the file atomically. A value the game has not set since is
+// written back exactly as it was read, whatever it is (a number out of the int range, a
+// fraction, a list), though only ints and texts can be got.
+//
+// A file that cannot be read (malformed, not an object, larger than kMaxFileBytes) is moved
+// aside with a console warning (sys::set_aside_corrupt_file: "<file>.corrupt", "<file>.corrupt.1"
+// ..., the newest few kept). When it cannot be moved, the error is logged, the file is left as
+// it is and the values live in memory only, as they do without a file name: `save()` then
+// writes nothing.
 class Preferences {
 public:
+    static constexpr std::uint64_t kMaxFileBytes = 1 << 20;
+
     explicit Preferences(std::filesystem::path file);
 
     std::string get_string(std::string_view key, std::string_view fallback = {}) const;
@@ -32,10 +39,18 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    using Value = std::variant<std::int32_t, std::string>;
+    struct Value {
+        // What the getters see: nothing for a value read that is neither an int nor a text.
+        std::variant<std::monostate, std::int32_t, std::string> known;
+        // The value's JSON text as read from the file, written back until the game sets the key.
+        std::string as_read;
+    };
     void load();
+    void read(std::string_view text);
+    void set_aside(const std::string& reason);
 
     std::filesystem::path file_;
+    bool in_memory_ = false;
     mutable std::mutex mutex_;
     std::map<std::string, Value, std::less<>> values_;
 };

@@ -1,6 +1,8 @@
 #include "platform/sys/fs.hpp"
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
@@ -51,7 +53,8 @@ private:
     int fd_;
 };
 
-Bytes read_fd(const Path& path) {
+// Reads at most max_bytes + 1 bytes, so a file past the cap costs no more than the cap.
+Bytes read_fd(const Path& path, std::uint64_t max_bytes = std::numeric_limits<std::uint64_t>::max()) {
     check_path(path);
     int raw = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (raw < 0) {
@@ -66,10 +69,13 @@ Bytes read_fd(const Path& path) {
 
     Bytes out;
     // st_size is only a hint: files such as /proc entries report 0 and still have contents.
-    out.resize(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + 1);
+    const std::uint64_t hint = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    const std::uint64_t limit = max_bytes == std::numeric_limits<std::uint64_t>::max() ? max_bytes : max_bytes + 1;
+    out.resize(static_cast<std::size_t>(std::min(hint, max_bytes) + 1));
     std::size_t used = 0;
     for (;;) {
-        if (used == out.size()) out.resize(out.size() * 2);
+        if (used == out.size()) out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(out.size() * 2, limit)));
+        if (used == out.size()) break;
         ssize_t n = ::read(fd.get(), out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -78,6 +84,9 @@ Bytes read_fd(const Path& path) {
         if (n == 0) break;
         used += static_cast<std::size_t>(n);
     }
+    if (used > max_bytes)
+        throw FileTooLargeException("Could not read file '" + path.string() + "': it holds more than " +
+                                    std::to_string(max_bytes) + " bytes");
     out.resize(used);
     return out;
 }
@@ -127,6 +136,11 @@ Bytes read_all_bytes(const Path& path) { return read_fd(path); }
 
 std::string read_all_text(const Path& path) {
     Bytes bytes = read_fd(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string read_all_text(const Path& path, std::uint64_t max_bytes) {
+    Bytes bytes = read_fd(path, max_bytes);
     return std::string(bytes.begin(), bytes.end());
 }
 

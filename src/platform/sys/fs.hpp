@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/bytes.hpp"
+#include "platform/base/errors.hpp"
 
 namespace plat::sys::fs {
 
@@ -24,6 +25,15 @@ void create_directories(const Path& path);
 // A missing file throws FileNotFoundException; any other failure IOException.
 Bytes read_all_bytes(const Path& path);
 std::string read_all_text(const Path& path);
+// For files that have no business being large: a file of more than max_bytes (a device that
+// never ends included) throws FileTooLargeException after reading no more than max_bytes + 1.
+std::string read_all_text(const Path& path, std::uint64_t max_bytes);
+
+class FileTooLargeException final : public IOException {
+public:
+    using IOException::IOException;
+    std::string_view type_name() const noexcept override { return "plat::sys::fs::FileTooLargeException"; }
+};
 
 // Replaces the file so that readers (and a crash) see either the old contents or the new ones,
 // never a mix: temp file in the same folder, fsync, rename over the target, fsync the folder.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/excerpt.hpp"
+#include "platform/sys/byte_order_mark.hpp"
 
 namespace plat::sys {
 
@@ -131,20 +132,25 @@ void append_prefix(const JsonValue& v, std::string& out, std::size_t limit) {
 
 }  // namespace
 
-JsonValue parse_json(std::string_view text) {
+JsonValue parse_json(std::string_view whole) {
+    // The offsets below count from the start of whole.
+    const std::size_t skipped = byte_order_mark_length(whole);
+    const std::string_view text = whole.substr(skipped);
+    // The library would skip a second mark too; the pull reader does not, nor does this.
+    if (skipped > 0 && byte_order_mark_length(text) > 0) fail(skipped, "unexpected second byte-order mark");
     if (const auto deep = too_deep_at(text)) {
         // Malformed text before the deep level is the first error; else the level is.
         ErrorLocator locator;
         JsonValue::sax_parse(text.begin(), text.end(), &locator);
-        if (locator.found) fail(std::min(locator.offset, text.size()), strip_id(locator.reason));
-        if (locator.too_deep) fail(*deep, too_deep_reason());
+        if (locator.found) fail(skipped + std::min(locator.offset, text.size()), strip_id(locator.reason));
+        if (locator.too_deep) fail(skipped + *deep, too_deep_reason());
     }
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& first) {
         ErrorLocator locator;
         JsonValue::sax_parse(text.begin(), text.end(), &locator);
-        fail(std::min(locator.offset, text.size()),
+        fail(skipped + std::min(locator.offset, text.size()),
              strip_id(locator.found ? locator.reason : std::string(first.what())));
     }
 }

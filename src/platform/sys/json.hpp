@@ -6,15 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/sys/json_error.hpp"
+#include "platform/sys/json_fwd.hpp"
 #include "platform/sys/json_limits.hpp"
+#include "platform/sys/json_object.hpp"
 
 namespace plat::sys {
 
-// Ordered so that re-written documents keep the key order they were read with.
-using JsonValue = nlohmann::ordered_json;
-
 // Throws JsonSyntaxError on malformed text, including anything after the first value, and on
-// arrays and objects nested deeper than kMaxJsonDepth.
+// arrays and objects nested deeper than kMaxJsonDepth. A leading byte-order mark is skipped;
+// error offsets count from the start of text all the same.
 JsonValue parse_json(std::string_view text);
 
 // The start of v's compact text, cut as plat::excerpt cuts, for messages about a bad value.

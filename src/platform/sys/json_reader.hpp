@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sys/byte_order_mark.hpp"
+
 namespace plat::sys {
 
 enum class JsonToken { None, BeginObject, EndObject, BeginArray, EndArray, String, Number, True, False, Null };
@@ -23,7 +25,8 @@ enum class JsonToken { None, BeginObject, EndObject, BeginArray, EndArray, Strin
 //     }
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view text) : text_(text) {}
+    // A leading byte-order mark is skipped; offsets count from the start of text all the same.
+    explicit JsonReader(std::string_view text) : text_(text), pos_(byte_order_mark_length(text)) {}
 
     // The kind of the next token (None at the end of the text). Consumes nothing.
     JsonToken peek();
@@ -70,7 +73,7 @@ private:
     void enter_level();
 
     std::string_view text_;
-    std::size_t pos_ = 0;
+    std::size_t pos_;
     std::size_t depth_ = 0;  // levels opened by read_begin_* and not yet closed
 };
 

@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "platform/base/errors.hpp"
+#include "platform/sys/byte_order_mark.hpp"
+#include "platform/sys/json_error.hpp"
+#include "platform/sys/json_reader.hpp"
 
 namespace plat::sys {
 
@@ -139,6 +142,21 @@ JsonWriter& JsonWriter::value(bool v) {
 JsonWriter& JsonWriter::null_value() {
     before_value();
     out_ += "null";
+    after_value();
+    return *this;
+}
+
+JsonWriter& JsonWriter::raw_value(std::string_view json) {
+    try {
+        if (byte_order_mark_length(json) > 0) throw JsonSyntaxError("a byte-order mark inside a document", 0);
+        JsonReader check(json);
+        check.skip_value();
+        check.read_end_of_document();
+    } catch (const JsonSyntaxError& e) {
+        throw ArgumentException(std::string("Not one JSON value: ") + e.what(), "json");
+    }
+    before_value();
+    out_ += json;
     after_value();
     return *this;
 }

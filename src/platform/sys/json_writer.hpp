@@ -48,6 +48,9 @@ public:
     JsonWriter& value(std::string_view v);
     JsonWriter& value(const char* v);
     JsonWriter& null_value();
+    // Text that already is one JSON value, written as it stands (a value kept as it was read).
+    // Anything else throws ArgumentException.
+    JsonWriter& raw_value(std::string_view json);
 
     // Only a complete text (one top-level value, every container closed) is handed out.
     const std::string& str() const;

@@ -4,6 +4,7 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/native/network_connection_helper_sim.hpp"
 #include "platform/prefs/stored_preferences.hpp"
 #include "platform/sys/fs.hpp"
 
@@ -34,6 +35,7 @@ EngineHarness::EngineHarness(HarnessOptions options)
         engine_ = std::make_unique<Engine>(config);
         if (options.register_types) options.register_types(engine_->type_registry());
         catalog_ = &install_assets(*engine_);
+        native::NetworkConnectionHelperSim::install(*engine_).set_initial_status(options.network_status);
         catalog_->set_latency(options.latency);
         if (options.screen_width > 0 && options.screen_height > 0)
             engine_->screen().set_size(options.screen_width, options.screen_height);

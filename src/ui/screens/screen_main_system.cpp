@@ -41,6 +41,8 @@ void ScreenMainSystem::init(plat::ecs::Systems&) {
     if (!screen) return;
     SharedData& shared = *_shared;
     screen->Init(shared.TimelineEvents, _dasherUpgrade, _ladderCollection, shared, _characters);
+    // The intro into a run hides it by its tag.
+    UIScreenRegistration::RegisterScreen(*_uiFilter, *_uiPool, Screens::Main, *screen);
     screen->SetActive(true);
     shared.Events.Push(UIScreenShownEvent{Screens::Main});
     screen->onScoreLadderClick().add_listener([this] { ScoreLadderListener(); });
@@ -60,6 +62,7 @@ ScreenMainSystem::~ScreenMainSystem() {
 }
 
 void ScreenMainSystem::destroy(plat::ecs::Systems&) {
+    if (_screen.is_set()) UIScreenRegistration::DeregisterScreen(_uiPool->world(), Screens::Main);
     UnloadScreen();
     _isStartRunTapped = false;
 }

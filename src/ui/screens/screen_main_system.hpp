@@ -24,7 +24,8 @@ class UIReferencesConfig;
 
 // The home screen's system: loads the screen on entering Home, binds its controls, and turns a
 // press on its touch area into the request for HomeToRun that starts every run. The screen stays
-// through the intro and the run; the Run state's destroy unloads it.
+// loaded through the intro and the run, which hides it by its screen tag; the Run state's
+// destroy unloads it.
 class ScreenMainSystem final : public common::EcsSystem<ScreenMainSystem>,
                                public common::IEcsLoadSystem,
                                public plat::ecs::IInit,
@@ -41,7 +42,8 @@ public:
     // A screen still loaded goes too: it reads the shared record, which goes with the systems.
     ~ScreenMainSystem() override;
 
-    // Loads the screen into the layer, inactive; it is not registered under a screen tag.
+    // Loads the screen into the layer, inactive; init registers it under the Main screen tag and
+    // shows it, destroy takes it off the tag.
     plat::async::Task<> Load(plat::ecs::Systems& systems) override;
     void init(plat::ecs::Systems& systems) override;
     void destroy(plat::ecs::Systems& systems) override;

@@ -33,6 +33,25 @@ TEST(Singleton, InitializesOnceEvenWhenInitializeReadsTheInstance) {
     EXPECT_EQ(a.seen_during_init, 1);
 }
 
+struct Released : Singleton<Released> {
+    static inline int made = 0;
+    Released() { ++made; }
+    void Initialize() override {}
+    void InitializeForEditor() override {}
+    static bool Release(const Released& instance) { return ReleaseInstance(instance); }
+};
+
+TEST(Singleton, ReleasingTheSharedInstanceLetsTheNextAccessMakeANewOne) {
+    Released& shared = Released::Instance();
+    const Released own;
+    EXPECT_FALSE(Released::Release(own)) << "an instance of its own is not the shared one";
+    EXPECT_EQ(&Released::Instance(), &shared);
+    const int made = Released::made;
+    EXPECT_TRUE(Released::Release(shared));
+    (void)Released::Instance();
+    EXPECT_EQ(Released::made, made + 1) << "the next access makes a new one";
+}
+
 struct Manager : SingletonComponent<Manager> {
     int initialized = 0;
     void Initialize() override { ++initialized; }

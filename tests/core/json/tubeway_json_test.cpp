@@ -57,5 +57,17 @@ TEST(TubewayJson, ContainersAndEnumerationsByName) {
     EXPECT_EQ(TubewayJson::SerializePretty(std::vector<int>{1}), "[\n  1\n]");
 }
 
+TEST(TubewayJson, DateTimesAsIso8601Texts) {
+    const std::vector<plat::DateTime> value{plat::DateTime::min_value(),
+                                            plat::DateTime::from_parts(2024, 5, 6, 7, 8, 9, 1234567)};
+    const std::string text = TubewayJson::Serialize(value);
+    EXPECT_EQ(text, R"(["0001-01-01T00:00:00Z","2024-05-06T07:08:09.1234567Z"])");
+    EXPECT_EQ(TubewayJson::Deserialize<std::vector<plat::DateTime>>(text), value);
+    EXPECT_EQ(TubewayJson::Deserialize<plat::DateTime>(R"("2024-05-06T09:08:09+02:00")"),
+              plat::DateTime::from_parts(2024, 5, 6, 7, 8, 9));
+    EXPECT_THROW(TubewayJson::Deserialize<plat::DateTime>(R"("yesterday")"), ParseException);
+    EXPECT_THROW(TubewayJson::Deserialize<plat::DateTime>("0"), ParseException) << "a number is no date-time";
+}
+
 }  // namespace
 }  // namespace zarn::common

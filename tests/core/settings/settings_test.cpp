@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -48,6 +49,18 @@ struct Unnamed {
     static constexpr std::string_view SettingsId = "";
     int X = 0;
     static void Describe(SettingsFields<Unnamed>& f) { f.Member("X", &Unnamed::X); }
+};
+
+struct DelimiterSettings {
+    static constexpr std::string_view SettingsId = "zarn.test.delimiter";
+    char16_t Delimiter = u';';
+    std::optional<Nested> Inner;
+    std::optional<std::map<std::string, int>> Counts;
+    static void Describe(SettingsFields<DelimiterSettings>& f) {
+        f.Member("Delimiter", &DelimiterSettings::Delimiter)
+            .Member("Inner", &DelimiterSettings::Inner)
+            .Member("Counts", &DelimiterSettings::Counts);
+    }
 };
 
 class SettingsTest : public ::testing::Test {
@@ -155,6 +168,81 @@ TEST_F(SettingsTest, AMalformedFileIsReportedNamingItShippedOrPersistent) {
             << lines[0].text;
         EXPECT_NE(lines[0].text.find(c.reason), std::string::npos) << lines[0].text;
     }
+}
+
+// Whichever file a value of the wrong kind sits in, the message says which file and which key.
+TEST_F(SettingsTest, AValueThatDoesNotFitIsReportedNamingTheFileAndTheKey) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* reason;  // the end of the message
+    };
+    const Case cases[] = {
+        {"two characters for one", R"({"Delimiter": ";;"})",
+         R"(the value of "Delimiter" does not fit: expected a text of one 16-bit character)"},
+        {"a number for a character", R"({"Delimiter": 59})",
+         R"(the value of "Delimiter" does not fit: Invalid JSON at byte 14: expected a string)"},
+        {"a text in a nested record", R"({"Inner": {"Depth": "deep"}})",
+         R"(the value of "Inner.Depth" does not fit: Invalid JSON at byte 20: expected a number)"},
+        {"an int out of range in a map", R"({"Counts": {"a": 1, "b": 4294967296}})",
+         R"(the value of "Counts.b" does not fit: integer out of range)"},
+    };
+    const std::string file = "zarn.test.delimiter.json";
+    for (const Case& c : cases) {
+        for (const bool shipped : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (shipped ? ", shipped" : ", persistent"));
+            std::filesystem::remove(package / "settings" / file);
+            std::filesystem::remove(data / "settings" / file);
+            if (shipped) Ship(file, c.json);
+            else Persist(file, c.json);
+            console.clear();
+            EXPECT_EQ(Settings::Fetch<DelimiterSettings>(true)->Delimiter, u';') << "the file is ignored";
+            const auto lines = console.lines();
+            ASSERT_EQ(lines.size(), 1u);
+            const std::filesystem::path path = (shipped ? package.path() : data.path()) / "settings" / file;
+            const std::string expected = "Settings file " + path.string() + " was ignored: " + c.reason;
+            EXPECT_NE(lines[0].text.find(expected), std::string::npos) << lines[0].text << "\nexpected: " << expected;
+        }
+    }
+}
+
+// The game writes its settings files itself: one past the cap was not, and is set aside unread.
+TEST_F(SettingsTest, APersistentFileOverTheCapIsSetAsideAndTheShippedValuesStand) {
+    Ship("zarn_test.sample.json", R"({"Count": 7})");
+    const std::string frame = R"({"Name": ""})";
+    const auto padded = [&](std::uint64_t size) {
+        return R"({"Name": ")" + std::string(size - frame.size(), 'x') + R"("})";
+    };
+    const auto file = data / "settings" / "zarn_test.sample.json";
+    Persist("zarn_test.sample.json", padded(SettingsReaderFiles::MaxFileBytes));
+    EXPECT_EQ(Settings::Fetch<SampleSettings>(true)->Name->size(), SettingsReaderFiles::MaxFileBytes - frame.size())
+        << "a file at the cap is read";
+    EXPECT_TRUE(console.lines().empty());
+
+    const std::string over = padded(SettingsReaderFiles::MaxFileBytes + 1);
+    Persist("zarn_test.sample.json", over);
+    const auto s = Settings::Fetch<SampleSettings>(true);
+    EXPECT_EQ(s->Count, 7);
+    EXPECT_EQ(s->Name, "default");
+    const auto lines = console.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].severity, plat::LogSeverity::Warning);
+    EXPECT_EQ(lines[0].text, "Settings file " + file.string() +
+                                 " holds more than 1048576 bytes and was ignored; it was moved to " + file.string() +
+                                 ".corrupt");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(plat::sys::fs::read_all_text(file.string() + ".corrupt"), over);
+}
+
+using ByteOrderMark = SettingsTest;
+
+TEST_F(ByteOrderMark, SettingsFilesShippedOrPersistentReadWithOne) {
+    Ship("zarn_test.sample.json", "\xEF\xBB\xBF{\"Count\": 7, \"Name\": \"shipped\"}");
+    Persist("zarn_test.sample.json", "\xEF\xBB\xBF{\"Count\": 9}");
+    const auto s = Settings::Fetch<SampleSettings>();
+    EXPECT_EQ(s->Count, 9);
+    EXPECT_EQ(s->Name, "shipped");
+    EXPECT_TRUE(console.lines().empty());
 }
 
 TEST_F(SettingsTest, FileNamesComeFromTheId) {

@@ -243,8 +243,9 @@ TEST_F(CatalogTest, LoadsShareOneEntryAndTheLastReleaseUnloadsDependencies) {
     EXPECT_EQ(catalog().reference_count(kConfig), 1) << "releasing twice does nothing";
     second.release();
     EXPECT_FALSE(catalog().is_loaded(kConfig));
-    EXPECT_FALSE(watched) << "LeafA went with its referrer";
     EXPECT_EQ(catalog().loaded_count(), 1u) << "only LeafB, held by its own handle";
+    h.frame();
+    EXPECT_FALSE(watched) << "LeafA went with its referrer";
     leaf_b.release();
     EXPECT_EQ(catalog().loaded_count(), 0u);
 
@@ -253,6 +254,63 @@ TEST_F(CatalogTest, LoadsShareOneEntryAndTheLastReleaseUnloadsDependencies) {
     EXPECT_NE(again.wait_for_completion(), nullptr);
     again.release();
     EXPECT_EQ(catalog().loaded_count(), 0u);
+}
+
+// Calls back when its object is destroyed.
+class DestroyProbe : public Component {
+public:
+    std::function<void()> destroyed;
+
+protected:
+    void on_destroy() override {
+        if (destroyed) destroyed();
+    }
+};
+
+// What a frame draws or tears down may still point to an asset let go of in it: the asset and
+// what it points to stay until the objects destroyed in the frame are gone, whenever in the
+// frame (or before it) the last handle went, and go at the frame's end.
+TEST_F(CatalogTest, AnUnloadedAssetLivesOnUntilTheEndOfItsFrame) {
+    enum class When { BetweenFrames, InAnUpdate, WhileObjectsAreDestroyed };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"released between frames", When::BetweenFrames},
+        {"released in an update", When::InAnUpdate},
+        {"released while the frame's objects are destroyed", When::WhileObjectsAreDestroyed},
+    };
+    for (const auto& c : cases) {
+        LoadHandle<LeafConfig> load = catalog().load<LeafConfig>(kLeafA);
+        ASSERT_NE(load.wait_for_completion(), nullptr) << load.error();
+        const Handle<LeafConfig> leaf(load.result()), next(load.result()->next);
+        ASSERT_TRUE(next) << c.name;
+        bool drawn = false, tornDown = false;
+        DestroyProbe& probe = engine().create_object("Probe").add_component<DestroyProbe>();
+        probe.destroyed = [&] {
+            if (c.when == When::WhileObjectsAreDestroyed) load.release();
+            tornDown = leaf && next && leaf->next == next.try_get();
+        };
+        const std::int64_t frame = engine().time().frame_count + 1;
+        AtPhase& update = engine().add_module(std::make_unique<AtPhase>());
+        update.frame = frame;
+        update.fn = [&] {
+            if (c.when == When::InAnUpdate) load.release();
+            probe.owner().destroy();
+        };
+        AtPhase& render = engine().add_module(std::make_unique<AtPhase>());
+        render.phase = Phase::Render;
+        render.frame = frame;
+        render.fn = [&] { drawn = leaf && next; };
+        if (c.when == When::BetweenFrames) load.release();
+        h.frame();
+        EXPECT_FALSE(catalog().is_loaded(kLeafA)) << c.name;
+        EXPECT_EQ(catalog().loaded_count(), 0u) << c.name;
+        EXPECT_TRUE(drawn) << c.name << ": freed before the frame was drawn";
+        EXPECT_TRUE(tornDown) << c.name << ": freed before the frame's destroyed objects were gone";
+        EXPECT_FALSE(leaf) << c.name << ": kept after its frame";
+        EXPECT_FALSE(next) << c.name << ": what it points to kept after its frame";
+    }
 }
 
 TEST_F(CatalogTest, FailuresEndTheHandleFailedWithWhatAndWhere) {

@@ -59,6 +59,61 @@ TEST(Json, SyntaxErrorsReportOffset) {
     }
 }
 
+// One rule for both readers: a byte-order mark is skipped at the very start of the text only,
+// and offsets still count from the start of the text.
+TEST(ByteOrderMark, BothReadersSkipOneAtTheStartOnly) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::size_t> refused_at;  // none: read as {"a": 1}
+    };
+    const Case cases[] = {
+        {"a leading mark", mark + R"({"a": 1})", std::nullopt},
+        {"a leading mark before whitespace", mark + "\n " + R"({"a": 1})", std::nullopt},
+        {"no mark", R"({"a": 1})", std::nullopt},
+        {"a mark and nothing else", mark, 3},
+        {"a second mark", mark + mark + R"({"a": 1})", 3},
+        {"a mark after whitespace", " " + mark + R"({"a": 1})", 1},
+        {"an error after the mark counts the mark", mark + R"({"a": })", 9},
+    };
+    const std::pair<const char*, std::function<int(std::string_view)>> readers[] = {
+        {"parse_json", [](std::string_view text) { return parse_json(text).at("a").get<int>(); }},
+        {"JsonReader",
+         [](std::string_view text) {
+             JsonReader reader(text);
+             reader.read_begin_object();
+             int count = 0;
+             int a = 0;
+             while (!reader.read_is_end_object(count)) {
+                 if (reader.read_property_name() == "a") a = reader.read_int32();
+                 else reader.skip_value();
+             }
+             reader.read_end_of_document();
+             return a;
+         }},
+        {"JsonReader::skip_value",
+         [](std::string_view text) {
+             JsonReader reader(text);
+             reader.skip_value();
+             reader.read_end_of_document();
+             return 1;
+         }},
+    };
+    for (const auto& [reader, read] : readers) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reader) + ": " + c.name);
+            try {
+                EXPECT_EQ(read(c.text), 1);
+                EXPECT_FALSE(c.refused_at) << "accepted";
+            } catch (const JsonSyntaxError& e) {
+                ASSERT_TRUE(c.refused_at) << e.what();
+                EXPECT_EQ(e.offset(), *c.refused_at) << e.what();
+            }
+        }
+    }
+}
+
 TEST(Json, SyntaxErrorIsAFormatException) { EXPECT_THROW(parse_json("{"), plat::FormatException); }
 
 // Both readers refuse the same nesting at the same byte: the DOM parser behind content, engine

@@ -10,6 +10,8 @@
 #include "platform/async/frames.hpp"
 #include "platform/async/runtime.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/native/java_class.hpp"
+#include "platform/native/network_connection_helper_sim.hpp"
 #include "platform/prefs/preferences.hpp"
 #include "platform/testing/content_builder.hpp"
 #include "platform/testing/log_capture.hpp"
@@ -98,6 +100,17 @@ void describe(const SceneObject& o, std::vector<std::string>& out, const std::st
     }
     out.push_back(line);
     for (const Transform* child : o.transform().children()) describe(child->owner(), out, indent + "  ");
+}
+
+TEST(EngineHarnessTest, EachHarnessRegistersTheNetworkHelperQuietByDefault) {
+    for (int round = 0; round < 2; ++round) {
+        EngineHarness h;
+        native::NetworkConnectionHelperSim* sim = native::NetworkConnectionHelperSim::find(h.engine());
+        ASSERT_NE(sim, nullptr) << "round " << round;
+        EXPECT_NO_THROW(native::JavaClass(std::string(native::NetworkConnectionHelperSim::kClassName)));
+        EXPECT_FALSE(sim->is_running());
+        EXPECT_EQ(sim->instances_created(), 0);
+    }
 }
 
 TEST(ContentBuilderTest, ATemplateInCodeMeansWhatTheSameFileMeans) {

@@ -2,8 +2,10 @@
 // run-ending timelines with the timing the guard's catch relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "bootstrap/model/end_run_position_event.hpp"
 #include "bootstrap/model/shared_data.hpp"
@@ -53,7 +55,11 @@ protected:
         int placements = 0;
         std::optional<GameState> change;
         bool reviving = false;
-        bool hidesRevive = false;
+        std::vector<common::DataTag> hidden;  // the screens its screen events hide
+
+        bool Hides(common::DataTag screen) const {
+            return std::find(hidden.begin(), hidden.end(), screen) != hidden.end();
+        }
     };
     Frame Step() {
         home.run();
@@ -66,7 +72,7 @@ protected:
         shared.Events.ResetAll();
         out.reviving = world.pool<Reviving>().has(player);
         for (const UIScreenEvent& e : screens.All())
-            out.hidesRevive = out.hidesRevive || (e.ScreenTag == common::DataTags::Screens::Revive && !e.Open);
+            if (!e.Open) out.hidden.push_back(e.ScreenTag);
         screens.Reset();
         world.pool<Reviving>().del(player);
         return out;
@@ -116,7 +122,7 @@ TEST_F(ShippedTimelinesTest, TheRunEndingTimelinesKeepTheCatchTiming) {
                 overIn = frame;
             }
             if (f.reviving) revivingIn = frame;
-            if (f.hidesRevive && !hidIn) hidIn = frame;
+            if (f.Hides(common::DataTags::Screens::Revive) && !hidIn) hidIn = frame;
         }
         EXPECT_EQ(placedIn, c.placedInFrame);
         EXPECT_EQ(placements, c.placedInFrame ? 1 : 0);
@@ -130,8 +136,9 @@ TEST_F(ShippedTimelinesTest, TheRunEndingTimelinesKeepTheCatchTiming) {
 }
 
 // The intro hides the home screen's buttons and touch area, found below the animator registered
-// under the home screen's tag, and asks for the run last, within 1.5 s.
-TEST_F(ShippedTimelinesTest, StartRunHidesTheHomeButtonsAndAsksForTheRun) {
+// under the home screen's tag, then the home screen itself, and asks for the run last, within
+// 1.5 s.
+TEST_F(ShippedTimelinesTest, StartRunHidesTheHomeScreenAndAsksForTheRun) {
     plat::SceneObject& screen = harness.engine().create_object("ScreenMain");
     plat::Animator& animator = screen.add_component<plat::Animator>();
     plat::SceneObject& buttons = screen.create_child("Buttons");
@@ -140,9 +147,13 @@ TEST_F(ShippedTimelinesTest, StartRunHidesTheHomeButtonsAndAsksForTheRun) {
     shared.TimelineEvents.Push(AddTimelineAnimatorEvent{common::DataTags::Animation::HomeUI, &animator});
     shared.TimelineEvents.Push(TimelineEvent::ForTag(Timelines::StartRun));
     std::optional<GameState> last;
-    int askedIn = 0;
+    int askedIn = 0, hidIn = 0, hides = 0;
     for (int frame = 1; frame <= 30; ++frame) {
         const Frame f = Step();
+        if (f.Hides(common::DataTags::Screens::Main)) {
+            ++hides;
+            hidIn = frame;
+        }
         if (f.change) {
             last = f.change;
             askedIn = frame;
@@ -151,6 +162,9 @@ TEST_F(ShippedTimelinesTest, StartRunHidesTheHomeButtonsAndAsksForTheRun) {
     EXPECT_EQ(last, GameState::Run);
     EXPECT_GT(askedIn, 0);
     EXPECT_LE(askedIn, 15);
+    EXPECT_EQ(hides, 1);
+    EXPECT_GT(hidIn, 0);
+    EXPECT_LT(hidIn, askedIn) << "the home screen is still shown when the run begins";
     EXPECT_FALSE(buttons.active_self());
     EXPECT_FALSE(tap.active_self());
     EXPECT_TRUE(header.active_self());

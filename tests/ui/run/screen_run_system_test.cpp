@@ -3,6 +3,8 @@
 // the pause request and the tear-down across runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/ui/text_label.hpp"
 #include "player/model/movement/states/dying.hpp"
 #include "run_screen_world.hpp"
+#include "support/recording_backend.hpp"
 #include "ui/model/events/game_paused_event.hpp"
 #include "ui/model/ui_root.hpp"
 #include "ui/screens/run/trigger_feedback_widget.hpp"
@@ -242,6 +245,36 @@ TEST_F(ScreenRunSystemTest, ThePerkStripIsFilledOnTheFirstFrameTheScreenIsActive
     EXPECT_FALSE(Screen().transform().find("PerkStrip/Perk1/Active")->owner().active_self());
     EXPECT_TRUE(Screen().PerkOverviewsUI()->IsPlaying()) << "until its intro ends";
     EXPECT_TRUE(FramesUntil([&] { return !Screen().PerkOverviewsUI()->IsPlaying(); })) << "the intro ends it";
+}
+
+// The run's clean-up lets go of the perk icons while the strip and a badge still in flight show
+// them, and the screen goes only at the end of that frame: the frame still draws them whole.
+TEST_F(ScreenRunSystemTest, TheIconsOfTheStripAndOfABadgeInFlightAreDrawnInTheFrameTheyAreLetGoOf) {
+    auto owned = std::make_unique<zarn::testing::RecordingBackend>();
+    const zarn::testing::RecordingBackend& drawn = *owned;
+    harness.engine().set_render_backend(std::move(owned));
+    plat::LoadHandle<plat::Sprite> icon =
+        harness.catalog().load<plat::Sprite>(plat::AssetKey("febd64e281e64c7a80119c32760e80ea"));
+    ASSERT_NE(icon.wait_for_completion(), nullptr) << icon.error();
+    const std::string name = icon.result()->name();
+    const plat::Handle<plat::Sprite> shown(icon.result());
+    EnterRun();
+    for (auto& [perk, sprite] : PerkContainer::PerkIconsMap()) sprite = shown;
+    NewPlayer();
+    Frame(2);
+    run.Push(ShowPerkTriggerOnUIEvent{Ids::Ids_MagnetOnBoard, shown});
+    Frame();
+    const auto drawnIcons = [&] {
+        const std::vector<std::string>& sprites = drawn.Frames().back().Sprites;
+        return std::count(sprites.begin(), sprites.end(), name);
+    };
+    ASSERT_EQ(drawnIcons(), 3) << "the strip's two slots and the badge";
+
+    PerkContainer::PerkIconsMap().clear();
+    icon.release();
+    LeaveRun();
+    EXPECT_EQ(drawnIcons(), 3) << "the frame of the clean-up draws them";
+    EXPECT_FALSE(shown) << "kept after the frame that let go of it";
 }
 
 TEST_F(ScreenRunSystemTest, TheWaitForTheStripEndsWithTheScreenQuietly) {
