@@ -9,9 +9,18 @@ namespace zarn::tubeway2 {
 
 namespace {
 
-void ReplaceAll(std::string& text, std::span<const char> invalid, char with) {
+// A set of characters to look each one up at once: the event log's recovery turns thousands of
+// keys into file names.
+struct CharacterSet {
+    explicit CharacterSet(std::span<const char> chars) {
+        for (const char c : chars) contains[static_cast<unsigned char>(c)] = true;
+    }
+    bool contains[256] = {};
+};
+
+void ReplaceAll(std::string& text, const CharacterSet& invalid, char with) {
     for (char& c : text)
-        if (std::find(invalid.begin(), invalid.end(), c) != invalid.end()) c = with;
+        if (invalid.contains[static_cast<unsigned char>(c)]) c = with;
 }
 
 }  // namespace
@@ -28,7 +37,8 @@ std::span<const char> Paths::InvalidFileCharacters() {
 
 std::string Paths::Filename(std::string_view name) {
     std::string out(name);
-    ReplaceAll(out, InvalidFileCharacters(), '_');
+    static const CharacterSet invalid(InvalidFileCharacters());
+    ReplaceAll(out, invalid, '_');
     return out;
 }
 
@@ -36,7 +46,8 @@ std::string Paths::Join(std::span<const std::string_view> parts) {
     std::string out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         std::string part(parts[i]);
-        ReplaceAll(part, InvalidPathCharacters(), '_');
+        static const CharacterSet invalid(InvalidPathCharacters());
+        ReplaceAll(part, invalid, '_');
         std::replace(part.begin(), part.end(), '\\', '/');
         while (!part.empty() && part.back() == '/') part.pop_back();
         if (i > 0) {

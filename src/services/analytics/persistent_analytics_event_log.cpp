@@ -31,16 +31,20 @@ std::string EventNameOf(std::string_view json) {
 
 std::unique_ptr<PersistentAnalyticsEventLog> PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
     std::string storagePath, std::int32_t chunkSizeThresholdKB, std::int64_t storageLimitKB,
-    std::shared_ptr<tubeway2::IStorage> storage, common::Log log) {
+    std::shared_ptr<tubeway2::IStorage> storage, common::Log log, std::shared_ptr<IEventLogTimer> timer) {
     const ChunkerFactory chunkers(storageLimitKB, chunkSizeThresholdKB, std::move(storagePath));
     const PersistentAnalyticsEventLogWorkerFactory workers;
-    return std::make_unique<PersistentAnalyticsEventLog>(std::move(log), std::move(storage), chunkers, workers);
+    return std::make_unique<PersistentAnalyticsEventLog>(std::move(log), std::move(storage), chunkers, workers,
+                                                         std::move(timer));
 }
 
 PersistentAnalyticsEventLog::PersistentAnalyticsEventLog(common::Log log, std::shared_ptr<tubeway2::IStorage> storage,
                                                          const IChunkerFactory& chunkers,
-                                                         const IPersistentEventLogWorkerFactory& workers)
-    : _logger(std::move(log)), _storage(std::move(storage)) {
+                                                         const IPersistentEventLogWorkerFactory& workers,
+                                                         std::shared_ptr<IEventLogTimer> timer)
+    : _logger(std::move(log)),
+      _storage(std::move(storage)),
+      _timer(timer ? std::move(timer) : std::make_shared<RealEventLogTimer>()) {
     _storage->Open();
     _chunker = chunkers.Create(_storage, _logger);
     _chunker->RecoverLostChunks();
@@ -105,11 +109,8 @@ void PersistentAnalyticsEventLog::SignalWorker() {
 void PersistentAnalyticsEventLog::Shutdown() {
     std::lock_guard lock(_threadLock);
     if (!_workerThread.joinable()) return;
-    {
-        std::lock_guard stop(_stopLock);
-        _workerThreadRunning = false;
-    }
-    _stop.notify_all();
+    _workerThreadRunning = false;
+    _timer->Wake();
     _workerThreadEvent.set();
     _workerThread.join();
     _workerThread = std::thread();
@@ -129,17 +130,16 @@ void PersistentAnalyticsEventLog::Run() {
 }
 
 void PersistentAnalyticsEventLog::WaitUnlessStopping(plat::Duration wait) {
-    std::unique_lock stop(_stopLock);
-    _stop.wait_for(stop, wait, [this] { return !_workerThreadRunning; });
+    _timer->Wait(wait, [this] { return !_workerThreadRunning; });
 }
 
 void PersistentAnalyticsEventLog::Drain() {
-    const auto deadline = std::chrono::steady_clock::now() + ShutdownDrainLimit;
-    while (_worker->HasQueuedEvents() && std::chrono::steady_clock::now() < deadline) {
+    const plat::Duration deadline = _timer->Now() + ShutdownDrainLimit;
+    while (_worker->HasQueuedEvents() && _timer->Now() < deadline) {
         _worker->Work();
         if (const plat::Duration wait = _worker->RetryDelay(); wait > plat::Duration::zero()) {
-            const auto left = deadline - std::chrono::steady_clock::now();
-            std::this_thread::sleep_for(std::min<plat::Duration>(wait, left));
+            const plat::Duration left = deadline - _timer->Now();
+            if (left > plat::Duration::zero()) _timer->Wait(std::min(wait, left), [] { return false; });
         }
     }
     try {

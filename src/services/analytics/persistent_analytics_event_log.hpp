@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "meta/storage/i_storage.hpp"
 #include "platform/sys/threads.hpp"
 #include "services/analytics/chunker_factory.hpp"
+#include "services/analytics/event_log_timer.hpp"
 #include "services/analytics/i_event_log.hpp"
 #include "services/analytics/i_persistent_event_log_worker.hpp"
 
@@ -33,13 +33,15 @@ public:
 
     static std::unique_ptr<PersistentAnalyticsEventLog> CreateAnalyticsEventLog(
         std::string storagePath, std::int32_t chunkSizeThresholdKB, std::int64_t storageLimitKB,
-        std::shared_ptr<tubeway2::IStorage> storage, common::Log log);
+        std::shared_ptr<tubeway2::IStorage> storage, common::Log log, std::shared_ptr<IEventLogTimer> timer = nullptr);
 
     // Opens the store (its folder lock, the clean-up of buffers a kill left: a folder another
     // process holds fails here with the lock's IOException and nothing is changed), makes the
-    // chunk store and recovers its chunks, then the worker. No thread yet.
+    // chunk store and recovers its chunks, then the worker. No thread yet. Without a timer, real
+    // time.
     PersistentAnalyticsEventLog(common::Log log, std::shared_ptr<tubeway2::IStorage> storage,
-                                const IChunkerFactory& chunkers, const IPersistentEventLogWorkerFactory& workers);
+                                const IChunkerFactory& chunkers, const IPersistentEventLogWorkerFactory& workers,
+                                std::shared_ptr<IEventLogTimer> timer = nullptr);
     // Shutdown.
     ~PersistentAnalyticsEventLog() override;
 
@@ -75,9 +77,7 @@ private:
     std::atomic<bool> _workerThreadRunning{false};
     // Starting and ending the thread.
     std::mutex _threadLock;
-    // Ends a wait between failed passes at Shutdown.
-    std::mutex _stopLock;
-    std::condition_variable _stop;
+    std::shared_ptr<IEventLogTimer> _timer;
 };
 
 }  // namespace zarn::analytics

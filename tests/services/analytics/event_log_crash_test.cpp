@@ -54,10 +54,23 @@ std::string Joined(const std::vector<std::string>& ids) {
     return out;
 }
 
+// Where a round's kill is drawn from: 0-20 ms after the child's start, after its log is open
+// (the recovery is done, the repair comes with the first append) or after its first
+// acknowledgement. So kills land in the opening, the recovery, the repair and the writing however
+// long a start takes here (a sanitizer build, a busy machine), and no round waits longer than
+// that start and 20 ms.
+enum class Anchor { Start, Opened, FirstAcknowledgement };
+constexpr std::string_view kOpened = "opened";
+
+bool Reached(Anchor anchor, std::string_view report) {
+    return anchor == Anchor::Opened ? report == kOpened : report.starts_with("ack ");
+}
+
 // Appends until killed: reports "ack <id>" for each acknowledged event and, after every fifth,
 // takes a chunk, reports "chunk <md5> <ids>" (or "invalid <md5>") and consumes it.
 [[noreturn]] void AppendUntilKilled(EventLogFolder& folder, const ChildReporter& report) {
     const auto log = folder.Open(1);
+    report.Report(kOpened);
     std::mutex mutex;
     std::condition_variable acknowledged;
     int acks = 0;
@@ -85,25 +98,6 @@ std::string Joined(const std::vector<std::string>& ids) {
     }
 }
 
-// How long a start takes here, from opening the log to the first acknowledgement (the longest of
-// three): the kills are drawn over 0-20 ms, or three starts where a start takes longer (a
-// sanitizer build), so that they land in the opening, the recovery, the repair and the writing.
-std::chrono::microseconds KillWindow(bool encrypted) {
-    std::chrono::steady_clock::duration longest{};
-    for (int i = 0; i < 3; ++i) {
-        EventLogFolder scratch(encrypted);
-        const auto start = std::chrono::steady_clock::now();
-        const auto log = scratch.Open(1);
-        Acknowledgements acks;
-        acks.Observe(*log);
-        log->Append(EventJson("warm-up", "x"));
-        acks.WaitFor(1);
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
-    }
-    return std::max<std::chrono::microseconds>(20ms,
-                                               std::chrono::duration_cast<std::chrono::microseconds>(3 * longest));
-}
-
 class EventLogCrash : public ::testing::TestWithParam<StoreKind> {};
 
 TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
@@ -111,8 +105,8 @@ TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
     FreshClassValues values;
     EventLogFolder folder(GetParam().Encrypted);
     std::mt19937 random(kSeed);
-    const std::chrono::microseconds window = KillWindow(GetParam().Encrypted);
-    std::uniform_int_distribution<std::int64_t> killAfterMicros(0, window.count());
+    std::uniform_int_distribution<int> anchorOf(0, 2);
+    std::uniform_int_distribution<std::int64_t> killAfterMicros(0, 20000);
 
     std::set<std::string> acknowledged;
     // For every event id, the bodies (by their MD5) that held it.
@@ -124,11 +118,19 @@ TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
     for (int round = 0; round < kRounds; ++round) {
         KilledChild child([&](const ChildReporter& report) { AppendUntilKilled(folder, report); });
         ASSERT_TRUE(child.Started()) << "round " << round << ": no report for 5 s";
+        const auto anchor = static_cast<Anchor>(anchorOf(random));
+        Lines reports;
+        while (anchor != Anchor::Start && (reports.empty() || !Reached(anchor, reports.back()))) {
+            std::optional<std::string> report = child.NextReport(5s);
+            ASSERT_TRUE(report) << "round " << round << ": no report for 5 s";
+            reports.push_back(std::move(*report));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
-        const KilledChild::Ending ending = child.Kill();
+        KilledChild::Ending ending = child.Kill();
         ASSERT_TRUE(ending.KilledBySignal)
             << "round " << round << ": the child ended by itself, code " << ending.ExitCode;
-        for (const std::string& line : ending.Reports) {
+        reports.insert(reports.end(), ending.Reports.begin(), ending.Reports.end());
+        for (const std::string& line : reports) {
             std::istringstream words(line);
             std::string kind, md5, ids;
             words >> kind >> md5 >> ids;
@@ -157,8 +159,8 @@ TEST_P(EventLogCrash, AcknowledgedEventsSurviveKillsExactlyOnceInValidBodies) {
     // However busy the machine, the children must get past opening the log now and then.
     EXPECT_GE(acknowledged.size(), 20u) << "the children barely wrote";
     RecordProperty("acknowledged", static_cast<int>(acknowledged.size()));
-    std::printf("%s: kills within %lld us, %zu acknowledged, %d bodies delivered before kills, %zu drained\n",
-                GetParam().Name, static_cast<long long>(window.count()), acknowledged.size(), delivered, rest.size());
+    std::printf("%s: %zu acknowledged, %d bodies delivered before kills, %zu drained\n", GetParam().Name,
+                acknowledged.size(), delivered, rest.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EventLogCrash, ::testing::ValuesIn(kStores),

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sys/fs.hpp"
 #include "services/analytics/analytics_event.hpp"
@@ -30,8 +31,13 @@ public:
         std::make_shared<zarn::testing::FaultyStorage>(folder.MakeStorage());
     Acknowledgements acks;
 
-    std::unique_ptr<PersistentAnalyticsEventLog> Open() {
-        auto log = folder.Open(512, 10240, faulty);
+    // Without a timer, one whose waits end at once.
+    std::unique_ptr<PersistentAnalyticsEventLog> Open(std::shared_ptr<SteppedTimer> timer = nullptr) {
+        if (!timer) {
+            timer = std::make_shared<SteppedTimer>();
+            timer->PassAll();
+        }
+        auto log = folder.Open(512, 10240, faulty, std::move(timer));
         acks.Observe(*log);
         return log;
     }
@@ -46,14 +52,20 @@ public:
 };
 
 TEST_P(EventLogFaultsTest, AFailingWriteLosesNoEventAndWritesItOnceWhenTheFaultClears) {
-    const auto log = Open();
+    const auto timer = std::make_shared<SteppedTimer>();
+    const auto log = Open(timer);
     const std::string e1 = EventJson("e", "1"), e2 = EventJson("e", "2");
     faulty->Fail();
     log->Append(e1);
     log->Append(e2);
-    for (int i = 0; i < 500 && faulty->Refused() < 3; ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_GE(faulty->Refused(), 3) << "the write is tried again";
-    EXPECT_LE(faulty->Refused(), 5) << "the tries wait 100 ms, then 200 ms, 400 ms ...: no spinning";
+    // No spinning: each failed pass waits twice as long as the one before, up to 5 s.
+    const std::vector<plat::Duration> backOff = {100ms, 200ms, 400ms, 800ms, 1600ms, 3200ms, 5s, 5s};
+    for (std::size_t n = 1; n <= backOff.size(); ++n) {
+        ASSERT_TRUE(timer->WaitForWaits(n));
+        EXPECT_EQ(faulty->Refused(), static_cast<int>(n)) << "one try per wait";
+        if (n < backOff.size()) timer->Pass();
+    }
+    EXPECT_EQ(timer->Waits(), backOff);
     EXPECT_EQ(folder.Channel->Starting("exception: "), Lines{"exception: the disk is full"})
         << "one log line for the whole streak";
     EXPECT_TRUE(log->HasData()) << "the events wait in the queue";
@@ -61,26 +73,44 @@ TEST_P(EventLogFaultsTest, AFailingWriteLosesNoEventAndWritesItOnceWhenTheFaultC
     EXPECT_FALSE(folder.Read(kBuffer));
 
     faulty->Recover();
+    timer->Pass();
     ASSERT_TRUE(acks.WaitFor(2));
+    log->Shutdown();  // its files are the test's now
     EXPECT_EQ(folder.Read(kBuffer), e1 + kMarker + "," + e2 + kMarker) << "each event once, in order";
-    const Lines again = folder.Channel->Starting("info: Analytics Worker - The event log works again");
-    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(folder.Channel->Starting("info: Analytics Worker - The event log works again"),
+              Lines{"info: Analytics Worker - The event log works again after 8 failed passes."});
+    EXPECT_EQ(timer->Waits().size(), backOff.size()) << "no wait after a pass that worked";
 }
 
-TEST_P(EventLogFaultsTest, AShutdownOnAFailingDiskEndsWithinItsDrainLimitAndKeepsTheQueue) {
-    const auto log = Open();
+TEST_P(EventLogFaultsTest, AShutdownOnAFailingDiskEndsTheWaitAndDrainsNoLongerThanItsLimit) {
+    const auto timer = std::make_shared<SteppedTimer>();
+    const auto log = Open(timer);
     const std::string e1 = EventJson("e", "1"), e2 = EventJson("e", "2");
     faulty->Fail();
     log->Append(e1);
-    for (int i = 0; i < 500 && faulty->Refused() < 4; ++i) std::this_thread::sleep_for(10ms);
-    ASSERT_GE(faulty->Refused(), 4) << "the back-off is at 800 ms by now";
-    const auto before = std::chrono::steady_clock::now();
-    log->Shutdown();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, PersistentAnalyticsEventLog::ShutdownDrainLimit + 1s)
-        << "Shutdown waited out the back-off";
+    for (std::size_t n = 1; n < 4; ++n) {
+        ASSERT_TRUE(timer->WaitForWaits(n));
+        timer->Pass();
+    }
+    ASSERT_TRUE(timer->WaitForWaits(4)) << "the back-off is at 800 ms";
+    std::thread quit([&] { log->Shutdown(); });
+    // The 800 ms wait ends with the shutdown; the drain's waits stop at its limit.
+    ASSERT_TRUE(timer->WaitForWaits(5));
+    timer->Pass();
+    ASSERT_TRUE(timer->WaitForWaits(6));
+    timer->Pass();
+    quit.join();
+    const std::vector<plat::Duration> waits = {100ms, 200ms, 400ms, 800ms, 1600ms, 400ms};
+    EXPECT_EQ(timer->Waits(), waits);
+    EXPECT_EQ(timer->Now(), 100ms + 200ms + 400ms + PersistentAnalyticsEventLog::ShutdownDrainLimit)
+        << "the shutdown waited out the back-off, or the drain ran past its limit";
+    EXPECT_EQ(faulty->Refused(), 6);
+    EXPECT_TRUE(log->HasData()) << "the event stays queued";
+
     faulty->Recover();
     log->Append(e2);
     ASSERT_TRUE(acks.WaitFor(2));
+    log->Shutdown();
     EXPECT_EQ(folder.Read(kBuffer), e1 + kMarker + "," + e2 + kMarker) << "the queued event waited for the next thread";
 }
 
@@ -134,6 +164,7 @@ TEST_P(EventLogFaultsTest, ABufferThatCannotBeReadIsSetAsideAndOneShorterThanIts
         const auto log = Open();
         log->Append(fresh);
         ASSERT_TRUE(acks.WaitFor(1));
+        log->Shutdown();
         faulty->Recover();
         EXPECT_EQ(folder.Read(kBuffer), fresh + kMarker) << "a new buffer holds the new event";
         EXPECT_EQ(Rejected(), old) << "the unreadable buffer is kept aside";
@@ -145,10 +176,11 @@ TEST_P(EventLogFaultsTest, ABufferThatCannotBeReadIsSetAsideAndOneShorterThanIts
     PutRaw(kBuffer, "short");
     folder.Channel->Forget();
     Acknowledgements second;
-    const auto log = folder.Open(512, 10240, faulty);
+    const auto log = Open();
     second.Observe(*log);
     log->Append(fresh);
     ASSERT_TRUE(second.WaitFor(1));
+    log->Shutdown();
     EXPECT_EQ(folder.Read(kBuffer), fresh + kMarker);
     EXPECT_EQ(folder.Channel->Starting("warning: "),
               Lines{"warning: Analytics Worker - The buffer is shorter than its header and holds no event; it is "

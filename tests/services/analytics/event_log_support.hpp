@@ -163,9 +163,10 @@ public:
     }
 
     std::unique_ptr<PersistentAnalyticsEventLog> Open(std::int32_t thresholdKB = 512, std::int64_t limitKB = 10240,
-                                                      std::shared_ptr<tubeway2::IStorage> storage = nullptr) {
-        return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(StoragePath, thresholdKB, limitKB,
-                                                                    storage ? std::move(storage) : MakeStorage(), Log);
+                                                      std::shared_ptr<tubeway2::IStorage> storage = nullptr,
+                                                      std::shared_ptr<IEventLogTimer> timer = nullptr) {
+        return PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
+            StoragePath, thresholdKB, limitKB, storage ? std::move(storage) : MakeStorage(), Log, std::move(timer));
     }
 
     std::string ChunkKey(int index) const {
@@ -188,6 +189,56 @@ public:
     std::filesystem::path Folder;
     std::shared_ptr<RecordingChannel> Channel = std::make_shared<RecordingChannel>();
     common::Log Log{Channel};
+};
+
+// The log's time in a test: virtual, and each wait between failed passes lasts until the test
+// lets it end (Pass), or, once automatic, ends at once; either way it moves the time on by its
+// length. A wait that `stopping` ends moves nothing.
+class SteppedTimer final : public IEventLogTimer {
+public:
+    plat::Duration Now() const override { return _clock.monotonic(); }
+    void Wait(plat::Duration wait, const std::function<bool()>& stopping) override {
+        std::unique_lock lock(_mutex);
+        _waits.push_back(wait);
+        _changed.notify_all();
+        _changed.wait(lock, [&] { return _passes > 0 || _automatic || stopping(); });
+        if (_passes == 0 && !_automatic) return;
+        if (_passes > 0) --_passes;
+        _clock.advance(wait);
+    }
+    void Wake() override {
+        std::lock_guard lock(_mutex);
+        _changed.notify_all();
+    }
+
+    // Ends the wait that runs now or the next one.
+    void Pass() {
+        std::lock_guard lock(_mutex);
+        ++_passes;
+        _changed.notify_all();
+    }
+    void PassAll() {
+        std::lock_guard lock(_mutex);
+        _automatic = true;
+        _changed.notify_all();
+    }
+    // Waits (at most 10 s) until n waits have begun.
+    bool WaitForWaits(std::size_t n) {
+        std::unique_lock lock(_mutex);
+        return _changed.wait_for(lock, 10s, [&] { return _waits.size() >= n; });
+    }
+    std::vector<plat::Duration> Waits() const {
+        std::lock_guard lock(_mutex);
+        return _waits;
+    }
+
+private:
+    plat::ManualClock _clock;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<plat::Duration> _waits;
+    int _passes = 0;
+    bool _automatic = false;
 };
 
 // Polls (at most 10 s) until the condition holds: for what the log's thread does after it

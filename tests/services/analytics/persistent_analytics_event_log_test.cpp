@@ -32,9 +32,11 @@ protected:
     FreshClassValues values;
     EventLogFolder folder{GetParam().Encrypted};
     Acknowledgements acks;
+    // No pass fails here: the shutdown's drain limit never ends a test's drain early.
+    std::shared_ptr<SteppedTimer> timer = std::make_shared<SteppedTimer>();
 
     std::unique_ptr<PersistentAnalyticsEventLog> Open(std::int32_t thresholdKB = 512, std::int64_t limitKB = 10240) {
-        auto log = folder.Open(thresholdKB, limitKB);
+        auto log = folder.Open(thresholdKB, limitKB, nullptr, timer);
         acks.Observe(*log);
         return log;
     }
@@ -45,6 +47,7 @@ TEST_P(PersistentAnalyticsEventLogTest, EventsGoToTheBufferAsMarkedEntriesAndCom
     const std::string e1 = EventJson("a", "one"), e2 = EventJson("b", "two"), e3 = EventJson("c", "three");
     for (const std::string& e : {e1, e2, e3}) log->Append(e);
     ASSERT_TRUE(acks.WaitFor(3));
+    log->Shutdown();  // the buffer's last sync is done; a request starts the thread again
     EXPECT_EQ(folder.Read("Zarn_Analytics_Buffer.log"), e1 + kMarker + "," + e2 + kMarker + "," + e3 + kMarker);
     EXPECT_TRUE(log->HasData());
 
