@@ -230,8 +230,9 @@ void PersistentAnalyticsEventLogWorker::AnswerRequest(AsyncRes& request) {
         request.Result = std::move(body);
         _handedOut = at;
     }
-    request.IsReady.store(true, std::memory_order_release);
+    // The slot is free before the answer shows: a caller that sees it may ask again at once.
     ClearRequest();
+    request.IsReady.store(true, std::memory_order_release);
 }
 
 void PersistentAnalyticsEventLogWorker::SkipBadFirstChunks() {
