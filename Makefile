@@ -85,7 +85,7 @@ check-tsan: setup
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tools/tsan-suppressions.txt \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
 
-# The libFuzzer targets of fuzz/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
+# The libFuzzer targets of tests/backend/fuzz/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
 # build-fuzz/, each run for FUZZ_SECONDS on a corpus seeded from the fixtures; a crash or a
 # sanitizer report fails. Not part of `make test`.
 FUZZ_TARGETS ?= citadel_json_fuzz citadel_names_fuzz
@@ -100,7 +100,7 @@ fuzz: setup
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t; echo "== $$t ($(FUZZ_SECONDS) s)"; \
-	  build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$t $(FUZZ_SEEDS); \
+	  build-fuzz/tests/backend/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$t $(FUZZ_SEEDS); \
 	done
 
 # Formats the C++ files of src/, tests/, app/ and bench/ as .clang-format says (lint.format checks it).

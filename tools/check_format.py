@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the C++ files under src/, tests/, app/, bench/ and fuzz/ against .clang-format, or formats them.
+"""Checks the C++ files under src/, tests/, app/ and bench/ against .clang-format, or formats them.
 
 Without --fix it fails naming each file clang-format would change (and the first line it would
 change); with --fix it rewrites those files. The rules are clang-format 16's, the version the
@@ -16,7 +16,7 @@ import shutil
 import subprocess
 import sys
 
-FOLDERS = ("src", "tests", "app", "bench", "fuzz")
+FOLDERS = ("src", "tests", "app", "bench")
 EXTENSIONS = (".cpp", ".hpp", ".h")
 MAJOR_VERSION = 16
 VIOLATION = re.compile(r"^(.+?):(\d+):\d+: (?:error|warning): code should be clang-formatted", re.M)
