@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,10 @@ void BM_ShippedSetThroughStoredAndShippedAgainstBareReads(benchmark::State& stat
     const citadel::GamedataIdentifier set{"dasher", plat::sys::hex_lower(plat::sys::sha1(manifestBytes))};
     std::vector<citadel::GamedataObjectIdentifier> objects;
     std::vector<fs::path> files{kShipped / "manifest.json"};
-    for (const auto& [name, entry] :
-         citadel::CitadelJson::Deserialize<citadel::GamedataManifest>(manifestText)->Objects) {
+    // Named: a range-for over a member of a temporary would read it after it is gone.
+    const std::optional<citadel::GamedataManifest> manifest =
+        citadel::CitadelJson::Deserialize<citadel::GamedataManifest>(manifestText);
+    for (const auto& [name, entry] : manifest->Objects) {
         objects.emplace_back(set, name, entry.Filename, entry.Key);
         files.push_back(kShipped / citadel::BuiltinGamedataReader::PackageFileName(entry.Filename));
     }
