@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RUN_DATA := $(BUILD)/dasher-road
 RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --network none --content content --data $(RUN_DATA)
 
-.PHONY: all setup configure build test run play bench check-san check-tsan format clean
+.PHONY: all setup configure build test run scripts play bench check-san check-tsan format clean
 
 all: build
 
@@ -37,6 +37,21 @@ run: build
 	if [ $$rc -eq 3 ]; then rm -rf $(RUN_DATA); $(BUILD)/app/dasher $(RUN_ARGS) > $(BUILD)/dasher-road.log 2>&1; rc=$$?; fi; \
 	if [ $$rc -ne 0 ]; then tail -20 $(BUILD)/dasher-road.log; exit 1; fi
 	@sed -n '/^dasher: the script held/,$$p' $(BUILD)/dasher-road.log
+
+# Every script of app/scripts/ but the main road, in name order, headless, each from a fresh data
+# folder under $(BUILD)/dasher-scripts holding its <script>.profile (as "profile") when there is
+# one, with the options of its <script>.args when there are any; stops at the first that fails.
+SCRIPTS_DATA := $(BUILD)/dasher-scripts
+scripts: build
+	@for script in $$(ls app/scripts | grep -v -e '\.' -e '^main-road$$' | sort); do \
+	  data=$(SCRIPTS_DATA)/$$script; rm -rf $$data; mkdir -p $$data; \
+	  if [ -f app/scripts/$$script.profile ]; then cp app/scripts/$$script.profile $$data/profile; fi; \
+	  args=""; if [ -f app/scripts/$$script.args ]; then args=$$(cat app/scripts/$$script.args); fi; \
+	  echo "== $$script"; \
+	  if ! $(BUILD)/app/dasher --script app/scripts/$$script --network none --content content --data $$data $$args \
+	      > $$data.log 2>&1; then tail -20 $$data.log; exit 1; fi; \
+	  sed -n '/^dasher: the script held/,$$p' $$data.log; \
+	done
 
 # Interactive play in a window on the shipped content; the data folder is kept between plays.
 PLAY_DATA := $(BUILD)/dasher-data

@@ -1,19 +1,19 @@
 // content-check: loads every asset of a content folder through a catalog with all registered
-// types, then what start-up loads (the first scene, its game references, the level schedulers
-// and themes they list and the screens of their UI references) and the font maps of the shipped localization settings, and prints one
-// line per problem ("<file>: <path>: <problem>"; warnings say so). Exit code 0 when the content
-// has no problem (warnings allowed), 1 when it has, 2 when it cannot run. CI runs it on content/.
+// types, then what start-up and the run load (the first scene, its game references, the level
+// schedulers and themes they list, the screens of their UI references, the characters' effects),
+// the shipped localization (settings, font maps, manifest and translations) and the audio bank
+// catalogue, and prints one line per problem ("<file>: <path>: <problem>"; warnings say so). Exit
+// code 0 when the content has no problem (warnings allowed), 1 when it has, 2 when it cannot run.
+// CI runs it on content/ (the content.check test).
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
-#include "localization/fonts/font_fallback_maps_check.hpp"
+#include "content_checks.hpp"
 #include "options.hpp"
-#include "platform/assets/content_check.hpp"
 #include "platform/engine/engine.hpp"
 #include "register_all_types.hpp"
-#include "start_up_check.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -28,11 +28,7 @@ int main(int argc, char** argv) {
     try {
         plat::Engine engine;
         zarn::register_all_types(engine.type_registry());
-        auto problems = plat::check_content(engine, dir);
-        const auto start_up = zarn::app::check_start_up(engine, dir, zarn::app::kDefaultFirstScene);
-        problems.insert(problems.end(), start_up.begin(), start_up.end());
-        const auto font_maps = zarn::localization::CheckFontFallbackMaps(engine, dir);
-        problems.insert(problems.end(), font_maps.begin(), font_maps.end());
+        const auto problems = zarn::app::check_content_folder(engine, dir, zarn::app::kDefaultFirstScene);
         std::size_t errors = 0;
         for (const plat::ContentProblem& p : problems) {
             std::printf("%s\n", p.to_string().c_str());

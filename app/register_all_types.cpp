@@ -7,11 +7,13 @@
 #include "bootstrap/register_types.hpp"
 #include "core/register_types.hpp"
 #include "debug/model/register_types.hpp"
+#include "level/legacy/register_types.hpp"
 #include "level/model/register_types.hpp"
 #include "level/register_types.hpp"
 #include "localization/components/register_components.hpp"
 #include "localization/fonts/register_font_types.hpp"
 #include "meta/model/register_types.hpp"
+#include "meta/screens/register_types.hpp"
 #include "pickups/model/register_types.hpp"
 #include "pickups/register_types.hpp"
 #include "platform/anim/register_types.hpp"
@@ -100,11 +102,13 @@ void register_all_types(plat::TypeRegistry& registry) {
     tubeway2::level_model::register_types(registry);
     tubeway2::level::register_types(registry);
     tubeway2::player_model::register_types(registry);
+    gamecore::register_types(registry);  // the legacy library, over the player model's collider
     tubeway2::pickups_model::register_types(registry);
     tubeway2::pickups::register_types(registry);
     tubeway2::meta_model::register_types(registry);
     tubeway2::ui_model::register_types(registry);
     tubeway2::ui::register_types(registry);
+    tubeway2::meta_screens::register_types(registry);
     tubeway2::presentation_model::register_types(registry);
     tubeway2::presentation::register_types(registry);
     localization::register_font_types(registry);

@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "bootstrap/entrypoint.hpp"
+#include "bootstrap/framework/game_systems_options.hpp"
 #include "bootstrap/model/game_references.hpp"
+#include "core/tags/data_tags.hpp"
+#include "level/content/unresolved_themed_tags.hpp"
+#include "level/model/configs/level_scheduler_config.hpp"
 #include "meta/model/configs/characters_data_config.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/base/console.hpp"
 #include "platform/engine/engine.hpp"
+#include "presentation/effects/character_effects.hpp"
+#include "presentation/model/configs/fx_config.hpp"
+#include "presentation/model/configs/theme_config.hpp"
 #include "ui/dialogues/screen_dialogue.hpp"
 #include "ui/framework/screen_transition.hpp"
 #include "ui/framework/screen_waiting.hpp"
@@ -20,6 +27,7 @@
 #include "ui/screens/screen_pause.hpp"
 #include "ui/screens/screen_revive.hpp"
 #include "ui/screens/screen_run_over.hpp"
+#include "ui/screens_the_game_loads.hpp"
 
 namespace zarn::app {
 
@@ -83,12 +91,18 @@ private:
         const tubeway2::GameReferences& r = config.result()->References;
         CheckList(r.LevelSchedulerConfigs, references, name + "LevelSchedulerConfigs");
         CheckList(r.ThemeConfigs, references, name + "ThemeConfigs");
-        if (r.CharactersDataConfig) CheckRoster(*r.CharactersDataConfig, references, name + "CharactersDataConfig");
+        CheckThemes(Loaded<tubeway2::LevelSchedulerConfig>(r.LevelSchedulerConfigs),
+                    Loaded<tubeway2::ThemeConfig>(r.ThemeConfigs), r.PickupSpawnConfig);
+        std::vector<const plat::Template*> rigs;
+        if (r.CharactersDataConfig)
+            rigs = CheckRoster(*r.CharactersDataConfig, references, name + "CharactersDataConfig");
+        if (r.FxConfig) CheckEffects(*r.FxConfig, rigs);
         if (r.UIReferences) CheckScreens(*r.UIReferences);
     }
 
     // Every screen that is set loads, and its template's root carries the screen its field names,
-    // as the layer that loads it wants (a screen not built yet only needs to be a screen).
+    // as the layer that loads it wants (a screen not built yet only needs to be a screen); every
+    // screen the game loads is set.
     void CheckScreens(const tubeway2::UIReferencesConfig& ui) {
         using namespace tubeway2;
         const std::string file = FileOf(ui.guid());
@@ -116,6 +130,8 @@ private:
             {ui.ShopScreen, "ShopScreen"},
         };
         for (const auto& [reference, field] : later) CheckScreen<UIScreen>(reference, file, name + field, "UIScreen");
+        for (const UnsetScreen& unset : UnsetScreensTheGameLoads(ui, GameSystemsOptions{}.EnableMainMenu))
+            Report(file, name + unset.Field, std::string("it is not set, yet the game loads it ") + unset.When);
     }
 
     template <class T, class Reference>
@@ -132,15 +148,62 @@ private:
             Report(file, where, "the template " + NameOf(reference.Guid()) + " has no " + screen + " at its root");
     }
 
+    // The themes the run may show: each can become the active one, and each lends a template for
+    // every tag the schedulers' chunks spawn.
+    void CheckThemes(const std::vector<tubeway2::LevelSchedulerConfig*>& schedulers,
+                     const std::vector<tubeway2::ThemeConfig*>& themes, const tubeway2::PickupSpawnConfig* pickups) {
+        for (const tubeway2::ThemeConfig* theme : themes)
+            if (std::string problem = theme->ActivationProblem(); !problem.empty())
+                Report(FileOf(theme->guid()), "$", std::move(problem));
+        for (const tubeway2::LevelSchedulerConfig* config : schedulers) {
+            tubeway2::LevelScheduler* scheduler = config->LevelScheduler();
+            if (!scheduler) continue;
+            for (const tubeway2::UnresolvedThemedTag& u : tubeway2::UnresolvedThemedTags(*scheduler, pickups, themes))
+                Report(FileOf(u.Theme->guid()), "$",
+                       "no theme of the chain of " + u.Theme->name() + " has a template for " + u.Tag.ToString() +
+                           ", which the node " + u.Node + " of the chunk " + u.Chunk + " of " + config->name() +
+                           " spawns: the run places nothing there");
+        }
+    }
+
+    // The loaded assets of a list's entries that load.
+    template <class T, class NamedReference>
+    std::vector<T*> Loaded(const std::vector<NamedReference>& list) {
+        std::vector<T*> loaded;
+        for (const NamedReference& entry : list)
+            if (entry.Reference.runtime_key_is_valid())
+                if (T* asset = Load<T>(entry.Reference.key()).result()) loaded.push_back(asset);
+        return loaded;
+    }
+
     // Every character's animator plays one base controller, so that a system that looks a layer
     // up once (the board layer) finds it at the same index for every character.
-    void CheckRoster(const tubeway2::CharactersDataConfig& roster, const std::string& file, const std::string& where) {
+    // Returns the rigs of the characters that load.
+    std::vector<const plat::Template*> CheckRoster(const tubeway2::CharactersDataConfig& roster,
+                                                   const std::string& file, const std::string& where) {
         std::vector<std::pair<const tubeway2::CharacterMetaInfo*, const tubeway2::CharacterDataConfig*>> characters;
-        for (const tubeway2::CharacterMetaInfo& entry : roster.CharactersDataConfigs)
-            if (entry.Config.runtime_key_is_valid())
-                characters.emplace_back(&entry, Load<tubeway2::CharacterDataConfig>(entry.Config.key()).result());
+        std::vector<const plat::Template*> rigs;
+        for (const tubeway2::CharacterMetaInfo& entry : roster.CharactersDataConfigs) {
+            if (!entry.Config.runtime_key_is_valid()) continue;
+            const tubeway2::CharacterDataConfig* character =
+                Load<tubeway2::CharacterDataConfig>(entry.Config.key()).result();
+            characters.emplace_back(&entry, character);
+            if (character && character->_rigComponent) rigs.push_back(character->_rigComponent);
+        }
         for (std::string& problem : tubeway2::CharactersDataConfig::ControllerProblems(characters))
             Report(file, where, std::move(problem));
+        return rigs;
+    }
+
+    // The effects the game plays on the characters show on every character's rig.
+    void CheckEffects(const tubeway2::FxConfig& fx, const std::vector<const plat::Template*>& rigs) {
+        std::vector<const tubeway2::VfxThemeConfig*> themes;
+        for (const tubeway2::TaggedVfxThemeConfigReference& entry : fx.ThemeConfigs)
+            if (entry.Reference.runtime_key_is_valid())
+                themes.push_back(Load<tubeway2::VfxThemeConfig>(entry.Reference.key()).result());
+        for (std::string& problem :
+             tubeway2::CharacterEffectProblems(fx, themes, common::DataTags::Vfx::Themes_CharacterDefault, rigs))
+            Report(FileOf(fx.guid()), "$", std::move(problem));
     }
 
     // The game plays the first entry (another one only when debugging picks it), so every entry

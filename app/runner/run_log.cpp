@@ -17,6 +17,7 @@
 #include "ui/model/events/game_paused_event.hpp"
 #include "ui/model/events/game_unpaused_event.hpp"
 #include "ui/model/events/revive_event.hpp"
+#include "ui/model/events/reward_claimed.hpp"
 
 namespace zarn::app {
 
@@ -98,6 +99,7 @@ void RunLog::Record(const SharedData& shared) {
         Fact(plat::format("revive revived {0} price {1}", e.Revived, e.Price));
     for ([[maybe_unused]] const GamePausedEvent& e : events.All<GamePausedEvent>()) Fact("paused");
     for ([[maybe_unused]] const GameUnpausedEvent& e : events.All<GameUnpausedEvent>()) Fact("resumed");
+    for ([[maybe_unused]] const RewardClaimed& e : events.All<RewardClaimed>()) Fact("reward claimed");
     // Gestures go to the full log only: a swipe is recognised in another frame at another rate.
     for (const GestureEvent& e : events.All<GestureEvent>())
         _full.push_back(plat::format("{0} gesture {1}", _engine.time().frame_count, plat::enum_name(e.Gesture)));

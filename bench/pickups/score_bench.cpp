@@ -20,6 +20,7 @@
 #include "core/ecs/ecs_system.hpp"
 #include "level/model/triggers/trigger_component.hpp"
 #include "level/model/triggers/triggered_component.hpp"
+#include "percentile.hpp"
 #include "pickups/coins/coin_system.hpp"
 #include "pickups/coins/coins_pickup_system.hpp"
 #include "pickups/magnet/magnet_run.hpp"
@@ -125,12 +126,7 @@ private:
     int frame_ = 0;
 };
 
-double Percentile(std::vector<double>& samples, double p) {
-    if (samples.empty()) return 0.0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
+using zarn::bench::Percentile;
 
 void BM_PickupAndScoreFrameWith200Coins(benchmark::State& state) {
     CoinLine line(false);

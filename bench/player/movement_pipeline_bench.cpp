@@ -14,6 +14,7 @@
 #include <ctime>
 #include <vector>
 
+#include "percentile.hpp"
 #include "player/model/movement/commands/try_dive.hpp"
 #include "player/model/movement/commands/try_jump.hpp"
 #include "player/model/movement/commands/try_roll.hpp"
@@ -71,12 +72,7 @@ private:
     int ticks_ = 0;
 };
 
-double Percentile(std::vector<double>& samples, double p) {
-    if (samples.empty()) return 0.0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
+using zarn::bench::Percentile;
 
 void BM_OneFixedStepOfThePipeline(benchmark::State& state) {
     TrackRun track;

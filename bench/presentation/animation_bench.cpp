@@ -21,6 +21,7 @@
 #include "allocation_counter.hpp"
 #include "bootstrap/model/shared_data.hpp"
 #include "core/event/event_component.hpp"
+#include "percentile.hpp"
 #include "platform/anim/animation_clip.hpp"
 #include "platform/anim/animation_module.hpp"
 #include "platform/anim/animator.hpp"
@@ -43,12 +44,7 @@ using Mode = plat::AnimatorConditionMode;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-double Percentile(std::vector<double>& samples, double p) {
-    if (samples.empty()) return 0.0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
+using zarn::bench::Percentile;
 
 std::shared_ptr<plat::AnimationClip> Clip(float length, bool loop) {
     auto c = std::make_shared<plat::AnimationClip>();

@@ -23,6 +23,7 @@
 #include "core/register_types.hpp"
 #include "core/tags/data_tags.hpp"
 #include "level/model/register_types.hpp"
+#include "percentile.hpp"
 #include "pickups/model/events/coin_picked_up.hpp"
 #include "platform/audio/audio_middleware.hpp"
 #include "platform/audio/bank_catalog.hpp"
@@ -58,12 +59,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCoinsPerFrame = 10;
 constexpr const char* kCoinSound = "000000000000000000000000000000c1";
 
-double Percentile(std::vector<double>& samples, double p) {
-    if (samples.empty()) return 0.0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
+using zarn::bench::Percentile;
 
 plat::testing::HarnessOptions Options() {
     plat::testing::HarnessOptions options;

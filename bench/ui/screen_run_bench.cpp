@@ -20,6 +20,7 @@
 #include "core/register_types.hpp"
 #include "level/model/pool/pool.hpp"
 #include "meta/model/register_types.hpp"
+#include "percentile.hpp"
 #include "pickups/model/boards/player_board_charge_component.hpp"
 #include "pickups/model/magnet/player_magnet_component.hpp"
 #include "pickups/model/register_types.hpp"
@@ -75,12 +76,7 @@ plat::testing::HarnessOptions Options() {
     return options;
 }
 
-double Percentile(std::vector<double>& samples, double p) {
-    if (samples.empty()) return 0.0;
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(p * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), at, samples.end());
-    return *at;
-}
+using zarn::bench::Percentile;
 
 class RunScreenFrame {
 public:

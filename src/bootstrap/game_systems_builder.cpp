@@ -14,6 +14,7 @@
 #include "level/level_wiring.hpp"
 #include "meta/meta_wiring.hpp"
 #include "meta/model/profile/profile_service.hpp"
+#include "meta/screens/meta_screens_wiring.hpp"
 #include "pickups/pickups_wiring.hpp"
 #include "platform/async/runtime.hpp"
 #include "platform/base/errors.hpp"
@@ -93,6 +94,7 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WirePickups(wiring, context, [] { return PerkOverviewsUI::FindWithRunScreen(); });
     WireMeta(wiring, context);
     WireUI(wiring, context);
+    WireMetaScreens(wiring, context);
     WirePresentation(wiring, context);
     WireStandIns(wiring, context);
 

@@ -11,7 +11,6 @@
 #include "presentation/animation/play_animation_clip.hpp"
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
 #include "presentation/effects/particle_components.hpp"
 #include "presentation/effects/vfx_event_behaviours.hpp"
 #include "presentation/model/audio/audio_emitter_mono.hpp"
@@ -24,6 +23,7 @@
 #include "presentation/timeline/game_state_wrapper.hpp"
 #include "presentation/timeline/marker_notification_receiver.hpp"
 #include "presentation/timeline/timeline_content_rules.hpp"
+#include "presentation/timeline/timeline_load_rules.hpp"
 #include "presentation/timeline/timeline_system_event_producer.hpp"
 #include "presentation/timeline/tubeway_animation_track.hpp"
 #include "presentation/timeline/tubeway_animation_trigger_marker.hpp"
@@ -35,7 +35,6 @@
 namespace zarn::tubeway2::presentation {
 
 void register_types(plat::TypeRegistry& registry) {
-    registry.component<SmoothLayerWeightSetter>("SmoothLayerWeightSetter");
     registry.component<JustDisableThis>("JustDisableThis");
     registry.component<PlayAnimationClip>("PlayAnimationClip").content_rule = &PlayAnimationClip::CheckContent;
     registry.polymorphic<plat::StateBehaviour, RandomStateMachineBehaviour>("RandomStateMachineBehaviour");
@@ -76,7 +75,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<TimelineSystemEventProducer>("TimelineSystemEventProducer");
     registry.asset<GameStateWrapper>("GameStateWrapper");
     registry.record<TimelineEvent>("TimelineEvent");
-    registry.asset<plat::TimelineAsset>("TimelineAsset").content_rule = &CheckTimelineLoops;
+    plat::TypeInfo& timeline = registry.asset<plat::TimelineAsset>("TimelineAsset");
+    timeline.content_rule = &CheckTimelineLoops;
+    timeline.load_rule = &CheckTimelineTimes;
     registry.asset<TimelineConfig>("TimelineConfig").content_rule = &CheckTimelineConfig;
     registry.component<TimelineTrigger>("TimelineTrigger");
 }

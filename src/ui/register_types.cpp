@@ -26,6 +26,7 @@
 #include "ui/screens/screen_pause.hpp"
 #include "ui/screens/screen_revive.hpp"
 #include "ui/screens/screen_run_over.hpp"
+#include "ui/screens/screen_score_ladder.hpp"
 #include "ui/widgets/bread_crumb_widget.hpp"
 #include "ui/widgets/slide_toggle_widget.hpp"
 #include "ui/widgets/ui_async_button.hpp"
@@ -75,10 +76,13 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<PerkOverviewsUI>("PerkOverviewsUI");
     registry.component<SecretStarUI>("SecretStarUI");
     registry.record<TaggedPowerupWidget>("TaggedPowerupWidget");
-    registry.component<ScreenRun, UIScreen>("ScreenRun").content_rule = &CheckScreenRunContent;
+    plat::TypeInfo& run = registry.component<ScreenRun, UIScreen>("ScreenRun");
+    run.content_rule = &CheckScreenRunContent;
+    run.load_rule = &ScreenRun::CheckLoaded;
     registry.component<ScreenRunOver, UIScreen>("ScreenRunOver");
     registry.component<ScreenRevive, UIScreen>("ScreenRevive");
-    registry.component<ScreenPause, UIScreen>("ScreenPause");
+    registry.component<ScreenPause, UIScreen>("ScreenPause").load_rule = &ScreenPause::CheckLoaded;
+    registry.component<ScreenScoreLadder, UIScreen>("ScreenScoreLadder");
 }
 
 }  // namespace zarn::tubeway2::ui

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "meta/model/gamedata/gamedata_service.hpp"
+#include "platform/base/errors.hpp"
+#include "ui/framework/screen_delayed_despawn_system.hpp"
 #include "ui/framework/transition_in_system.hpp"
 #include "ui/framework/transition_out_when_ready_for_play.hpp"
 #include "ui/framework/ui_system.hpp"
@@ -14,6 +16,8 @@
 #include "ui/screens/screen_pause_system.hpp"
 #include "ui/screens/screen_revive_system.hpp"
 #include "ui/screens/screen_run_over_system.hpp"
+#include "ui/screens/screen_score_ladder_system.hpp"
+#include "ui/screens_the_game_loads.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -21,6 +25,10 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     using enum WiringTable;
     using common::EcsSystemType;
     const GameReferences& references = context.References;
+    // Refused here rather than when the state that loads the screen starts.
+    if (const UIReferencesConfig* ui = references.UIReferences)
+        for (const UnsetScreen& unset : UnsetScreensTheGameLoads(*ui, context.Options.EnableMainMenu))
+            throw plat::InvalidOperationException(DescribeUnsetScreen(*ui, unset));
     // The one state-change wipe: closed on entering None (with the main menu) and Transition,
     // it stays closed through Cleanup until Home is ready to be seen.
     const auto transition = std::make_shared<UITransition>(
@@ -35,8 +43,19 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
 
     wiring.Add(H, "2", std::make_shared<TransitionOutWhenReadyForPlay>(context.Log, transition));
 
-    // Loaded on entering Home, the home screen stays through the intro and goes with the run.
+    // Loaded once at the start, the score ladder stays for the rest of the game.
     const GamedataService* gamedata = context.Services.GamedataService.get();
+    const bool hasLadder = references.UIReferences && references.UIReferences->ScoreLadderScreen.RuntimeKeyIsValid();
+    if (!hasLadder) context.Log.Warning("The UI references name no score ladder screen: the ladder does not open");
+    wiring.PartialIf(N, "4", EcsSystemType::Init | EcsSystemType::Load, hasLadder, [&] {
+        return std::make_shared<ScreenScoreLadderSystem>(
+            Views::DefaultPlus1(), references.UIReferences->ScoreLadderScreen,
+            gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{}, references.CurrencyConfig,
+            references.DasherLadderRewardConfig, references.CharactersDataConfig,
+            gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{});
+    });
+
+    // Loaded on entering Home, the home screen stays through the intro and goes with the run.
     const auto screenMain = std::make_shared<ScreenMainSystem>(
         Views::Default(), references.UIReferences, references.CharactersDataConfig,
         gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{},
@@ -57,6 +76,8 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     wiring.Partial(R, "66", EcsSystemType::Run, screenRun, hasRunScreen);
     wiring.Partial(C, "9", EcsSystemType::Destroy, screenRun, hasRunScreen);
     wiring.Add(R, "38", std::make_shared<PowerUpDurationWidgetSystem>());
+    // The track's tutorial prompts, over the run screen.
+    wiring.Add(R, "61", std::make_shared<ScreenDelayedDespawnSystem>(Views::Default()));
 
     // The end of a run.
     const UIReferencesConfig* screens = references.UIReferences;

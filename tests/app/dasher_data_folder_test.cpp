@@ -63,7 +63,8 @@ TEST(DasherDataFolder, KillsDuringSavesLeaveNoBufferAfterTheNextStart) {
     std::ofstream(data / ".profile.nhxhv4k7.taa.bak") << "the player's";
     std::ofstream(data / "document.txt") << "the player's";
 
-    const auto next = RunDasher("--frames 400 --content " + kContent + " --data " + data.path().string());
+    const auto next =
+        RunDasher("--frames 400 --network none --content " + kContent + " --data " + data.path().string());
     ASSERT_EQ(next.exit_code, 0) << next.output;
     EXPECT_EQ(Buffers(data.path()), std::vector<std::string>{}) << next.output;
     EXPECT_EQ(FileText(data / ".profile.nhxhv4k7.taa.bak"), "the player's");
@@ -84,7 +85,8 @@ TEST(DasherDataFolder, ASecondDasherOnTheFolderFailsNamingItAndTheFirstKeepsItsP
     ASSERT_NE(profile.find(R"("runs":7)"), std::string::npos) << profile;
     const std::vector<std::string> names = Names(data.path());
 
-    const auto second = RunDasher("--frames 300 --content " + kContent + " --data " + data.path().string());
+    const auto second =
+        RunDasher("--frames 300 --network none --content " + kContent + " --data " + data.path().string());
     EXPECT_NE(second.exit_code, 0) << second.output;
     EXPECT_NE(second.output.find("Exception in bootstrap: plat::IOException: The folder '" + data.path().string() +
                                  "' is in use by another process"),
@@ -96,7 +98,8 @@ TEST(DasherDataFolder, ASecondDasherOnTheFolderFailsNamingItAndTheFirstKeepsItsP
     EXPECT_TRUE(first.Running()) << "the first plays on";
 
     first.Kill();
-    const auto third = RunDasher("--frames 400 --content " + kContent + " --data " + data.path().string());
+    const auto third =
+        RunDasher("--frames 400 --network none --content " + kContent + " --data " + data.path().string());
     ASSERT_EQ(third.exit_code, 0) << "the folder is free once the first is gone\n" << third.output;
     EXPECT_NE(FileText(data / "profile").find(R"("count":9)"), std::string::npos) << FileText(data / "profile");
 }

@@ -19,7 +19,9 @@ using zarn::testing::RunDasher;
 
 TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
     zarn::testing::TempFolder data;
-    const Result r = RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    // The ping's limits are virtual but its I/O real: frames to spare for a loaded machine, where
+    // the answer can come many frames late. The other runs report no network and send nothing.
+    const Result r = RunDasher("--frames 1200 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Transition to None"), std::string::npos) << r.output;
     // A game stuck in a state fails here instead of hanging: the run is bounded by --frames.
@@ -42,7 +44,8 @@ TEST(Dasher, StartsOfflineWhenTheDeviceReportsNoNetwork) {
 
 TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
     zarn::testing::TempFolder data;
-    const Result r = RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    const Result r =
+        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto stage = r.output.find("-- Parallel stage(initialize): (Completed)");
     const auto end = r.output.find("-- preload-begin", stage);
@@ -62,7 +65,8 @@ TEST(Dasher, ContentWithoutTheErrorDialogueFailsStartUpInTheErrorPopupItem) {
     zarn::testing::TempFolder data, content;
     std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(content.path() / "catalog" / "game" / "ui" / "screen_error_dialogue.json");
-    const Result r = RunDasher("--frames 300 --content " + content.path().string() + " --data " + data.path().string());
+    const Result r = RunDasher("--frames 300 --network none --content " + content.path().string() + " --data " +
+                               data.path().string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Error while executing item errorpopup"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("---- errorpopup (Failed)"), std::string::npos) << "the report names it\n" << r.output;
@@ -73,7 +77,8 @@ TEST(Dasher, ContentWithoutTheLanguageManifestFailsStartUpInTheLocalizationLoad)
     zarn::testing::TempFolder data, content;
     std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(content.path() / "package" / "localization" / "manifest.json");
-    const Result r = RunDasher("--frames 300 --content " + content.path().string() + " --data " + data.path().string());
+    const Result r = RunDasher("--frames 300 --network none --content " + content.path().string() + " --data " +
+                               data.path().string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("The localization load loaded no culture"), std::string::npos) << r.output;
@@ -83,9 +88,9 @@ TEST(Dasher, ContentWithoutTheLanguageManifestFailsStartUpInTheLocalizationLoad)
 
 TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
     zarn::testing::TempFolder data;
-    const Result r =
-        RunDasher("--frames 300 --content " ZARN_SOURCE_DIR "/tests/fixtures/content/missing_references --data " +
-                  data.path().string());
+    const Result r = RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR
+                               "/tests/fixtures/content/missing_references --data " +
+                               data.path().string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("00000000000000000000000000000bad"), std::string::npos) << "the message names the asset\n"
@@ -94,8 +99,8 @@ TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
 
 TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
     zarn::testing::TempFolder data;
-    // Enough frames for start-up's first network check to end offline.
-    const std::string args = "--frames 400 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
+    const std::string args =
+        "--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
     const Result first = RunDasher(args);
     ASSERT_EQ(first.exit_code, 0) << first.output;
     const auto profile = data.path() / "profile";
@@ -160,9 +165,9 @@ TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
         for (int i = 0; c.cannotBeSetAside && i < 5; ++i)
             std::filesystem::create_directories(data / ("profile.corrupt" + (i ? "." + std::to_string(i) : "")));
         const std::string launcher = c.readOnly ? ReadOnlyLauncher(data) : "";
-        const Result r = RunDasher(
-            "--script " + (folder / "home").string() + " --content " ZARN_SOURCE_DIR "/content --data " + data.string(),
-            launcher);
+        const Result r = RunDasher("--script " + (folder / "home").string() +
+                                       " --network none --content " ZARN_SOURCE_DIR "/content --data " + data.string(),
+                                   launcher);
         std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
         EXPECT_EQ(r.exit_code, 0) << c.name << ": the script's exit code\n" << r.output;
         EXPECT_NE(r.output.find("dasher: the script held\n"), std::string::npos) << c.name << "\n" << r.output;
@@ -177,7 +182,8 @@ TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
 
 TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     zarn::testing::TempFolder data;
-    const Result good = RunDasher("--frames 400 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    const Result good =
+        RunDasher("--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     ASSERT_EQ(good.exit_code, 0) << good.output;
     EXPECT_NE(good.output.find("Loaded gamedata..."), std::string::npos) << good.output;
     EXPECT_NE(good.output.find(" - Origin: Static"), std::string::npos) << good.output;
@@ -196,8 +202,8 @@ TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, 8, "\"spare\":");
     std::ofstream(manifest, std::ios::trunc) << text;
-    const Result bad =
-        RunDasher("--frames 400 --content " + content.path().string() + " --data " + data.path().string());
+    const Result bad = RunDasher("--frames 400 --network none --content " + content.path().string() + " --data " +
+                                 data.path().string());
     EXPECT_NE(bad.exit_code, 0) << bad.output;
     EXPECT_NE(bad.output.find("Missing gamedata object: perks"), std::string::npos) << bad.output;
 }

@@ -47,7 +47,8 @@ bool DrawsAPerkIcon(const RecordingBackend::Frame& frame) {
 TEST(MainRoadDrawn, EveryFrameIsDrawnAndTheRoadHoldsAsHeadless) {
     TempFolder folder;
     app::HeadlessGame game(app::HeadlessSetup{ZARN_SOURCE_DIR "/content", folder / "data", app::kDefaultFirstScene,
-                                              static_cast<std::uint32_t>(kMainRoadSeed), true, false});
+                                              static_cast<std::uint32_t>(kMainRoadSeed), true, false,
+                                              network::connection::NetworkStatus::NoConnection});
     auto owned = std::make_unique<RecordingBackend>();
     const RecordingBackend& backend = *owned;
     game.engine().set_render_backend(std::move(owned));

@@ -122,7 +122,7 @@ TEST(MainRoad, ALogConditionSeesOnlyTheFactsFromItsAnchorOn) {
                              "Home +0 expect log state Home\n"
                              "Home +1 expect log state None\n";
     const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-        "--script " + script.string() + " --seed 7 --content " ZARN_SOURCE_DIR "/content --data " +
+        "--script " + script.string() + " --seed 7 --network none --content " ZARN_SOURCE_DIR "/content --data " +
         (folder.path() / "data").string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("step at line 4 \"Home +1 expect log state None\" did not hold"), std::string::npos)
@@ -170,8 +170,8 @@ TEST(MainRoad, ABrokenRoadFailsWithinItsBoundNamingTheStepThatWaited) {
         std::filesystem::copy(ZARN_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
         c.breakIt(content);
         const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-            std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --content " + content.string() +
-            " --data " + (folder.path() / "data").string());
+            std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --network none --content " +
+            content.string() + " --data " + (folder.path() / "data").string());
         EXPECT_NE(r.exit_code, 0) << c.name << "\n" << r.output;
         EXPECT_NE(r.output.find(c.step), std::string::npos) << c.name << "\n" << r.output;
     }

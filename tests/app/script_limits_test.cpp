@@ -93,8 +93,8 @@ TEST(ScriptLimits, RefusedBeforeTheGameIsSetUpNamingTheProblem) {
         const auto data = folder / "data";
         std::filesystem::remove_all(data);
         const std::string arguments = InFolder(c.arguments, folder.path());
-        const DasherResult r =
-            RunDasher(arguments + " --content " ZARN_SOURCE_DIR "/content --data " + data.string(), "timeout 120");
+        const DasherResult r = RunDasher(
+            arguments + " --network none --content " ZARN_SOURCE_DIR "/content --data " + data.string(), "timeout 120");
         EXPECT_EQ(r.exit_code, c.exitCode) << arguments << "\n" << r.output;
         const std::string line = LineWith(r.output, InFolder(c.message, folder.path()));
         EXPECT_NE(line, "") << arguments << "\n" << r.output;

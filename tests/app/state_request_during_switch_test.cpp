@@ -38,9 +38,9 @@ TEST(StateRequestDuringSwitch, ARepeatedRequestWhileTransitionLoadsIsRefusedAndT
     const auto content = folder.path() / "content";
     std::filesystem::copy(ZARN_SOURCE_DIR "/content", content, std::filesystem::copy_options::recursive);
     MoveRunOverSignalIntoTheLoop(content);
-    const zarn::testing::DasherResult r =
-        zarn::testing::RunDasher(std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --content " +
-                                 content.string() + " --data " + (folder.path() / "data").string());
+    const zarn::testing::DasherResult r = zarn::testing::RunDasher(
+        std::string("--script ") + zarn::testing::kMainRoadScript + " --seed 7 --network none --content " +
+        content.string() + " --data " + (folder.path() / "data").string());
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Not ready for state change to RunOver: still switching to Transition"), std::string::npos)
         << r.output;

@@ -68,11 +68,11 @@ struct Screenshot {
 Screenshot PlayInWindow(const TempFolder& folder, std::int64_t frames, const std::string& name) {
     std::filesystem::remove_all(folder / "window-data");
     const std::filesystem::path bmp = folder / name;
-    const DasherResult r =
-        RunDasher(std::string("--window --script ") + kMainRoadScript + " --seed " + std::to_string(kMainRoadSeed) +
-                      " --content " ZARN_SOURCE_DIR "/content --data " + (folder / "window-data").string() +
-                      " --frames " + std::to_string(frames) + " --screenshot " + bmp.string(),
-                  kXvfb);
+    const DasherResult r = RunDasher(
+        std::string("--window --script ") + kMainRoadScript + " --seed " + std::to_string(kMainRoadSeed) +
+            " --network none --content " ZARN_SOURCE_DIR "/content --data " + (folder / "window-data").string() +
+            " --frames " + std::to_string(frames) + " --screenshot " + bmp.string(),
+        kXvfb);
     Screenshot shot;
     std::smatch m;
     const std::regex line(

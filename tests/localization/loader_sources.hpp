@@ -25,6 +25,8 @@ public:
     virtual std::unique_ptr<ILocalizationLoader> MakeLoader() = 0;
     virtual std::string NotFoundLine(const std::string& name) const = 0;
     virtual std::string UnreadableLine(const std::string& name) const = 0;
+    // How the loader names the file in its messages.
+    virtual std::string SourceOf(const std::string& name) const = 0;
 
     plat::testing::EngineHarness& Harness() { return _harness; }
 
@@ -50,6 +52,7 @@ public:
     }
 
 private:
+    std::string SourceOf(const std::string& name) const override { return Key(name); }
     static std::string Key(const std::string& name) { return "localization_strings_" + name; }
     static std::string Quoted(const std::string& text) {
         std::string out = "\"";
@@ -91,6 +94,7 @@ public:
     }
 
 private:
+    std::string SourceOf(const std::string& name) const override { return File(name); }
     static std::string File(const std::string& name) { return name + ".json"; }
     zarn::testing::TempFolder _folder;
 };

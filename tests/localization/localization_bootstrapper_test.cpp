@@ -55,8 +55,10 @@ TEST(LocalizationBootstrapper, LoadsEnglishAndFailsWhenNoCultureLoads) {
     zarn::testing::TempFolder content;
     std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(content / "package/localization/manifest.json");
-    EXPECT_EQ(RunItem(content.path()),
-              "The localization load loaded no culture (its errors are in the localization log)");
+    const std::string failure = RunItem(content.path());
+    EXPECT_EQ(failure.rfind("The localization load loaded no culture: ", 0), 0u) << failure;
+    EXPECT_NE(failure.find("package/localization/manifest.json"), std::string::npos)
+        << "the failure names the file it could not read: " << failure;
     EXPECT_TRUE(Localization::IsInitialized()) << "the system stays installed";
     EXPECT_EQ(Localization::GetString("ui.multiplier.title"), "null");
 }

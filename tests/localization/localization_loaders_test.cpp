@@ -103,9 +103,9 @@ TEST_P(LoaderTest, EveryFailureIsLoggedAndRaised) {
         {"manifest unreadable", [](LoaderSource& s) { s.PutUnreadable("manifest"); },
          _source->UnreadableLine("manifest")},
         {"manifest not JSON", [](LoaderSource& s) { s.Put("manifest", "{\"LanguageCodeToHash\": "); },
-         "Failed deserializing stream, error was "},
+         "Failed deserializing the language manifest (" + _source->SourceOf("manifest") + "), error was "},
         {"manifest languages not an object", [](LoaderSource& s) { s.Put("manifest", R"({"LanguageCodeToHash": 3})"); },
-         "Failed deserializing stream, error was "},
+         "Failed deserializing the language manifest (" + _source->SourceOf("manifest") + "), error was "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,8 +137,15 @@ TEST_P(LoaderTest, ATranslationThatIsNotAFlatObjectOfTextsFailsDecoding) {
         SCOPED_TRACE(text);
         _log.clear();
         _source->Put("en", text);
-        EXPECT_THROW(Translation(*loader, english), common::ParseException);
-        EXPECT_TRUE(_log.contains("Failed deserializing stream, error was "));
+        const std::string named = "Failed deserializing the translation of en (" + _source->SourceOf("en") + ")";
+        try {
+            Translation(*loader, english);
+            ADD_FAILURE() << "decoded";
+        } catch (const common::ParseException& e) {
+            EXPECT_EQ(e.message().rfind(named + ": Invalid JSON at byte ", 0), 0u)
+                << "the error a start-up failure reports names the file and the language: " << e.message();
+        }
+        EXPECT_TRUE(_log.contains(named + ", error was "));
     }
 }
 

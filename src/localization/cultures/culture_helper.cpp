@@ -76,6 +76,11 @@ const plat::Culture& CultureHelper::GetDeviceCulture(Cultures available) {
     return plat::text::find_culture(FallbackLanguage);
 }
 
+plat::Culture CultureHelper::OfferedCulture(const plat::Culture* requested, Cultures available) {
+    if (IsValidCulture(requested, available)) return *requested;
+    return GetDeviceCulture(available);
+}
+
 bool CultureHelper::IsValidCulture(const plat::Culture* culture, Cultures available) {
     return culture != nullptr && std::find(available.begin(), available.end(), *culture) != available.end();
 }

@@ -26,6 +26,9 @@ struct CultureHelper {
     // language; else "en" with an error line, whether or not "en" is available.
     static const plat::Culture& GetDeviceCulture(Cultures available);
     static bool IsValidCulture(const plat::Culture* culture, Cultures available);
+    // The culture a load of the requested one loads: that one when it is available, else the
+    // device's (GetDeviceCulture).
+    static plat::Culture OfferedCulture(const plat::Culture* requested, Cultures available);
 
     // The listed culture of the name; null for no name or a name that is not listed.
     static const plat::Culture* GetCultureForLanguage(const std::optional<std::string>& name);

@@ -16,25 +16,31 @@ struct ReleaseOnExit {
     }
 };
 
+std::string SourceOf(const plat::TextAsset& text, const std::string& key) {
+    return text.file.empty() ? key : text.file;
+}
+
 }  // namespace
 
-std::unique_ptr<plat::Stream> AssetCatalogLocalizationLoader::ReadManifest() { return ReadFilename(ManifestKey); }
+LocalizationFileLoader::SourcedStream AssetCatalogLocalizationLoader::ReadManifest() {
+    return ReadFilename(ManifestKey);
+}
 
-plat::async::Task<std::unique_ptr<plat::Stream>> AssetCatalogLocalizationLoader::ReadManifestAsync(
+plat::async::Task<LocalizationFileLoader::SourcedStream> AssetCatalogLocalizationLoader::ReadManifestAsync(
     plat::async::CancellationToken) {
     return ReadFilenameAsync(ManifestKey);
 }
 
-std::unique_ptr<plat::Stream> AssetCatalogLocalizationLoader::ReadTranslation(const plat::Culture& culture) {
+LocalizationFileLoader::SourcedStream AssetCatalogLocalizationLoader::ReadTranslation(const plat::Culture& culture) {
     return ReadFilename(TranslationKeyPrefix + LowerCaseName(culture));
 }
 
-plat::async::Task<std::unique_ptr<plat::Stream>> AssetCatalogLocalizationLoader::ReadTranslationAsync(
+plat::async::Task<LocalizationFileLoader::SourcedStream> AssetCatalogLocalizationLoader::ReadTranslationAsync(
     const plat::Culture& culture, plat::async::CancellationToken) {
     return ReadFilenameAsync(TranslationKeyPrefix + LowerCaseName(culture));
 }
 
-std::unique_ptr<plat::Stream> AssetCatalogLocalizationLoader::ReadFilename(const std::string& key) {
+LocalizationFileLoader::SourcedStream AssetCatalogLocalizationLoader::ReadFilename(const std::string& key) {
     plat::AssetCatalog& catalog = plat::current_assets();
     if (!catalog.contains(key)) {
         Logger().Error("File not found in addressable assets: " + key);
@@ -46,14 +52,15 @@ std::unique_ptr<plat::Stream> AssetCatalogLocalizationLoader::ReadFilename(const
         const plat::TextAsset* text = handle.wait_for_completion();
         if (handle.failed()) throw plat::AssetLoadException(handle.error());
         if (text == nullptr) throw plat::InvalidOperationException("The asset '" + key + "' is not a text asset.");
-        return tubeway2::Convert::ToStream(text->text);
+        return SourcedStream{tubeway2::Convert::ToStream(text->text), SourceOf(*text, key)};
     } catch (const std::exception& e) {
         Logger().Error("Could not read file in addressable assets: " + key + ", (error was: " + e.what() + ")");
         throw;
     }
 }
 
-plat::async::Task<std::unique_ptr<plat::Stream>> AssetCatalogLocalizationLoader::ReadFilenameAsync(std::string key) {
+plat::async::Task<LocalizationFileLoader::SourcedStream> AssetCatalogLocalizationLoader::ReadFilenameAsync(
+    std::string key) {
     plat::AssetCatalog& catalog = plat::current_assets();
     if (!catalog.contains(key)) {
         Logger().Error("File not found in addressable assets: " + key);
@@ -65,7 +72,7 @@ plat::async::Task<std::unique_ptr<plat::Stream>> AssetCatalogLocalizationLoader:
         const ReleaseOnExit release{handle};
         const plat::TextAsset* text = co_await handle.task();
         if (text == nullptr) throw plat::InvalidOperationException("The asset '" + key + "' is not a text asset.");
-        co_return tubeway2::Convert::ToStream(text->text);
+        co_return SourcedStream{tubeway2::Convert::ToStream(text->text), SourceOf(*text, key)};
     } catch (...) {
         failure = std::current_exception();
     }

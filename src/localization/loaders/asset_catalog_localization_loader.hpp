@@ -18,16 +18,16 @@ public:
     explicit AssetCatalogLocalizationLoader(common::Log logger) : LocalizationFileLoader(std::move(logger)) {}
 
 protected:
-    std::unique_ptr<plat::Stream> ReadManifest() override;
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadManifestAsync(plat::async::CancellationToken token) override;
-    std::unique_ptr<plat::Stream> ReadTranslation(const plat::Culture& culture) override;
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadTranslationAsync(
-        const plat::Culture& culture, plat::async::CancellationToken token) override;
+    SourcedStream ReadManifest() override;
+    plat::async::Task<SourcedStream> ReadManifestAsync(plat::async::CancellationToken token) override;
+    SourcedStream ReadTranslation(const plat::Culture& culture) override;
+    plat::async::Task<SourcedStream> ReadTranslationAsync(const plat::Culture& culture,
+                                                          plat::async::CancellationToken token) override;
 
 private:
-    // Waits for the load on the calling thread.
-    std::unique_ptr<plat::Stream> ReadFilename(const std::string& key);
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadFilenameAsync(std::string key);
+    // Waits for the load on the calling thread. The source is the text's file, else the key.
+    SourcedStream ReadFilename(const std::string& key);
+    plat::async::Task<SourcedStream> ReadFilenameAsync(std::string key);
 };
 
 }  // namespace zarn::localization

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/json/parse_exception.hpp"
 #include "localization/json/localization_json.hpp"
 #include "localization/model/language_manifest.hpp"
 #include "platform/async/functions.hpp"
@@ -19,21 +20,31 @@ std::string LocalizationFileLoader::LowerCaseName(const plat::Culture& culture) 
     return name;
 }
 
+namespace {
+
+std::string TranslationOf(const std::string& culture) { return "the translation of " + culture; }
+
+}  // namespace
+
 template <class T>
-T LocalizationFileLoader::DeserializeAndDispose(std::unique_ptr<plat::Stream> stream) {
+T LocalizationFileLoader::DeserializeAndDispose(SourcedStream read, const std::string& what) {
     try {
-        T value = LocalizationJson::Deserialize<T>(*stream);
-        stream->close();
+        T value = LocalizationJson::Deserialize<T>(*read.Stream);
+        read.Stream->close();
         return value;
     } catch (const std::exception& e) {
-        stream->close();
-        _logger.Error(std::string("Failed deserializing stream, error was ") + e.what());
+        read.Stream->close();
+        const std::string named = what + " (" + read.Source + ")";
+        _logger.Error("Failed deserializing " + named + ", error was " + e.what());
+        if (dynamic_cast<const common::ParseException*>(&e))
+            throw common::ParseException("Failed deserializing " + named + ": " + e.what(), std::current_exception());
         throw;
     }
 }
 
-std::vector<plat::Culture> LocalizationFileLoader::ProcessLanguageManifest(std::unique_ptr<plat::Stream> stream) {
-    const auto manifest = DeserializeAndDispose<std::optional<LanguageManifest>>(std::move(stream));
+std::vector<plat::Culture> LocalizationFileLoader::ProcessLanguageManifest(SourcedStream read) {
+    const auto manifest =
+        DeserializeAndDispose<std::optional<LanguageManifest>>(std::move(read), "the language manifest");
     if (!manifest || !manifest->LanguageCodeToHash || manifest->LanguageCodeToHash->empty()) {
         _logger.Warning("Localization manifest contained no languages");
         return {};
@@ -70,7 +81,7 @@ std::vector<plat::Culture> LocalizationFileLoader::LoadCultures() {
 }
 
 plat::async::Task<std::vector<plat::Culture>> LocalizationFileLoader::ReadCulturesAsync(
-    plat::async::Task<std::unique_ptr<plat::Stream>> read) {
+    plat::async::Task<SourcedStream> read) {
     std::exception_ptr failure;
     try {
         std::vector<plat::Culture> cultures = ProcessLanguageManifest(co_await std::move(read));
@@ -86,7 +97,7 @@ plat::async::Task<std::vector<plat::Culture>> LocalizationFileLoader::ReadCultur
 plat::async::Task<std::vector<plat::Culture>> LocalizationFileLoader::LoadCulturesAsync(
     plat::async::CancellationToken token) {
     if (_cultures) return plat::async::from_result(*_cultures);
-    plat::async::Task<std::unique_ptr<plat::Stream>> read;
+    plat::async::Task<SourcedStream> read;
     try {
         read = ReadManifestAsync(std::move(token));
     } catch (...) {
@@ -97,25 +108,25 @@ plat::async::Task<std::vector<plat::Culture>> LocalizationFileLoader::LoadCultur
 }
 
 Translations LocalizationFileLoader::LoadTranslation(const plat::Culture& culture) {
-    std::unique_ptr<plat::Stream> stream;
+    SourcedStream read;
     try {
-        stream = ReadTranslation(culture);
+        read = ReadTranslation(culture);
     } catch (...) {
         _logger.ErrorFormat("Error loading translation for: {0}", culture.name);
         _logger.Exception(std::current_exception());
         throw;
     }
-    return DeserializeAndDispose<Translations>(std::move(stream));
+    return DeserializeAndDispose<Translations>(std::move(read), TranslationOf(culture.name));
 }
 
-plat::async::Task<Translations> LocalizationFileLoader::DecodeTranslationAsync(
-    plat::async::Task<std::unique_ptr<plat::Stream>> read) {
-    co_return DeserializeAndDispose<Translations>(co_await std::move(read));
+plat::async::Task<Translations> LocalizationFileLoader::DecodeTranslationAsync(plat::async::Task<SourcedStream> read,
+                                                                               std::string culture) {
+    co_return DeserializeAndDispose<Translations>(co_await std::move(read), TranslationOf(culture));
 }
 
 plat::async::Task<Translations> LocalizationFileLoader::LoadTranslationAsync(const plat::Culture& culture,
                                                                              plat::async::CancellationToken token) {
-    plat::async::Task<std::unique_ptr<plat::Stream>> read;
+    plat::async::Task<SourcedStream> read;
     try {
         read = ReadTranslationAsync(culture, std::move(token));
     } catch (...) {
@@ -123,7 +134,7 @@ plat::async::Task<Translations> LocalizationFileLoader::LoadTranslationAsync(con
         _logger.Exception(std::current_exception());
         return plat::async::from_exception<Translations>(std::current_exception());
     }
-    return DecodeTranslationAsync(std::move(read));
+    return DecodeTranslationAsync(std::move(read), culture.name);
 }
 
 }  // namespace zarn::localization

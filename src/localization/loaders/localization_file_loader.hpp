@@ -26,29 +26,35 @@ public:
                                                          plat::async::CancellationToken token) override;
     Translations LoadTranslation(const plat::Culture& culture) override;
 
-protected:
-    explicit LocalizationFileLoader(common::Log logger) : _logger(std::move(logger)) {}
-
-    virtual std::unique_ptr<plat::Stream> ReadManifest() = 0;
-    virtual plat::async::Task<std::unique_ptr<plat::Stream>> ReadManifestAsync(
-        plat::async::CancellationToken token) = 0;
-    virtual std::unique_ptr<plat::Stream> ReadTranslation(const plat::Culture& culture) = 0;
-    virtual plat::async::Task<std::unique_ptr<plat::Stream>> ReadTranslationAsync(
-        const plat::Culture& culture, plat::async::CancellationToken token) = 0;
-
     // The culture's name in lower case ("pt-br"), for keys and file names. Only listed cultures
     // have one: CultureNotFoundException for any other.
     static std::string LowerCaseName(const plat::Culture& culture);
 
+protected:
+    // The bytes of a file and where they came from (a path or a key), for the messages.
+    struct SourcedStream {
+        std::unique_ptr<plat::Stream> Stream;
+        std::string Source;
+    };
+
+    explicit LocalizationFileLoader(common::Log logger) : _logger(std::move(logger)) {}
+
+    virtual SourcedStream ReadManifest() = 0;
+    virtual plat::async::Task<SourcedStream> ReadManifestAsync(plat::async::CancellationToken token) = 0;
+    virtual SourcedStream ReadTranslation(const plat::Culture& culture) = 0;
+    virtual plat::async::Task<SourcedStream> ReadTranslationAsync(const plat::Culture& culture,
+                                                                  plat::async::CancellationToken token) = 0;
+
     const common::Log& Logger() const { return _logger; }
 
 private:
-    std::vector<plat::Culture> ProcessLanguageManifest(std::unique_ptr<plat::Stream> stream);
+    std::vector<plat::Culture> ProcessLanguageManifest(SourcedStream read);
+    // A file that does not decode is logged and raised as "Failed deserializing <what>
+    // (<source>): <why>".
     template <class T>
-    T DeserializeAndDispose(std::unique_ptr<plat::Stream> stream);
-    plat::async::Task<std::vector<plat::Culture>> ReadCulturesAsync(
-        plat::async::Task<std::unique_ptr<plat::Stream>> read);
-    plat::async::Task<Translations> DecodeTranslationAsync(plat::async::Task<std::unique_ptr<plat::Stream>> read);
+    T DeserializeAndDispose(SourcedStream read, const std::string& what);
+    plat::async::Task<std::vector<plat::Culture>> ReadCulturesAsync(plat::async::Task<SourcedStream> read);
+    plat::async::Task<Translations> DecodeTranslationAsync(plat::async::Task<SourcedStream> read, std::string culture);
     void LogCulturesFailure(const std::exception_ptr& failure) const;
 
     common::Log _logger;

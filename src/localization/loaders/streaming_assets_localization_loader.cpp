@@ -5,11 +5,11 @@
 
 namespace zarn::localization {
 
-std::unique_ptr<plat::Stream> StreamingAssetsLocalizationLoader::ReadFilename(const common::Log& logger,
-                                                                              const plat::PackageFiles& assets,
-                                                                              const std::string& name) {
+LocalizationFileLoader::SourcedStream StreamingAssetsLocalizationLoader::ReadFilename(const common::Log& logger,
+                                                                                      const plat::PackageFiles& assets,
+                                                                                      const std::string& name) {
     try {
-        return assets.open(name);
+        return SourcedStream{assets.open(name), name};
     } catch (const plat::FileNotFoundException&) {
         logger.Error("File not found in streaming assets: " + name);
         throw;
@@ -19,7 +19,7 @@ std::unique_ptr<plat::Stream> StreamingAssetsLocalizationLoader::ReadFilename(co
     }
 }
 
-plat::async::Task<std::unique_ptr<plat::Stream>> StreamingAssetsLocalizationLoader::ReadOnPool(
+plat::async::Task<LocalizationFileLoader::SourcedStream> StreamingAssetsLocalizationLoader::ReadOnPool(
     std::string name, plat::async::CancellationToken token) {
     // Copies only: the job may run after this loader is gone.
     auto read = [logger = Logger(), assets = _assets, name = std::move(name)] {
@@ -28,20 +28,20 @@ plat::async::Task<std::unique_ptr<plat::Stream>> StreamingAssetsLocalizationLoad
     return plat::async::run(std::move(read), std::move(token));
 }
 
-std::unique_ptr<plat::Stream> StreamingAssetsLocalizationLoader::ReadManifest() {
+LocalizationFileLoader::SourcedStream StreamingAssetsLocalizationLoader::ReadManifest() {
     return ReadFilename(Logger(), _assets, ManifestFile);
 }
 
-plat::async::Task<std::unique_ptr<plat::Stream>> StreamingAssetsLocalizationLoader::ReadManifestAsync(
+plat::async::Task<LocalizationFileLoader::SourcedStream> StreamingAssetsLocalizationLoader::ReadManifestAsync(
     plat::async::CancellationToken token) {
     return ReadOnPool(ManifestFile, std::move(token));
 }
 
-std::unique_ptr<plat::Stream> StreamingAssetsLocalizationLoader::ReadTranslation(const plat::Culture& culture) {
+LocalizationFileLoader::SourcedStream StreamingAssetsLocalizationLoader::ReadTranslation(const plat::Culture& culture) {
     return ReadFilename(Logger(), _assets, LowerCaseName(culture) + ".json");
 }
 
-plat::async::Task<std::unique_ptr<plat::Stream>> StreamingAssetsLocalizationLoader::ReadTranslationAsync(
+plat::async::Task<LocalizationFileLoader::SourcedStream> StreamingAssetsLocalizationLoader::ReadTranslationAsync(
     const plat::Culture& culture, plat::async::CancellationToken token) {
     return ReadOnPool(LowerCaseName(culture) + ".json", std::move(token));
 }

@@ -20,17 +20,17 @@ public:
         : LocalizationFileLoader(std::move(logger)), _assets(std::move(assets)) {}
 
 protected:
-    std::unique_ptr<plat::Stream> ReadManifest() override;
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadManifestAsync(plat::async::CancellationToken token) override;
-    std::unique_ptr<plat::Stream> ReadTranslation(const plat::Culture& culture) override;
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadTranslationAsync(
-        const plat::Culture& culture, plat::async::CancellationToken token) override;
+    SourcedStream ReadManifest() override;
+    plat::async::Task<SourcedStream> ReadManifestAsync(plat::async::CancellationToken token) override;
+    SourcedStream ReadTranslation(const plat::Culture& culture) override;
+    plat::async::Task<SourcedStream> ReadTranslationAsync(const plat::Culture& culture,
+                                                          plat::async::CancellationToken token) override;
 
 private:
-    // Safe from any thread: reads only its arguments.
-    static std::unique_ptr<plat::Stream> ReadFilename(const common::Log& logger, const plat::PackageFiles& assets,
-                                                      const std::string& name);
-    plat::async::Task<std::unique_ptr<plat::Stream>> ReadOnPool(std::string name, plat::async::CancellationToken token);
+    // Safe from any thread: reads only its arguments. The source is the name.
+    static SourcedStream ReadFilename(const common::Log& logger, const plat::PackageFiles& assets,
+                                      const std::string& name);
+    plat::async::Task<SourcedStream> ReadOnPool(std::string name, plat::async::CancellationToken token);
 
     plat::PackageFiles _assets;
 };

@@ -22,6 +22,7 @@ struct FacadeState {
     std::shared_ptr<ILocalizationSystem> System = std::make_shared<NullLocalizationSystem>();
     ContextRef Scheduler;
     std::vector<LocalizationListenerHandle> Listeners;
+    std::string LastLoadFailure;
 };
 
 // Never destroyed: texts may be read until the process ends.
@@ -164,15 +165,20 @@ plat::async::Task<> Localization::AfterLoad(plat::async::Task<> load) {
 }
 
 plat::async::Task<> Localization::NotifyAfter(plat::async::Task<> load, ContextRef scheduler) {
+    std::exception_ptr failure;
     try {
         co_await std::move(load).resume_anywhere();
     } catch (...) {
         // The loaders have logged why; the caller only waits for the listeners to be told.
+        failure = std::current_exception();
     }
     ResumeOn mainThread(std::move(scheduler));
     co_await mainThread;
+    State().LastLoadFailure = failure ? plat::message_of(failure) : std::string();
     NotifyListeners();
 }
+
+std::string Localization::LastLoadFailure() { return State().LastLoadFailure; }
 
 void Localization::ResetForTests() {
     FacadeState*& state = StatePointer();

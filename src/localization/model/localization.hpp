@@ -32,6 +32,9 @@ public:
     static void Load();
     static plat::async::Task<> LoadAsync(const plat::Culture* culture, plat::async::CancellationToken token = {});
     static void Load(const plat::Culture* culture);
+    // Why the last asynchronous load after Initialize failed, as its error says it; empty when it
+    // did not fail.
+    static std::string LastLoadFailure();
     // Takes the cultures' fonts out; listeners are not told.
     static void Unload();
 

@@ -66,8 +66,7 @@ plat::async::Task<> DefaultLocalizationSystem::LoadAsync(plat::async::Cancellati
 void DefaultLocalizationSystem::Load() { Load(_preferences->GetCulture()); }
 
 plat::Culture DefaultLocalizationSystem::Offered(const plat::Culture* requested) const {
-    if (CultureHelper::IsValidCulture(requested, *_cultures)) return *requested;
-    return CultureHelper::GetDeviceCulture(*_cultures);
+    return CultureHelper::OfferedCulture(requested, *_cultures);
 }
 
 std::shared_ptr<const ITranslationProvider> DefaultLocalizationSystem::MakeProvider(const plat::Culture& culture,

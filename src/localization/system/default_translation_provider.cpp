@@ -3,24 +3,10 @@
 #include <vector>
 
 #include "core/settings/settings_fields.hpp"
+#include "localization/plurals/plural_forms.hpp"
 #include "platform/base/errors.hpp"
 
 namespace zarn::localization {
-namespace {
-
-std::vector<std::string> Split(const std::string& text, const std::string& delimiter) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(delimiter); at != std::string::npos; at = text.find(delimiter, from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + delimiter.size();
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
-}  // namespace
-
 DefaultTranslationProvider::DefaultTranslationProvider(common::Log logger, plat::Culture culture,
                                                        Translations translations,
                                                        std::unique_ptr<IPluralization> pluralization,
@@ -51,7 +37,7 @@ std::string DefaultTranslationProvider::GetString(const std::string& key) const 
 std::string DefaultTranslationProvider::GetPlural(const std::string& key, std::int32_t number) const {
     // The forms are split before shaping: shaping puts a right-to-left text in display order,
     // which would reverse the order of its forms.
-    const std::vector<std::string> forms = Split(Untransformed(key), _pluralDelimiter);
+    const std::vector<std::string> forms = SplitPluralForms(Untransformed(key), _pluralDelimiter);
     const std::int32_t expected = _pluralization->PluralForms();
     if (forms.size() != static_cast<std::size_t>(expected)) {
         _logger.WarningFormat("Wrong amount of pluralizations. Expected {0}. Got {1}. Returning first pluralization",

@@ -9,6 +9,9 @@ namespace zarn::localization {
 // is loaded afterwards, since every text would then read "null".
 class LocalizationBootstrapper final : public tubeway2::IBootstrapExecutable {
 public:
+    // The language start-up asks for.
+    static constexpr const char* StartUpLanguage = "en";
+
     plat::async::Task<> Execute(const tubeway2::IBootstrapContext& ctx) override;
 };
 

@@ -1,8 +1,14 @@
 #include "meta/model/currencies.hpp"
 
+#include <algorithm>
 #include <vector>
 
+#include "core/hashing/i_randomizer.hpp"
 #include "core/tags/data_tags.hpp"
+#include "meta/model/gamedata/dasher.hpp"
+#include "meta/model/gamedata/dasher_upgrades.hpp"
+#include "meta/model/player_profile.hpp"
+#include "meta/model/player_profile_helper.hpp"
 
 namespace zarn::tubeway2::Utility {
 
@@ -72,6 +78,32 @@ DataTag Currencies::GetDasherByCurrency(DataTag currency) {
     // Only token currencies name a dasher; the exclusive or of any other currency is no tag.
     if (it == lookup.end() || it->second.RewardBaseType != DataTags::Currencies::DasherToken) return DataTag();
     return DataTag::Composite(currency, DataTags::Currencies::DasherToken);
+}
+
+DataTag Currencies::GetRandomNotMaxedOutUnlockedDasherTokenCurrency(const Gamedata::DasherCollection& dashers,
+                                                                    PlayerProfile& profile,
+                                                                    common::IRandomizer& randomizer) {
+    std::vector<DataTag> candidates;
+    for (const Gamedata::Dasher& dasher : dashers.Dashers) {
+        if (!dasher.Available || dasher.DasherUpgradeSteps.empty()) continue;
+        const std::int32_t maxLevel = dasher.DasherUpgradeSteps.back().Level;
+        const std::int32_t level = profile.GetDasherLevel(dasher.DataTag);
+        if (level == maxLevel) continue;
+        // Summed by level rather than by position, so steps that skip a level read nothing
+        // outside the table.
+        const std::int32_t needed =
+            Gamedata::CharacterUpgradeCollectionExtensions::GetUpgradeCost(dasher, level, maxLevel).second;
+        const std::int32_t held =
+            PlayerProfileHelper::GetOrAddCurrency(profile, GetDasherTokenCurrencyOrDefault(dasher.DataTag)).Count;
+        if (held >= needed) continue;
+        if (dasher.Unlocked || profile.IsDasherUnlocked(dasher.DataTag))
+            candidates.push_back(DataTag::Composite(DataTags::Currencies::DasherToken, DataTag(dasher.DataTag)));
+    }
+    if (candidates.empty()) return DataTag();
+    const auto count = static_cast<std::int32_t>(candidates.size());
+    // A source outside its contract must not read past the list.
+    const std::int32_t index = std::clamp(randomizer.Range(0, count), 0, count - 1);
+    return candidates[static_cast<std::size_t>(index)];
 }
 
 }  // namespace zarn::tubeway2::Utility

@@ -7,6 +7,17 @@
 
 #include "core/tags/data_tag.hpp"
 
+namespace zarn::common {
+class IRandomizer;
+}
+
+namespace zarn::tubeway2 {
+class PlayerProfile;
+namespace Gamedata {
+struct DasherCollection;
+}
+}  // namespace zarn::tubeway2
+
 namespace zarn::tubeway2::Utility {
 
 // The currencies the wallet accepts: coins, keys, dasher unlocks, plain dasher tokens and the
@@ -39,6 +50,15 @@ public:
     // The dasher a token currency pays into; 0 for plain DasherToken and for any currency that
     // is not a dasher token (coins, keys, unlocks, unknown ids).
     static common::DataTag GetDasherByCurrency(common::DataTag currency);
+
+    // The token currency (DasherToken composed with the dasher's tag) of a dasher drawn at random
+    // among those offered in gamedata, unlocked in gamedata or the profile, and holding fewer of
+    // their tokens than their remaining upgrades cost; 0 when none does. Dashers without upgrade
+    // steps are skipped. The draw asks for an index in [0, count). Reading the tokens held adds
+    // an empty wallet pair for a dasher's token currency when missing.
+    static common::DataTag GetRandomNotMaxedOutUnlockedDasherTokenCurrency(const Gamedata::DasherCollection& dashers,
+                                                                           PlayerProfile& profile,
+                                                                           common::IRandomizer& randomizer);
 
 private:
     static const std::unordered_map<std::int32_t, RewardInfo>& Lookup();

@@ -307,6 +307,7 @@ bool Animator::play(std::string_view state, int layer, float normalized_time) {
 
 std::vector<std::string> Animator::content_problems() const {
     std::vector<std::string> out;
+    check_curves(out);
     const AnimatorController* root = controller_ ? controller_->root() : nullptr;
     if (!root) return out;
     for (const AnimatorLayer& layer : root->layers)

@@ -123,7 +123,8 @@ public:
     const std::vector<AnimatorTraceEntry>& trace() const noexcept { return trace_; }
     void clear_trace() { trace_.clear(); }
 
-    // What the content check reports about an authored animator: its behaviours' needs.
+    // What the content check reports about an authored animator: its behaviours' needs and
+    // the curves of its clips that name nothing below it.
     std::vector<std::string> content_problems() const;
 
     static void reflect(TypeBuilder<Animator>& t);
@@ -191,6 +192,9 @@ private:
     void fire_events(const AnimationClip& clip, float from, float to, bool from_inclusive);
     void fire_event(const AnimationEvent& event, const AnimationClip& clip);
     void resolve_curves(State& state, const std::shared_ptr<AnimationClip>& clip);
+    // A line for every curve of the controller's clips that names nothing animatable below the
+    // animator's object.
+    void check_curves(std::vector<std::string>& out) const;
 
     std::shared_ptr<RuntimeAnimatorController> controller_;
     std::shared_ptr<RuntimeAnimatorController> bound_controller_;  // what the layers were bound to

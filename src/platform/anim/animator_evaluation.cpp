@@ -28,6 +28,12 @@ TypeRegistry* registry_of(const Component& component) {
     return engine ? &engine->type_registry() : nullptr;
 }
 
+// The warning of a curve that resolves to nothing, and the content check's line.
+std::string missing_curve(const AnimationClip& clip, const Animator& animator, const AnimationCurveBinding& b) {
+    return "The clip '" + clip.name() + "' of animator '" + animator.owner().name() + "' animates " +
+           ClipCurveTargets::describe(b) + ", which is not there or not animatable.";
+}
+
 }  // namespace
 
 void Animator::update(float dt) {
@@ -215,11 +221,21 @@ void Animator::resolve_curves(State& state, const std::shared_ptr<AnimationClip>
     state.bound = true;
     state.bound_clip = clip;
     state.curves.resolve(transform(), *clip, registry_of(*this), [&](const AnimationCurveBinding& b) {
-        const std::string what = ClipCurveTargets::describe(b);
-        const int warning = animator_id(clip->name() + "/" + what) ^ kCurveWarning;
-        warn_once(warning, "The clip '" + clip->name() + "' of animator '" + owner().name() + "' animates " + what +
-                               ", which is not there or not animatable.");
+        const int warning = animator_id(clip->name() + "/" + ClipCurveTargets::describe(b)) ^ kCurveWarning;
+        warn_once(warning, missing_curve(*clip, *this, b));
     });
+}
+
+void Animator::check_curves(std::vector<std::string>& out) const {
+    if (!controller_) return;
+    std::vector<const AnimationClip*> checked;
+    for (const std::shared_ptr<AnimationClip>& clip : controller_->animation_clips()) {
+        if (!clip || std::find(checked.begin(), checked.end(), clip.get()) != checked.end()) continue;
+        checked.push_back(clip.get());
+        ClipCurveTargets targets;
+        targets.resolve(transform(), *clip, registry_of(*this),
+                        [&](const AnimationCurveBinding& b) { out.push_back(missing_curve(*clip, *this, b)); });
+    }
 }
 
 }  // namespace plat

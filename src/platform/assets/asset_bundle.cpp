@@ -229,8 +229,9 @@ struct AssetBundle::Builder final : detail::AssetResolver {
         return info ? info->guid : std::string();
     }
 
-    std::optional<detail::TemplateRoot> template_root(std::string_view guid, LoadContext& ctx, std::string&) override {
-        ctx.error("templates are not held in bundles (template " + std::string(guid) + ")");
+    std::optional<detail::TemplateRoot> template_root(std::string_view guid, std::string&,
+                                                      std::string& error) override {
+        error = "templates are not held in bundles (template " + std::string(guid) + ")";
         return std::nullopt;
     }
 };

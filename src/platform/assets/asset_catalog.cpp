@@ -111,6 +111,7 @@ struct AssetCatalog::Impl {
     // Unloaded assets, each before what it points to: freed at the end of the frame, after the
     // objects destroyed in it, which may show or point into them until then.
     std::vector<std::shared_ptr<Asset>> unloaded;
+    std::uint64_t object_limit = kDefaultObjectLimit;
 
     Impl(AssetCatalog& s, Engine& e) : self(s), engine(e) {}
 
@@ -288,8 +289,7 @@ struct AssetCatalog::Impl {
         return engine.layers().name_to_layer(name);
     }
 
-    void build_template(Template& t, const sys::JsonValue& data, detail::AssetLoadContext& ctx,
-                        const std::string& guid) {
+    void build_template(Template& t, const sys::JsonValue& data, detail::AssetLoadContext& ctx, const Entry& e) {
         if (!data.is_object()) {
             ctx.error("a template's data is {\"root\": {...}}, got " + detail::json_kind(data));
             return;
@@ -306,8 +306,8 @@ struct AssetCatalog::Impl {
         }
         auto scope = ctx.field("root");
         const detail::LayerLookup layers = [this](std::string_view n) { return layer_of(n, nullptr); };
-        detail::TreeBuilder builder(ctx, layers, {guid});
-        std::unique_ptr<SceneObject> tree = builder.add_root(*root);
+        detail::TreeBuilder builder(ctx, layers, {e.guid});
+        std::unique_ptr<SceneObject> tree = builder.add_root(*root, "the template '" + e.name + "'");
         builder.finish();
         t.set_root(std::move(tree), ctx.take_locals());
     }
@@ -361,7 +361,8 @@ struct AssetCatalog::Impl {
             if (!roots->is_array()) ctx.error("expected an array of objects, got " + detail::json_kind(*roots));
             for (std::size_t i = 0; roots->is_array() && i < roots->size(); ++i) {
                 auto index_scope = ctx.index(i);
-                if (auto root = builder.add_root((*roots)[i])) scene.add_root(std::move(root));
+                if (auto root = builder.add_root((*roots)[i], "the scene's root " + std::to_string(i)))
+                    scene.add_root(std::move(root));
             }
         }
         builder.finish();
@@ -403,6 +404,7 @@ struct AssetCatalog::Impl {
                 } else {
                     try {
                         text.text = sys::fs::read_all_text(target);
+                        text.file = target.lexically_relative(e.root).generic_string();
                     } catch (const std::exception& ex) {
                         ctx.error(std::string("cannot read the text file: ") + ex.what());
                     }
@@ -777,29 +779,29 @@ public:
         return it == impl_.by_address.end() ? std::string() : it->second->guid;
     }
 
-    std::optional<detail::TemplateRoot> template_root(std::string_view guid, LoadContext& ctx,
-                                                      std::string& name) override {
+    std::optional<detail::TemplateRoot> template_root(std::string_view guid, std::string& name,
+                                                      std::string& error) override {
         const auto it = impl_.by_guid.find(guid);
         if (it == impl_.by_guid.end()) {
-            ctx.error("dangling reference: no template with GUID " + std::string(guid));
+            error = "dangling reference: no template with GUID " + std::string(guid);
             return std::nullopt;
         }
         const Entry& e = *it->second;
         if (e.type != "Template") {
-            ctx.error("the " + describe(e) + " is a " + e.type + ", not a Template");
+            error = "the " + describe(e) + " is a " + e.type + ", not a Template";
             return std::nullopt;
         }
-        std::string error;
-        const std::optional<Envelope> envelope = impl_.read_envelope(e, error);
+        std::string unread;
+        const std::optional<Envelope> envelope = impl_.read_envelope(e, unread);
         if (!envelope) {
-            ctx.error("the " + describe(e) + " cannot be read: " + error);
+            error = "the " + describe(e) + " cannot be read: " + unread;
             return std::nullopt;
         }
         const sys::JsonValue& node = *envelope->node;
         const auto data = node.find("data");
         const auto root = data == node.end() || !data->is_object() ? data : data->find("root");
         if (data == node.end() || !data->is_object() || root == data->end()) {
-            ctx.error("the " + describe(e) + " has no \"root\"");
+            error = "the " + describe(e) + " has no \"root\"";
             return std::nullopt;
         }
         name = e.name;
@@ -837,11 +839,12 @@ BuildResult AssetCatalog::Impl::build(Entry& e) {
 
     Collector collector(*this);
     detail::AssetLoadContext ctx(registry(), self, &collector);
+    ctx.set_object_limit(object_limit);
     static const sys::JsonValue kNoData = sys::JsonValue::object();
     const auto data_it = envelope->node->find("data");
     const sys::JsonValue& data = data_it == envelope->node->end() || data_it->is_null() ? kNoData : *data_it;
     try {
-        if (auto* t = dynamic_cast<Template*>(asset.get())) build_template(*t, data, ctx, e.guid);
+        if (auto* t = dynamic_cast<Template*>(asset.get())) build_template(*t, data, ctx, e);
         else if (auto* s = dynamic_cast<SceneAsset*>(asset.get())) build_scene(*s, data, ctx);
         else if (auto* text = dynamic_cast<TextAsset*>(asset.get())) build_text(*text, data, ctx, e);
         else registry().load_object(*asset, data, ctx);
@@ -896,6 +899,7 @@ std::vector<ContentProblem> AssetCatalog::mount(const fs::path& content_dir) {
     if (!fs::is_directory(content_dir, ec)) {
         found.push_back(ContentProblem{content_dir.generic_string(), "$", "no such content folder"});
     } else {
+        if (impl_->roots.empty()) impl_->object_limit = object_limit_setting(content_dir / "package");
         impl_->roots.push_back(content_dir);
         std::vector<fs::path> files;
         for (const char* sub : {"catalog", "scenes"}) {
@@ -952,6 +956,10 @@ std::vector<ContentProblem> AssetCatalog::add_document(std::string_view json_tex
 }
 
 const std::vector<ContentProblem>& AssetCatalog::mount_problems() const noexcept { return impl_->mount_problems; }
+
+void AssetCatalog::set_object_limit(std::uint64_t limit) noexcept { impl_->object_limit = limit; }
+
+std::uint64_t AssetCatalog::object_limit() const noexcept { return impl_->object_limit; }
 
 const fs::path& AssetCatalog::content_root() const noexcept {
     static const fs::path kNone;

@@ -110,6 +110,11 @@ public:
     // Live handles plus referring assets; 0 for an unknown key.
     int reference_count(const AssetKey& key) const;
 
+    // The most objects one template or scene root may make when it is built (object_limit.hpp);
+    // the first mount takes its folder's setting.
+    void set_object_limit(std::uint64_t limit) noexcept;
+    std::uint64_t object_limit() const noexcept;
+
     void set_latency(LoadLatency latency) noexcept { latency_ = latency; }
     LoadLatency latency() const noexcept { return latency_; }
     std::size_t pending_count() const noexcept;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/assets/asset_key.hpp"
+#include "platform/assets/object_limit.hpp"
 #include "platform/engine/reflection.hpp"
 
 namespace plat::detail {
@@ -32,9 +33,9 @@ public:
     virtual std::shared_ptr<Asset> acquire(std::string_view guid, LoadContext& ctx) = 0;
     // The GUID an address names; empty when none does.
     virtual std::string guid_of_address(std::string_view address) const = 0;
-    // The data.root of a template, for nested instances; nullopt with an error in ctx. name gets
-    // the template's name.
-    virtual std::optional<TemplateRoot> template_root(std::string_view guid, LoadContext& ctx, std::string& name) = 0;
+    // The data.root of a template, for nested instances; nullopt with the reason in error. name
+    // gets the template's name.
+    virtual std::optional<TemplateRoot> template_root(std::string_view guid, std::string& name, std::string& error) = 0;
 };
 
 // A GUID reference met while loading ("<guid>" in an AssetRef field), for the content check.
@@ -54,7 +55,14 @@ public:
     std::shared_ptr<Asset> acquire(std::string_view guid, std::string_view sub);
     // Empty (with an error) when no asset has that address.
     std::string guid_of_address(std::string_view address);
+    // Nullopt with an error.
     std::optional<TemplateRoot> template_root(std::string_view guid, std::string& name);
+    // Nullopt with nothing recorded.
+    std::optional<TemplateRoot> find_template_root(std::string_view guid, std::string& name);
+
+    // The most objects that building one root (a template, a scene root) may make.
+    std::uint64_t object_limit() const noexcept { return object_limit_; }
+    void set_object_limit(std::uint64_t limit) noexcept { object_limit_ = limit; }
 
     void note_reference(std::string guid, const AssetType& wanted);
     std::vector<NotedReference>& references() noexcept { return references_; }
@@ -70,6 +78,7 @@ public:
 
 private:
     AssetResolver* resolver_;
+    std::uint64_t object_limit_ = kDefaultObjectLimit;
     std::vector<std::unordered_map<std::int64_t, Object*>> ids_;
     std::vector<NotedReference> references_;
 };
@@ -89,9 +98,11 @@ public:
     TreeBuilder(const TreeBuilder&) = delete;
     TreeBuilder& operator=(const TreeBuilder&) = delete;
 
-    // Null when the node itself is unusable. The context's path should name the node, which
-    // stays alive until finish(): its fields are loaded from where they are.
-    std::unique_ptr<SceneObject> add_root(const sys::JsonValue& node);
+    // Null when the node itself is unusable, or would make more objects than the context's limit
+    // or holds a template cycle (found before anything is made); label names it in that message
+    // ("the template 'Coin'"). The context's path should name the node, which stays alive until
+    // finish(): its fields are loaded from where they are.
+    std::unique_ptr<SceneObject> add_root(const sys::JsonValue& node, std::string_view label);
     // Loads the fields of everything added so far.
     void finish();
 
@@ -109,6 +120,8 @@ private:
                       const sys::JsonValue* lists = nullptr);
     SceneObject* make_instance(const sys::JsonValue& node, SceneObject* parent, std::unique_ptr<SceneObject>* root_out);
     void apply_transform(Transform& transform, const sys::JsonValue& node);
+    // Whether building the node stays within the object limit, without a cycle (else an error).
+    bool within_limit(const sys::JsonValue& node, std::string_view label);
     // Notes the fields of target to load in finish(), at the context's path.
     void defer(Object& target, const sys::JsonValue& fields, bool transform);
 

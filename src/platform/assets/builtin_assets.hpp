@@ -50,6 +50,9 @@ private:
 class TextAsset final : public Asset {
 public:
     std::string text;
+    // The file the text was read from, relative to its content folder
+    // ("package/localization/en.json"); empty for a text the envelope holds.
+    std::string file;
     static void reflect(TypeBuilder<TextAsset>& t);
 };
 

@@ -20,6 +20,7 @@ struct Settings {
     std::optional<int> quality_level;
     std::optional<std::pair<int, int>> screen;
     std::optional<int> target_frame_rate;
+    std::optional<int> max_objects_per_instance;
     std::optional<std::string> model, unique_identifier, operating_system, locale, language;
     std::optional<DeviceKind> kind;
 };
@@ -86,6 +87,8 @@ public:
                 s.quality_level = integer(v, key, 0, 31);
             } else if (key == "targetFrameRate") {
                 s.target_frame_rate = integer(v, key, -1, 1000);
+            } else if (key == "maxObjectsPerInstance") {
+                s.max_objects_per_instance = integer(v, key, 1, 1000000000);
             } else if (key == "screen") {
                 if (!v.is_object() || !v.contains("width") || !v.contains("height") || v.size() != 2) {
                     problem(key, "expected {\"width\": pixels, \"height\": pixels}");
@@ -155,6 +158,13 @@ std::vector<ContentProblem> check_engine_settings(const std::filesystem::path& p
     std::vector<ContentProblem> problems;
     read(package_dir, problems);
     return problems;
+}
+
+std::uint64_t object_limit_setting(const std::filesystem::path& package_dir) {
+    std::vector<ContentProblem> problems;
+    const std::optional<Settings> s = read(package_dir, problems);
+    return s && s->max_objects_per_instance ? static_cast<std::uint64_t>(*s->max_objects_per_instance)
+                                            : kDefaultObjectLimit;
 }
 
 std::vector<ContentProblem> apply_engine_settings(Engine& engine, const std::filesystem::path& package_dir) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "platform/assets/asset_load_context.hpp"
 #include "platform/base/excerpt.hpp"
@@ -57,7 +58,15 @@ std::optional<TemplateRoot> AssetLoadContext::template_root(std::string_view gui
         error("templates cannot be expanded here (template " + std::string(guid) + ")");
         return std::nullopt;
     }
-    return resolver_->template_root(guid, *this, name);
+    std::string why;
+    std::optional<TemplateRoot> root = resolver_->template_root(guid, name, why);
+    if (!root) error(std::move(why));
+    return root;
+}
+
+std::optional<TemplateRoot> AssetLoadContext::find_template_root(std::string_view guid, std::string& name) {
+    std::string why;
+    return resolver_ ? resolver_->template_root(guid, name, why) : std::nullopt;
 }
 
 void AssetLoadContext::note_reference(std::string guid, const AssetType& wanted) {
@@ -123,6 +132,115 @@ bool parse_id(const std::string& text, std::int64_t& out) {
     return ec == std::errc() && p == end && !text.empty();
 }
 
+std::uint64_t add_saturated(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+// Overrides that change which objects an instance has (a node's children, or a node turned into
+// an instance) are applied to a copy before counting; others only change fields.
+bool overrides_shape(const sys::JsonValue& instance) {
+    const auto overrides = instance.find("overrides");
+    if (overrides == instance.end() || !overrides->is_object()) return false;
+    for (const auto& fields : *overrides)
+        if (fields.is_object() && (fields.contains("children") || fields.contains("template"))) return true;
+    return false;
+}
+
+// Counts the objects that building a node makes, through its template instances, making none:
+// each template is counted once (a walk over the template graph, not over its expansion), and a
+// template that contains an instance of itself is found on the way.
+class ObjectCounter {
+public:
+    ObjectCounter(AssetLoadContext& ctx, std::vector<std::string> expanding)
+        : ctx_(ctx), expanding_(std::move(expanding)) {}
+
+    // Nullopt when a cycle was found (then cycle() names it). Saturates rather than overflows.
+    std::optional<std::uint64_t> count(const sys::JsonValue& node) {
+        if (!node.is_object()) return 0;  // the build reports it
+        const auto ref = node.find("template");
+        if (ref == node.end()) {
+            const std::optional<std::uint64_t> below = count_children(node);
+            return below ? std::optional(add_saturated(1, *below)) : std::nullopt;
+        }
+        if (!ref->is_string() || !is_guid(ref->get<std::string>())) return 0;
+        const std::string& guid = ref->get_ref<const std::string&>();
+        if (std::find(expanding_.begin(), expanding_.end(), guid) != expanding_.end()) {
+            describe_cycle(guid);
+            return std::nullopt;
+        }
+        std::string name;
+        const std::optional<TemplateRoot> root = ctx_.find_template_root(guid, name);
+        if (!root) return 0;  // the build reports it
+        expanding_.push_back(guid);
+        std::optional<std::uint64_t> n;
+        if (overrides_shape(node)) {
+            sys::JsonValue merged = *root->root;
+            apply_overrides(merged, node);
+            n = count(merged);
+        } else if (const auto known = counted_.find(guid); known != counted_.end()) {
+            n = known->second;
+        } else {
+            n = count(*root->root);
+            // A template counted without a cycle has none below it, whatever is around it.
+            if (n) counted_.emplace(guid, *n);
+            // The first one past the limit is the innermost: the one to look at.
+            if (n && *n > ctx_.object_limit() && too_big_.empty())
+                too_big_ = "the template '" + name + "' alone makes " + std::to_string(*n);
+        }
+        // Children the instance adds are built inside it, like the template's own.
+        if (n) {
+            const std::optional<std::uint64_t> added = count_children(node);
+            n = added ? std::optional(add_saturated(*n, *added)) : std::nullopt;
+        }
+        expanding_.pop_back();
+        return n;
+    }
+
+    const std::string& cycle() const noexcept { return cycle_; }
+    // "the template 'X' alone makes N": the innermost template past the limit; empty when none.
+    const std::string& too_big() const noexcept { return too_big_; }
+
+private:
+    std::optional<std::uint64_t> count_children(const sys::JsonValue& node) {
+        const auto children = node.find("children");
+        std::uint64_t total = 0;
+        if (children == node.end() || !children->is_array()) return total;
+        for (const auto& child : *children) {
+            const std::optional<std::uint64_t> n = count(child);
+            if (!n) return std::nullopt;
+            total = add_saturated(total, *n);
+        }
+        return total;
+    }
+
+    static void apply_overrides(sys::JsonValue& merged, const sys::JsonValue& instance) {
+        const sys::JsonValue& overrides = *instance.find("overrides");
+        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+            std::int64_t id = 0;
+            if (!parse_id(it.key(), id) || !it->is_object()) continue;
+            if (sys::JsonValue* target = find_node_with_id(merged, id)) merge_into(*target, *it);
+        }
+    }
+
+    void describe_cycle(const std::string& guid) {
+        cycle_.clear();
+        const auto from = std::find(expanding_.begin(), expanding_.end(), guid);
+        for (auto it = from; it != expanding_.end(); ++it) cycle_ += label(*it) + " > ";
+        cycle_ += label(guid);
+    }
+
+    std::string label(const std::string& guid) {
+        std::string name;
+        ctx_.find_template_root(guid, name);
+        return name.empty() ? guid : "'" + name + "'";
+    }
+
+    AssetLoadContext& ctx_;
+    std::vector<std::string> expanding_;
+    std::unordered_map<std::string, std::uint64_t> counted_;
+    std::string cycle_, too_big_;
+};
+
 }  // namespace
 
 TreeBuilder::TreeBuilder(AssetLoadContext& ctx, const LayerLookup& layers, std::vector<std::string> expanding)
@@ -136,7 +254,24 @@ void TreeBuilder::defer(Object& target, const sys::JsonValue& fields, bool trans
     paths_ += path;
 }
 
-std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node) {
+bool TreeBuilder::within_limit(const sys::JsonValue& node, std::string_view label) {
+    ObjectCounter counter(ctx_, expanding_);
+    const std::optional<std::uint64_t> n = counter.count(node);
+    if (!n) {
+        ctx_.error("cyclic template reference: " + counter.cycle() + " (a template contains an instance of itself); " +
+                   std::string(label) + " is not built");
+        return false;
+    }
+    if (*n <= ctx_.object_limit()) return true;
+    ctx_.error(std::string(label) + " would make " + std::to_string(*n) + " objects, more than the limit of " +
+               std::to_string(ctx_.object_limit()) +
+               " for one instance (\"maxObjectsPerInstance\" in package/engine.json)" +
+               (counter.too_big().empty() ? "" : ": " + counter.too_big()) + "; it is not built");
+    return false;
+}
+
+std::unique_ptr<SceneObject> TreeBuilder::add_root(const sys::JsonValue& node, std::string_view label) {
+    if (!within_limit(node, label)) return nullptr;
     std::unique_ptr<SceneObject> root;
     make(node, nullptr, &root);
     return root;

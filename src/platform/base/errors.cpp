@@ -18,6 +18,9 @@ ArgumentException::ArgumentException(std::string message, std::string param)
 ArgumentNullException::ArgumentNullException(std::string param)
     : ArgumentException("Value cannot be null.", std::move(param)) {}
 
+ArgumentNullException::ArgumentNullException(std::string param, std::string message)
+    : ArgumentException(std::move(message), std::move(param)) {}
+
 ArgumentOutOfRangeException::ArgumentOutOfRangeException(std::string param, std::string message)
     : ArgumentException(
           message.empty() ? "Specified argument was out of the range of valid values." : std::move(message),

@@ -36,6 +36,7 @@ private:
 class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(std::string param);
+    ArgumentNullException(std::string param, std::string message);
     std::string_view type_name() const noexcept override { return "plat::ArgumentNullException"; }
 };
 

@@ -30,6 +30,7 @@ enum FieldFlags : std::uint32_t {
     NotAuthored = 1u << 0,  // run-time state: never loaded from data, still copied by instantiate
     Animatable = 1u << 1,   // a number that animation clips may drive
     Hidden = 1u << 2,       // kept out of debug listings; otherwise inert
+    Required = 1u << 3,     // a reference (Handle, pointer, shared_ptr) the loaded object must have set
 };
 constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
     return static_cast<FieldFlags>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
@@ -133,6 +134,8 @@ struct FieldInfo {
     std::function<void(void* self, const sys::JsonValue& value, LoadContext& ctx)> load;  // empty: no codec
     std::function<void(void* self, const void* source, CloneContext& ctx)> clone;
     std::function<void(const TypeRegistry&, const std::string& where, std::vector<std::string>&)> check;
+    // Required fields only: whether the reference is set.
+    std::function<bool(const void* self)> is_set;
     // Numeric Animatable fields only.
     std::function<float(const void* self)> get_float;
     std::function<void(void* self, float value)> set_float;
@@ -193,6 +196,11 @@ struct TypeInfo {
     // what is wrong with it, and what only looks risky.
     std::function<void(const Object& instance, std::vector<std::string>& problems, std::vector<std::string>& warnings)>
         content_rule;
+    // Components and assets: what an instance must be once its fields are loaded (for derived
+    // types too), beside its Required fields. Each message is a load error, so the load fails; for
+    // values that could only leave the game stuck.
+    std::function<void(const Object& instance, std::vector<std::string>& errors)> load_rule;
+    bool has_required_fields = false;
 
     const FieldInfo* own_field(std::string_view field_name) const noexcept;
     const MethodInfo* own_method(std::string_view method_name) const noexcept;
@@ -298,6 +306,10 @@ private:
     void load_fields(const TypeInfo& type, void* instance, const sys::JsonValue& data, LoadContext& ctx,
                      bool skip_component_keys, std::span<const std::string_view> read) const;
     bool call_in(const TypeInfo& type, void* self, std::string_view method, const MethodArg& arg) const;
+    // What the Required fields and load rules of type and of its registered bases find wrong with
+    // object (self: its part of type).
+    void apply_load_rules(const TypeInfo& type, const Object& object, void* self,
+                          std::vector<std::string>& errors) const;
     void copy_node(const SceneObject& source, SceneObject& copy, CloneContext& ctx,
                    std::vector<std::pair<const TypeInfo*, std::pair<Object*, const Object*>>>& pending) const;
 

@@ -351,7 +351,27 @@ void TypeRegistry::load_object(Object& object, const sys::JsonValue& data, LoadC
             }
         }
     }
+    const std::size_t before = ctx.errors().size();
     load_fields(*info, info->cast(object), data, ctx, component != nullptr, read);
+    // Judged on what loaded cleanly: a field in error fails the load already.
+    if (ctx.errors().size() != before) return;
+    std::vector<std::string> broken;
+    apply_load_rules(*info, object, info->cast(object), broken);
+    if (broken.empty()) return;
+    const std::string what =
+        component ? info->name + " on '" + component->owner().name() + "'" : info->name + " '" + object.name() + "'";
+    for (const std::string& e : broken) ctx.error(what + ": " + e);
+}
+
+void TypeRegistry::apply_load_rules(const TypeInfo& type, const Object& object, void* self,
+                                    std::vector<std::string>& errors) const {
+    if (type.has_required_fields)
+        for (const FieldInfo& f : type.fields)
+            if (f.is_set && !f.is_set(self)) errors.push_back("its required reference " + f.name + " is not set");
+    if (type.load_rule) type.load_rule(object, errors);
+    for (const TypeInfo::BaseLink& base : type.bases)
+        if (const TypeInfo* info = find(base.type); info && info != &type)
+            apply_load_rules(*info, object, base.upcast(self), errors);
 }
 
 void TypeRegistry::clone_fields(const TypeInfo& type, void* target, const void* source, CloneContext& ctx) const {

@@ -146,6 +146,20 @@ public:
             throw InvalidOperationException("Field '" + f.name + "' of " + info_.name + " has no codec for " +
                                             f.type_name + "; mark it NotAuthored or add a FieldCodec.");
         }
+        if (flags & Required) {
+            if constexpr (
+                requires(const M& m) { m.try_get(); } || std::is_pointer_v<M> ||
+                requires(const M& m) { m.use_count(); }) {
+                f.is_set = [member](const void* self) {
+                    return static_cast<bool>(static_cast<const T*>(self)->*member);
+                };
+                info_.has_required_fields = true;
+            } else {
+                throw InvalidOperationException("Field '" + f.name + "' of " + info_.name +
+                                                " is Required, which only a reference (Handle, pointer, shared_ptr) "
+                                                "can be.");
+            }
+        }
         f.clone = [member](void* self, const void* source, CloneContext& ctx) {
             codec_clone<M>(static_cast<T*>(self)->*member, static_cast<const T*>(source)->*member, ctx);
         };

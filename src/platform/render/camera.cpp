@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include "platform/base/errors.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/math.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/type_registry.hpp"
@@ -21,10 +22,23 @@ void check_positive(float v, const char* param) {
 }
 }  // namespace
 
+std::string Camera::field_of_view_problem(float degrees) {
+    if (std::isfinite(degrees) && degrees > 0.0f && degrees < 180.0f) return {};
+    return "a field of view is between 0 and 180 degrees, not " + format("{0}", degrees);
+}
+
 void Camera::set_field_of_view(float degrees) {
-    if (!std::isfinite(degrees) || degrees <= 0.0f || degrees >= 180.0f)
-        throw ArgumentOutOfRangeException("degrees", "A field of view is between 0 and 180 degrees.");
+    if (std::string problem = field_of_view_problem(degrees); !problem.empty())
+        throw ArgumentOutOfRangeException(
+            "degrees", "The camera " + owner().name() + " cannot take the field of view: " + problem + ".");
     field_of_view_ = degrees;
+}
+
+void Camera::check_content(const Object& instance, std::vector<std::string>& problems, std::vector<std::string>&) {
+    const auto* camera = dynamic_cast<const Camera*>(&instance);
+    if (!camera) return;
+    if (std::string problem = field_of_view_problem(camera->field_of_view_); !problem.empty())
+        problems.push_back("its fieldOfView is one no camera takes: " + problem);
 }
 
 float Camera::focal_length() const { return sensor_size_.y * 0.5f / tan_half_fov(); }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/base/math_types.hpp"
 #include "platform/base/rect.hpp"
@@ -21,9 +23,16 @@ public:
     Camera() = default;
     ~Camera() override;
 
-    // Vertical, in degrees: finite and in (0, 180), else ArgumentOutOfRangeException.
+    // Vertical, in degrees: finite and in (0, 180), else ArgumentOutOfRangeException naming the
+    // camera's object.
     float field_of_view() const noexcept { return field_of_view_; }
     void set_field_of_view(float degrees);
+    // Why a camera cannot take the field of view ("a field of view is between 0 and 180 degrees,
+    // not 0"); empty when it can.
+    static std::string field_of_view_problem(float degrees);
+    // The content check's rule: the authored field of view is one the camera takes.
+    static void check_content(const Object& instance, std::vector<std::string>& problems,
+                              std::vector<std::string>& warnings);
     // Millimetres over the sensor's height: the field of view seen another way, so setting one
     // changes the other. Finite and > 0, else ArgumentOutOfRangeException.
     float focal_length() const;

@@ -18,7 +18,7 @@ void register_render_types(TypeRegistry& registry) {
     registry.asset<Mesh>("Mesh");
     registry.asset<Texture>("Texture");
     registry.asset<Material>("Material");
-    registry.component<Camera>("Camera");
+    registry.component<Camera>("Camera").content_rule = &Camera::check_content;
     registry.enumeration<CameraRenderType>("CameraRenderType");
     registry.component<CameraData>("CameraData");
     registry.component<Light>("Light");

@@ -35,7 +35,7 @@ EngineHarness::EngineHarness(HarnessOptions options)
         engine_ = std::make_unique<Engine>(config);
         if (options.register_types) options.register_types(engine_->type_registry());
         catalog_ = &install_assets(*engine_);
-        native::NetworkConnectionHelperSim::install(*engine_);
+        native::NetworkConnectionHelperSim::install(*engine_).set_initial_status(options.network_status);
         catalog_->set_latency(options.latency);
         if (options.screen_width > 0 && options.screen_height > 0)
             engine_->screen().set_size(options.screen_width, options.screen_height);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/async/task.hpp"
@@ -29,6 +30,9 @@ struct HarnessOptions {
     // harness, so that a second harness on it is a restart on the same data. Empty: a fresh
     // temporary folder.
     std::filesystem::path persistent_path;
+    // What the simulated network helper reports as it is created; none: nothing (the ping
+    // alone decides).
+    std::optional<int> network_status;
 };
 
 // An engine in virtual time for tests: its persistent data folder is a fresh temporary folder

@@ -50,6 +50,8 @@ float JumpUtils::JumpTime(float y0, float y1, float apexHeight, float accelY, fl
 }
 
 float JumpCurve::GetHeightAtPoint(float currentZ, float d, float h) {
+    // An arc over no distance has no height; the formula would give infinity times zero.
+    if (d == 0.0f) return 0.0f;
     const float y = 4.0f * h / d * currentZ - 4.0f * h / (d * d) * currentZ * currentZ;
     return std::clamp(y, 0.0f, std::max(h, 0.001f));
 }

@@ -40,7 +40,7 @@ class JumpCurve {
 public:
     JumpCurve() = delete;
 
-    // 0 at currentZ = 0 and at d, h at d / 2; clamped to 0..max(h, 0.001).
+    // 0 at currentZ = 0 and at d, h at d / 2; clamped to 0..max(h, 0.001). 0 for d = 0.
     static float GetHeightAtPoint(float currentZ, float d, float h);
 };
 

@@ -4,7 +4,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 
 namespace zarn::tubeway2 {
 

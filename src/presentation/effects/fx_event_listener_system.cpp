@@ -5,7 +5,7 @@
 #include "platform/assets/asset_catalog.hpp"
 #include "platform/assets/builtin_assets.hpp"
 #include "platform/engine/engine.hpp"
-#include "presentation/model/animation/attach_points_component.hpp"
+#include "presentation/effects/character_effects.hpp"
 #include "presentation/model/configs/fx_config.hpp"
 #include "presentation/model/events/camera_shake_event.hpp"
 #include "presentation/model/fx/fx_event_object.hpp"
@@ -38,13 +38,7 @@ void FxEventListenerSystem::run(plat::ecs::Systems&) {
     for (const plat::ecs::Entity e : _entities) {
         VfxComponent& vfx = _vfx->get(e);
         if (!vfx.ThemeConfig) {
-            const VfxThemeConfig* match = nullptr;
-            for (const VfxThemeConfig* theme : _themes)
-                if (theme && theme->ThemeTag() == vfx.ThemeConfigTag) {
-                    match = theme;
-                    break;
-                }
-            vfx.Init(match);
+            vfx.Init(FindEffectTheme(_themes, vfx.ThemeConfigTag));
             if (VfxEventListener* listener = vfx.EventListener.try_get())
                 listener->Init(_log, world.pack_with_world(e));
         }
@@ -82,9 +76,7 @@ void FxEventListenerSystem::Play(VfxComponent& vfx, const FxEvent& event) {
         }
         vfx.EventInstancesByEvent.erase(it);  // gone with its object: made again below
     }
-    const VfxEventListener* listener = vfx.EventListener.try_get();
-    const AttachPointsComponent* points = listener ? listener->get_component<AttachPointsComponent>() : nullptr;
-    plat::Transform* point = points ? points->GetAttachPoint(reference->AttachTag) : nullptr;
+    plat::Transform* point = FindAttachPoint(vfx.EventListener.try_get(), reference->AttachTag);
     if (!point) {
         _log.ErrorFormat("Attempting to play {0} but the attach point for {1} could not be found for {2}.",
                          effect.name(), reference->AttachTag.ToString(), ListenerName(vfx));

@@ -13,6 +13,7 @@
 #include "presentation/model/animation/phased_rotator_object.hpp"
 #include "presentation/model/animation/rig_component.hpp"
 #include "presentation/model/animation/skinned_model_component.hpp"
+#include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 #include "presentation/model/animation/tagged_animator.hpp"
 #include "presentation/model/audio/audio_event_reference.hpp"
 #include "presentation/model/camera/animation_curve_noise_settings.hpp"
@@ -59,6 +60,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.value_type<AudioEventReference>(plat::ValueCodec<AudioEventReference>{&LoadAudioEventReference, {}},
                                              "AudioEventReference");
     registry.asset<FxEventObject>("FxEventObject");
+    registry.component<SmoothLayerWeightSetter>("SmoothLayerWeightSetter");
     registry.record<StateCameraTag>("StateCameraTag");
     registry.asset<CameraReferenceConfig>("CameraReferenceConfig");
     registry.asset<AnimationCurveNoiseSettings>("AnimationCurveNoiseSettings");

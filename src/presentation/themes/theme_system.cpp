@@ -87,15 +87,10 @@ void ThemeSystem::init(plat::ecs::Systems&) {
             if (!theme)
                 throw plat::InvalidOperationException("The theme " + component.AssetReference.guid() +
                                                       " is not loaded: " + component.ThemeConfigHandle.error());
-            const plat::Template* lightPrefab = theme->LightPrefab();
+            if (const std::string problem = theme->ActivationProblem(); !problem.empty())
+                throw plat::InvalidOperationException(problem);
             const GlobalShaderValues* base = BaseValuesOf(*theme);
-            if (!base)
-                throw plat::InvalidOperationException("The theme " + theme->name() +
-                                                      " has no base shader values (tag 0) in its chain");
-            plat::Light* light = lightPrefab->instantiate().get_component_in_children<plat::Light>(true);
-            if (!light)
-                throw plat::InvalidOperationException("The light template " + lightPrefab->name() + " of the theme " +
-                                                      theme->name() + " holds no light");
+            plat::Light* light = theme->LightPrefab()->instantiate().get_component_in_children<plat::Light>(true);
             world.pool<ActiveThemeConfigComponent>().add(e);
             world.pool<LightComponent>().add(world.new_entity()).Light = light;
             _blendComponents->add(world.new_entity()) =

@@ -10,6 +10,7 @@
 #include "platform/timeline/timeline_asset.hpp"
 #include "presentation/model/configs/timeline_config.hpp"
 #include "presentation/timeline/game_state_wrapper.hpp"
+#include "presentation/timeline/timeline_loops.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_end_marker.hpp"
 #include "presentation/timeline/tubeway_timeline_loop_start_marker.hpp"
 #include "ui/model/timelines/ui_screen_wrapper.hpp"
@@ -148,6 +149,27 @@ void CheckEndOfRunTimelines(const TimelineConfig& config, const plat::SignalRece
     }
 }
 
+// A state change asked for inside a loop is asked for again on every pass, and a pass that
+// meets the switch under way fails it.
+void CheckStateChangesInLoops(const TimelineConfig& config, const plat::SignalReceiver& receiver,
+                              std::vector<std::string>& problems) {
+    for (const ThemedTimeline& entry : config._timelines) {
+        if (!entry.Timeline) continue;
+        const std::vector<TimelineLoop> loops = BuildLoops(entry.Timeline.get(), common::Log::Null());
+        for (const SignalCall& call : CallsOf(*entry.Timeline, receiver)) {
+            const auto* wrapper = dynamic_cast<const GameStateWrapper*>(call.Arg);
+            if (call.Method != "ChangeState" || !wrapper) continue;
+            for (const TimelineLoop& loop : loops)
+                if (loop.EndTime > loop.StartTime && call.Time >= loop.StartTime && call.Time < loop.EndTime)
+                    problems.push_back(plat::format(
+                        "its timeline '{0}' requests ChangeState({1}) at {2} s, inside its loop {3} from {4} s to "
+                        "{5} s: every pass of the loop requests it again",
+                        entry.Timeline->name(), wrapper->State, call.Time, common::DataTag(loop.Id).ToString(),
+                        loop.StartTime, loop.EndTime));
+        }
+    }
+}
+
 }  // namespace
 
 void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems, std::vector<std::string>&) {
@@ -170,6 +192,7 @@ void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>&
     const plat::SceneObject* events = config->EventsPrefab ? config->EventsPrefab->root() : nullptr;
     const auto* receiver = events ? events->get_component_in_children<plat::SignalReceiver>(true) : nullptr;
     if (receiver) CheckEndOfRunTimelines(*config, *receiver, problems);
+    if (receiver) CheckStateChangesInLoops(*config, *receiver, problems);
     if (receiver)
         for (const auto& track : startRun->tracks)
             if (dynamic_cast<const plat::SignalTrack*>(track.get()))

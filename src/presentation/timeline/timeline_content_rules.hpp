@@ -16,7 +16,8 @@ void CheckTimelineLoops(const plat::Object& instance, std::vector<std::string>& 
 // The timeline configuration's StartRun timeline asks for the run: one of its signals reaches
 // ChangeState with the Run state through the events template, else the intro never ends. Its
 // run-ending timelines keep the catch's timing, their loops and close the revive screen. Every
-// flow timeline the game requests by its tag alone is there.
+// flow timeline the game requests by its tag alone is there. No timeline asks for a state change
+// inside one of its loops.
 void CheckTimelineConfig(const plat::Object& instance, std::vector<std::string>& problems,
                          std::vector<std::string>& warnings);
 

@@ -15,7 +15,7 @@ void ScreenBootstrap::on_enable() {
 }
 
 void ScreenBootstrap::reflect(plat::TypeBuilder<ScreenBootstrap>& t) {
-    t.field("_progress", &ScreenBootstrap::_progress);
+    t.field("_progress", &ScreenBootstrap::_progress, plat::Required);
 }
 
 }  // namespace zarn::tubeway2

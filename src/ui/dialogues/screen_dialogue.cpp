@@ -61,7 +61,7 @@ void ScreenDialogue::on_destroy() { CancelPending(); }
 void ScreenDialogue::reflect(plat::TypeBuilder<ScreenDialogue>& t) {
     t.field("_text", &ScreenDialogue::_text)
         .field("_buttonCancel", &ScreenDialogue::_buttonCancel)
-        .field("_buttonContinue", &ScreenDialogue::_buttonContinue);
+        .field("_buttonContinue", &ScreenDialogue::_buttonContinue, plat::Required);
 }
 
 }  // namespace zarn::tubeway2

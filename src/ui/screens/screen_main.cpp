@@ -164,20 +164,20 @@ void ScreenMain::Unsubscribe() {
 }
 
 void ScreenMain::reflect(plat::TypeBuilder<ScreenMain>& t) {
-    t.field("_animator", &ScreenMain::_animator)
+    t.field("_animator", &ScreenMain::_animator, plat::Required)
         .field("_animatorTag", &ScreenMain::_animatorTag)
-        .field("_coins", &ScreenMain::_coins)
-        .field("_keys", &ScreenMain::_keys)
-        .field("_highscore", &ScreenMain::_highscore)
-        .field("_portrait", &ScreenMain::_portrait)
-        .field("_highScoreRootRect", &ScreenMain::_highScoreRootRect)
-        .field("_btnScoreLadder", &ScreenMain::_btnScoreLadder)
-        .field("_btnDasherDetails", &ScreenMain::_btnDasherDetails)
-        .field("_btnShop", &ScreenMain::_btnShop)
-        .field("_btnSettingsMenu", &ScreenMain::_btnSettingsMenu)
-        .field("_tapToStartTouchable", &ScreenMain::_tapToStartTouchable)
-        .field("_scoreLadderBreadCrumb", &ScreenMain::_scoreLadderBreadCrumb)
-        .field("_dasherScreenBreadCrumb", &ScreenMain::_dasherScreenBreadCrumb);
+        .field("_coins", &ScreenMain::_coins, plat::Required)
+        .field("_keys", &ScreenMain::_keys, plat::Required)
+        .field("_highscore", &ScreenMain::_highscore, plat::Required)
+        .field("_portrait", &ScreenMain::_portrait, plat::Required)
+        .field("_highScoreRootRect", &ScreenMain::_highScoreRootRect, plat::Required)
+        .field("_btnScoreLadder", &ScreenMain::_btnScoreLadder, plat::Required)
+        .field("_btnDasherDetails", &ScreenMain::_btnDasherDetails, plat::Required)
+        .field("_btnShop", &ScreenMain::_btnShop, plat::Required)
+        .field("_btnSettingsMenu", &ScreenMain::_btnSettingsMenu, plat::Required)
+        .field("_tapToStartTouchable", &ScreenMain::_tapToStartTouchable, plat::Required)
+        .field("_scoreLadderBreadCrumb", &ScreenMain::_scoreLadderBreadCrumb, plat::Required)
+        .field("_dasherScreenBreadCrumb", &ScreenMain::_dasherScreenBreadCrumb, plat::Required);
 }
 
 }  // namespace zarn::tubeway2

@@ -1,10 +1,12 @@
 #include "ui/screens/screen_pause.hpp"
 #include "presentation/model/audio/audio_emitter_mono.hpp"
 
+#include <cmath>
 #include <utility>
 
 #include "bootstrap/model/shared_data.hpp"
 #include "core/event/events.hpp"
+#include "platform/base/format.hpp"
 #include "platform/base/hash.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "ui/model/events/end_run_event.hpp"
@@ -56,10 +58,19 @@ void ScreenPause::RemoveListeners() {
 
 void ScreenPause::on_destroy() { RemoveListeners(); }
 
+void ScreenPause::CheckLoaded(const plat::Object& instance, std::vector<std::string>& errors) {
+    const auto* screen = dynamic_cast<const ScreenPause*>(&instance);
+    if (!screen) return;
+    const float time = screen->_timeToResume;
+    if (!std::isfinite(time) || time < 0.0f || time > kMaxTimeToResume)
+        errors.push_back(
+            plat::format("its _timeToResume of {0} s is not a countdown of 0 to {1} s", time, kMaxTimeToResume));
+}
+
 void ScreenPause::reflect(plat::TypeBuilder<ScreenPause>& t) {
-    t.field("_finishGame", &ScreenPause::_finishGame)
-        .field("_resumeGame", &ScreenPause::_resumeGame)
-        .field("_resumeAnimator", &ScreenPause::_resumeAnimator)
+    t.field("_finishGame", &ScreenPause::_finishGame, plat::Required)
+        .field("_resumeGame", &ScreenPause::_resumeGame, plat::Required)
+        .field("_resumeAnimator", &ScreenPause::_resumeAnimator, plat::Required)
         .field("_timeToResume", &ScreenPause::_timeToResume);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/anim/animator.hpp"
 #include "platform/ui/button.hpp"
@@ -19,6 +21,10 @@ struct SharedData;
 // game moves again; end run ends the run at once.
 class ScreenPause final : public UIScreen {
 public:
+    // The longest countdown a screen may author, in seconds; a longer one would leave the game
+    // paused for good as far as a player can tell.
+    static constexpr float kMaxTimeToResume = 60.0f;
+
     // finish runs on the end-run button, before EndRunEvent is pushed; resume at the end of the
     // countdown.
     void Init(SharedData& sharedData, std::function<void()> finish, std::function<void()> resume);
@@ -30,6 +36,8 @@ public:
     // Real seconds since the countdown started; -1 while none runs.
     float ResumeTime() const noexcept { return _resumeTime; }
 
+    // The load rule: the countdown lasts from 0 to kMaxTimeToResume seconds.
+    static void CheckLoaded(const plat::Object& instance, std::vector<std::string>& errors);
     static void reflect(plat::TypeBuilder<ScreenPause>& t);
 
 protected:

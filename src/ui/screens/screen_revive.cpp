@@ -97,14 +97,14 @@ void ScreenRevive::RemoveListeners() {
 void ScreenRevive::on_destroy() { RemoveListeners(); }
 
 void ScreenRevive::reflect(plat::TypeBuilder<ScreenRevive>& t) {
-    t.field("_animator", &ScreenRevive::_animator)
+    t.field("_animator", &ScreenRevive::_animator, plat::Required)
         .field("_animatorTag", &ScreenRevive::_animatorTag)
-        .field("_coins", &ScreenRevive::_coins)
-        .field("_keys", &ScreenRevive::_keys)
-        .field("_keysCost", &ScreenRevive::_keysCost)
-        .field("_quitButton", &ScreenRevive::_quitButton)
-        .field("_reviveButton", &ScreenRevive::_reviveButton)
-        .field("_buttonState", &ScreenRevive::_buttonState);
+        .field("_coins", &ScreenRevive::_coins, plat::Required)
+        .field("_keys", &ScreenRevive::_keys, plat::Required)
+        .field("_keysCost", &ScreenRevive::_keysCost, plat::Required)
+        .field("_quitButton", &ScreenRevive::_quitButton, plat::Required)
+        .field("_reviveButton", &ScreenRevive::_reviveButton, plat::Required)
+        .field("_buttonState", &ScreenRevive::_buttonState, plat::Required);
 }
 
 }  // namespace zarn::tubeway2

@@ -71,12 +71,12 @@ void ScreenRunOver::on_destroy() {
 }
 
 void ScreenRunOver::reflect(plat::TypeBuilder<ScreenRunOver>& t) {
-    t.field("_animator", &ScreenRunOver::_animator)
+    t.field("_animator", &ScreenRunOver::_animator, plat::Required)
         .field("_animatorTag", &ScreenRunOver::_animatorTag)
-        .field("_coins", &ScreenRunOver::_coins)
-        .field("_score", &ScreenRunOver::_score)
-        .field("_score_outline", &ScreenRunOver::_score_outline)
-        .field("_continueButton", &ScreenRunOver::_continueButton);
+        .field("_coins", &ScreenRunOver::_coins, plat::Required)
+        .field("_score", &ScreenRunOver::_score, plat::Required)
+        .field("_score_outline", &ScreenRunOver::_score_outline, plat::Required)
+        .field("_continueButton", &ScreenRunOver::_continueButton, plat::Required);
 }
 
 }  // namespace zarn::tubeway2

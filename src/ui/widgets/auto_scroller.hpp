@@ -23,6 +23,7 @@ public:
     void UpdateScroller();
 
     float Progress() const noexcept { return _scrollT; }
+    std::int32_t ItemIndex() const noexcept { return _scrollItemIndex; }
     float Target() const noexcept { return _scrollerPosition; }
 
 private:

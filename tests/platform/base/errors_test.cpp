@@ -20,6 +20,8 @@ TEST(Errors, NameTheirTypeForMessages) {
          "Could not find file '/data/profile'."},
         {std::make_exception_ptr(ArgumentNullException("services")), "plat::ArgumentNullException",
          "Value cannot be null. (Parameter 'services')"},
+        {std::make_exception_ptr(ArgumentNullException("dataContainer", "DataOwner is null")),
+         "plat::ArgumentNullException", "DataOwner is null (Parameter 'dataContainer')"},
         {std::make_exception_ptr(TaskCanceledException()), "plat::TaskCanceledException", "A task was canceled."},
         {std::make_exception_ptr(std::runtime_error("outside")), "std::runtime_error", "outside"},
     };

@@ -528,6 +528,75 @@ TEST_F(TypeRegistryTest, KnowsBasesDerivedTypesAndFields) {
     EXPECT_THROW(r.find_field(*r.find("Everything"), "i")->write_float(e, 1.0f), InvalidOperationException);
 }
 
+// A screen that needs its target: a reference the loaded object must have.
+class Gate : public ScreenBase {
+public:
+    Handle<Transform> target;
+    static void reflect(TypeBuilder<Gate>& t) { t.field("target", &Gate::target, Required); }
+};
+class Counted : public Component {
+public:
+    int count = 0;
+    static void reflect(TypeBuilder<Counted>& t) { t.field("count", &Counted::count, Required); }
+};
+
+// A load rule judges an instance once its fields are in, and so does a Required reference: what
+// they find fails the load, named after the object, for the type and every type derived from it;
+// a field already in error skips them. Only a reference can be Required.
+TEST_F(TypeRegistryTest, LoadRulesAndRequiredReferencesFailTheLoadNamingTheObject) {
+    TypeRegistry r;
+    r.component<Gate, ScreenBase>("Gate");
+    EXPECT_THROW(r.component<Counted>("Counted"), InvalidOperationException);
+    r.component<ScreenBase>("ScreenBase").load_rule = [](const Object& o, std::vector<std::string>& errors) {
+        if (!dynamic_cast<const ScreenBase&>(o).shown) errors.push_back("it is never shown");
+    };
+    r.component<ScreenA, ScreenBase>("ScreenA").load_rule = [](const Object& o, std::vector<std::string>& errors) {
+        if (dynamic_cast<const ScreenA&>(o).extra < 0) errors.push_back("its extra is negative");
+    };
+    r.component<ScreenC, ScreenA>("ScreenC");
+    r.asset<Config>("Config").load_rule = [](const Object& o, std::vector<std::string>& errors) {
+        if (dynamic_cast<const Config&>(o).level > 9) errors.push_back("its level is past 9");
+    };
+    struct Case {
+        const char* type;
+        const char* json;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"ScreenC", R"({"shown": true, "extra": 4})", {}},
+        {"ScreenC", R"({"extra": 4})", {"ScreenC on 'Screen': it is never shown"}},
+        {"ScreenC",
+         R"({"extra": -1})",
+         {"ScreenC on 'Screen': its extra is negative", "ScreenC on 'Screen': it is never shown"}},
+        {"ScreenC", R"({"extra": "many"})", {"extra: expected"}},
+        {"Gate", R"({"shown": true, "target": {"ref": 1}})", {}},
+        {"Gate", R"({"shown": true})", {"Gate on 'Screen': its required reference target is not set"}},
+        {"Gate", R"({"shown": true, "target": null})", {"Gate on 'Screen': its required reference target is not set"}},
+        {"Config", R"({"level": 3})", {}},
+        {"Config", R"({"level": 12})", {"Config 'Settings': its level is past 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.json);
+        auto object = SceneObject::create_detached("Screen");
+        std::unique_ptr<Asset> asset;
+        Object* target = nullptr;
+        if (std::string_view(c.type) == "Config") {
+            asset = r.create_asset("Config");
+            asset->set_name("Settings");
+            target = asset.get();
+        } else {
+            target = r.add_component_by_name(*object, c.type);
+        }
+        ASSERT_NE(target, nullptr);
+        LoadContext ctx(r);
+        ctx.add_ref(1, object->transform());
+        r.load_object(*target, sys::parse_json(c.json), ctx);
+        ASSERT_EQ(ctx.errors().size(), c.errors.size());
+        for (std::size_t i = 0; i < c.errors.size(); ++i)
+            EXPECT_EQ(ctx.errors()[i].to_string().rfind(c.errors[i], 0), 0u) << ctx.errors()[i].to_string();
+    }
+}
+
 struct WithPointer {
     int* raw = nullptr;
 };

@@ -126,7 +126,17 @@ TEST_F(CameraTest, BadSettingsAreRejected) {
     Mat4 broken(1.0f);
     broken[2][1] = std::nanf("");
     EXPECT_THROW(camera.set_culling_matrix(broken), ArgumentOutOfRangeException);
-    EXPECT_THROW(camera.set_field_of_view(180.0f), ArgumentOutOfRangeException);
+    for (const float fov : {0.0f, -60.0f, 180.0f, 1e30f, std::nanf("")}) {
+        try {
+            camera.set_field_of_view(fov);
+            ADD_FAILURE() << fov << " taken";
+        } catch (const ArgumentOutOfRangeException& e) {
+            EXPECT_NE(e.message().find("The camera Main Camera cannot take the field of view"), std::string::npos)
+                << "names the camera: " << e.message();
+        }
+        EXPECT_FALSE(Camera::field_of_view_problem(fov).empty()) << fov;
+    }
+    EXPECT_EQ(camera.field_of_view(), 60.0f) << "a refused value changes nothing";
     EXPECT_THROW(camera.set_aspect(0.0f), ArgumentOutOfRangeException);
     EXPECT_THROW(camera.set_viewport(Rect{0, 0, 0, 1}), ArgumentOutOfRangeException);
     auto detached = SceneObject::create_detached("Loose");

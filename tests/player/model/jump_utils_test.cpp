@@ -60,9 +60,11 @@ TEST(JumpCurve, GetHeightAtPointIsAClampedParabolaOverTheDistance) {
     };
     const Case cases[] = {{0.0f, 10.0f, 2.0f, 0.0f},  {5.0f, 10.0f, 2.0f, 2.0f},  {2.5f, 10.0f, 2.0f, 1.5f},
                           {10.0f, 10.0f, 2.0f, 0.0f}, {12.0f, 10.0f, 2.0f, 0.0f}, {-1.0f, 10.0f, 2.0f, 0.0f},
-                          {5.0f, 10.0f, 0.0f, 0.0f},  {2.0f, 10.0f, 0.0f, 0.0f}};
+                          {5.0f, 10.0f, 0.0f, 0.0f},  {2.0f, 10.0f, 0.0f, 0.0f},  {0.0f, 0.0f, 2.0f, 0.0f},
+                          {1.0f, 0.0f, 2.0f, 0.0f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(JumpCurve::GetHeightAtPoint(c.z, c.d, c.h), c.expected, 1e-5f) << "z " << c.z << " h " << c.h;
+        EXPECT_NEAR(JumpCurve::GetHeightAtPoint(c.z, c.d, c.h), c.expected, 1e-5f)
+            << "z " << c.z << " d " << c.d << " h " << c.h;
 }
 
 TEST(MovementUtils, GetVelocityAtIsTheSpeedAfterThatDistance) {

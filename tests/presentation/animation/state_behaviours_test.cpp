@@ -15,7 +15,7 @@
 #include "presentation/animation/just_disable_this.hpp"
 #include "presentation/animation/random_fixed_state_machine_behaviour.hpp"
 #include "presentation/animation/random_state_machine_behaviour.hpp"
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 
 namespace zarn::tubeway2 {
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/assets/content_check.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/render/light.hpp"
 #include "presentation/model/configs/global_shader_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
 #include "presentation/model/register_types.hpp"
@@ -257,6 +258,53 @@ TEST_F(ThemeChainTest, ParentToChildToParentKeepsEachThemesCountsApart) {
     EXPECT_EQ(leaf.GetReferenceCount(kBarrier), 0);
     ASSERT_EQ(middle.GetReferencedPrefabsInUse().size(), 1u);
     EXPECT_TRUE(leaf.GetReferencedPrefabsInUse().empty());
+}
+
+// What keeps a theme from becoming the active one, in the theme system's words.
+TEST(ThemeActivation, ALightTemplateWithALightAndBaseShaderValuesInTheChain) {
+    auto light = TemplateWith<plat::Light>("Sun");
+    auto dark = TemplateWith<BaseLevelData>("Dark");
+    dark->set_name("Dark");
+    GlobalShaderConfig values;
+    struct Case {
+        const char* what;
+        std::function<void(ThemeConfig& root, ThemeConfig& child)> arrange;
+        std::string problem;  // of the child
+    };
+    const Case cases[] = {
+        {"all set on the root", [&](ThemeConfig& r, ThemeConfig&) { r._lightPrefab = light.get(); }, ""},
+        {"the child's own base values",
+         [&](ThemeConfig& r, ThemeConfig& c) {
+             r._lightPrefab = light.get();
+             r._globalShaderConfigs.clear();
+             c._globalShaderConfigs = {{common::DataTag(0), &values}};
+         },
+         ""},
+        {"no base values in the chain",
+         [&](ThemeConfig& r, ThemeConfig&) {
+             r._lightPrefab = light.get();
+             r._globalShaderConfigs = {{common::DataTag(7), &values}};
+         },
+         "The theme Child has no base shader values (tag 0) in its chain"},
+        {"a light template without a light", [&](ThemeConfig& r, ThemeConfig&) { r._lightPrefab = dark.get(); },
+         "The light template Dark of the theme Child holds no light"},
+        {"no light template", [](ThemeConfig&, ThemeConfig&) {},
+         "The theme Child and its parent set no light template"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThemeConfig root, child;
+        root.set_name("Root");
+        child.set_name("Child");
+        child._parentTheme = &root;
+        root._globalShaderConfigs = {{common::DataTag(0), &values}};
+        c.arrange(root, child);
+        EXPECT_EQ(child.ActivationProblem(), c.problem);
+    }
+    ThemeConfig alone;
+    alone.set_name("Alone");
+    EXPECT_EQ(alone.ActivationProblem(),
+              "The theme Alone sets no light template and has no parent theme to take one from");
 }
 
 TEST(ThemeConfigContentCheck, NamesWrongTemplatesAndRepeatedTags) {

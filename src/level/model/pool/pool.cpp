@@ -28,8 +28,18 @@ Pool::Pool(plat::Engine& engine) : _engine(engine) {
     _root = plat::Handle<plat::SceneObject>(root);
 }
 
+Pool::Pool(plat::Engine& engine, plat::SceneObject& root)
+    : _engine(engine), _root(plat::Handle<plat::SceneObject>(root)), _ownsRoot(false) {}
+
 // A root that outlived its pool would be one more empty object in the scene for every pool made.
-Pool::~Pool() { DestroyIfAlive(_engine, _root); }
+Pool::~Pool() {
+    if (_ownsRoot) {
+        DestroyIfAlive(_engine, _root);
+        return;
+    }
+    if (!_root) return;  // a given root that is gone (with its engine, perhaps) took the containers along
+    for (const auto& [id, container] : _poolContainers) DestroyIfAlive(_engine, container->Parent);
+}
 
 Pool::PoolContainer& Pool::CreateContainer(const plat::SceneObject& go) {
     auto container = std::make_unique<PoolContainer>();
@@ -54,6 +64,11 @@ plat::SceneObject* Pool::TakeAvailable(PoolContainer& container) {
         _poolInstances.erase(next.instance_id());
     }
     return nullptr;
+}
+
+const Pool::PoolContainer& Pool::Prepare(const plat::SceneObject& go) {
+    auto found = _poolContainers.find(go.instance_id());
+    return found != _poolContainers.end() ? *found->second : CreateContainer(go);
 }
 
 plat::SceneObject& Pool::Spawn(const plat::SceneObject& go, plat::Transform* parent) {
@@ -113,6 +128,11 @@ void Pool::TearDownContainer(plat::InstanceId templateId) {
 const Pool::PoolContainer* Pool::FindContainer(const plat::SceneObject& go) const {
     auto found = _poolContainers.find(go.instance_id());
     return found == _poolContainers.end() ? nullptr : found->second.get();
+}
+
+const Pool::PoolItemInstance* Pool::FindInstance(const plat::SceneObject& go) const {
+    auto found = _poolInstances.find(go.instance_id());
+    return found == _poolInstances.end() ? nullptr : &found->second;
 }
 
 void ReleaseToPool(plat::Handle<plat::SceneObject>& object, std::shared_ptr<Pool>& pool) {

@@ -36,8 +36,10 @@ public:
     // (InvalidOperationException without one) or in the given engine's.
     Pool();
     explicit Pool(plat::Engine& engine);
-    // Destroys the root with the containers and the instances back in them; instances still
-    // handed out stay with whoever holds them.
+    // Keeps the containers under root, which stays the caller's: the pool never destroys it.
+    Pool(plat::Engine& engine, plat::SceneObject& root);
+    // Destroys the root it made, or the containers under a given one, with the instances back
+    // in them; instances still handed out stay with whoever holds them.
     ~Pool();
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
@@ -63,8 +65,12 @@ public:
     void TearDown();
 
     plat::SceneObject& Root() const { return _root.get(); }
+    // The template's container, made with its one inactive copy when there is none yet.
+    const PoolContainer& Prepare(const plat::SceneObject& go);
     // Null when the template has no container.
     const PoolContainer* FindContainer(const plat::SceneObject& go) const;
+    // The record of an instance this pool handed out, or null.
+    const PoolItemInstance* FindInstance(const plat::SceneObject& go) const;
     std::size_t InstanceRecordCount() const { return _poolInstances.size(); }
 
 private:
@@ -78,6 +84,7 @@ private:
     std::vector<plat::InstanceId> _containerOrder;
     std::unordered_map<plat::InstanceId, PoolItemInstance> _poolInstances;
     plat::Handle<plat::SceneObject> _root;
+    bool _ownsRoot = true;
 };
 
 // The automatic reset of components that hand a pooled object back: returns the object when it

@@ -9,6 +9,7 @@
 #include "platform/assets/asset_ref.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/render/light.hpp"
 #include "presentation/model/configs/global_shader_config.hpp"
 
 namespace zarn::tubeway2 {
@@ -149,6 +150,21 @@ std::vector<std::string> ThemeConfig::GetBanks() const {
     for (const ThemeConfig* theme = this; theme; theme = theme->_parentTheme)
         banks.insert(banks.end(), theme->_audioBanks.begin(), theme->_audioBanks.end());
     return banks;
+}
+
+std::string ThemeConfig::ActivationProblem() const {
+    const plat::Template* lightPrefab = nullptr;
+    try {
+        lightPrefab = LightPrefab();
+    } catch (const plat::InvalidOperationException& e) {
+        return e.message();
+    }
+    if (!IsSet(lightPrefab)) return "The theme " + name() + " and its parent set no light template";
+    if (!GetGlobalShaderConfig(common::DataTag(0)))
+        return "The theme " + name() + " has no base shader values (tag 0) in its chain";
+    if (!lightPrefab->root()->get_component_in_children<plat::Light>(true))
+        return "The light template " + lightPrefab->name() + " of the theme " + name() + " holds no light";
+    return {};
 }
 
 void ThemeConfig::CheckContent(const plat::Object& instance, std::vector<std::string>& problems,

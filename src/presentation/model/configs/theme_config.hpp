@@ -88,6 +88,11 @@ public:
     GlobalShaderConfig* GetGlobalShaderConfig(common::DataTag tag) const;
     // The theme's own bank names, then its parent's, and so on up the chain; repeats are kept.
     std::vector<std::string> GetBanks() const;
+    // Why the theme cannot become the active one, as the theme system says it: no light template
+    // (as LightPrefab finds it), no base shader values in its chain, or a light template that
+    // holds no light.
+    // Empty when it can.
+    std::string ActivationProblem() const;
 
     static void reflect(plat::TypeBuilder<ThemeConfig>& t);
     // The content check's rules: every reference names a template and no tag twice; a theme

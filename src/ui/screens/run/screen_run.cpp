@@ -187,25 +187,36 @@ PowerupDurationWidget* ScreenRun::Slot(common::DataTag tag) const {
     return nullptr;
 }
 
+void ScreenRun::CheckLoaded(const plat::Object& instance, std::vector<std::string>& errors) {
+    const auto* s = dynamic_cast<const ScreenRun*>(&instance);
+    if (!s) return;
+    // The bar and the slots are records of the screen: their references are checked here.
+    if (!s->_boardSlider._slider) errors.push_back("its required reference _boardSlider._slider is not set");
+    for (std::size_t i = 0; i < s->_powerupWidgets.size(); ++i)
+        if (!s->_powerupWidgets[i].Widget)
+            errors.push_back(
+                plat::format("its power-up slot {0} ({1}) has no Widget", i, s->_powerupWidgets[i].Tag.ToString()));
+}
+
 void ScreenRun::reflect(plat::TypeBuilder<ScreenRun>& t) {
     using S = ScreenRun;
-    t.field("_pause", &S::_pause)
-        .field("_secretStarUI", &S::_secretStarUI)
-        .field("_perkOverviewsUI", &S::_perkOverviewsUI)
-        .field("_rootAnimator", &S::_rootAnimator)
+    t.field("_pause", &S::_pause, plat::Required)
+        .field("_secretStarUI", &S::_secretStarUI, plat::Required)
+        .field("_perkOverviewsUI", &S::_perkOverviewsUI, plat::Required)
+        .field("_rootAnimator", &S::_rootAnimator, plat::Required)
         .field("_rootAnimatorTag", &S::_rootAnimatorTag)
-        .field("_scoreAnimator", &S::_scoreAnimator)
-        .field("_perkOverviewAnimator", &S::_perkOverviewAnimator)
+        .field("_scoreAnimator", &S::_scoreAnimator, plat::Required)
+        .field("_perkOverviewAnimator", &S::_perkOverviewAnimator, plat::Required)
         .field("_scoreAnimatorTag", &S::_scoreAnimatorTag)
         .field("_perkoverviewAnimatorTag", &S::_perkoverviewAnimatorTag)
         .field("_boardSlider", &S::_boardSlider)
-        .field("_boardAnchor", &S::_boardAnchor)
-        .field("_chargeParticles", &S::_chargeParticles)
-        .field("_boardBadge", &S::_boardBadge)
+        .field("_boardAnchor", &S::_boardAnchor, plat::Required)
+        .field("_chargeParticles", &S::_chargeParticles, plat::Required)
+        .field("_boardBadge", &S::_boardBadge, plat::Required)
         .field("_powerupWidgets", &S::_powerupWidgets)
-        .field("_scoreText", &S::_scoreText)
-        .field("_coinText", &S::_coinText)
-        .field("_multiplierText", &S::_multiplierText)
+        .field("_scoreText", &S::_scoreText, plat::Required)
+        .field("_coinText", &S::_coinText, plat::Required)
+        .field("_multiplierText", &S::_multiplierText, plat::Required)
         .field("_scoreFeedbackTemplate", &S::_scoreFeedbackTemplate)
         .field("_powerUpTemplate", &S::_powerUpTemplate)
         .field("_perkTriggerTemplate", &S::_perkTriggerTemplate)
@@ -213,10 +224,10 @@ void ScreenRun::reflect(plat::TypeBuilder<ScreenRun>& t) {
         .field("_secretStarFeedbackTemplate", &S::_secretStarFeedbackTemplate)
         .field("_boardPerkFeedback", &S::_boardPerkFeedback)
         .field("_keyFeedback", &S::_keyFeedback)
-        .field("_playerAnchor", &S::_playerAnchor)
-        .field("_scoreAnchor", &S::_scoreAnchor)
-        .field("_multiplierAnchor", &S::_multiplierAnchor)
-        .field("_perkTriggerTransform", &S::_perkTriggerTransform)
+        .field("_playerAnchor", &S::_playerAnchor, plat::Required)
+        .field("_scoreAnchor", &S::_scoreAnchor, plat::Required)
+        .field("_multiplierAnchor", &S::_multiplierAnchor, plat::Required)
+        .field("_perkTriggerTransform", &S::_perkTriggerTransform, plat::Required)
         .field("perkTriggerOffset", &S::perkTriggerOffset)
         .field("scoreWidgetOffset", &S::scoreWidgetOffset)
         .field("powerupWidgetOffset", &S::powerupWidgetOffset)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/tags/data_tag.hpp"
@@ -100,6 +101,9 @@ public:
     float PowerupWidgetOffset() const { return powerupWidgetOffset; }
     float KeyWidgetOffset() const { return keyWidgetOffset; }
 
+    // The load rule, beside the Required references: the board bar's slider is set and every
+    // power-up slot has its widget. (content-check's rule looks into the feedback templates.)
+    static void CheckLoaded(const plat::Object& instance, std::vector<std::string>& errors);
     static void reflect(plat::TypeBuilder<ScreenRun>& t);
 
 protected:

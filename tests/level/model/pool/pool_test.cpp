@@ -162,6 +162,34 @@ TEST_F(PoolTest, ThePoolsRootGoesWithThePoolAndInstancesHandedOutStay) {
     }
 }
 
+TEST_F(PoolTest, UnderAGivenRootTheContainersGoWithThePoolAndTheRootStays) {
+    plat::SceneObject& manager = engine().create_object("Manager");
+    auto other = std::make_unique<Pool>(engine(), manager);
+    const Pool::PoolContainer& prepared = other->Prepare(*coin);
+    EXPECT_EQ(&other->Prepare(*coin), &prepared) << "one container per template";
+    EXPECT_EQ(prepared.Parent->parent(), &manager);
+    ASSERT_EQ(prepared.AvailableInstances.size(), 1u) << "prepared with its one idle copy";
+    const plat::Handle<plat::SceneObject> idle = prepared.AvailableInstances.front();
+    EXPECT_EQ(other->FindInstance(*idle), nullptr) << "not handed out yet";
+
+    plat::SceneObject& out = other->Spawn(*coin);
+    EXPECT_EQ(&out, &idle.get());
+    ASSERT_NE(other->FindInstance(out), nullptr);
+    EXPECT_TRUE(other->FindInstance(out)->IsActive);
+    EXPECT_EQ(other->FindInstance(out)->Container, &prepared);
+    const plat::Handle<plat::SceneObject> back(other->Spawn(*coin));
+    other->Despawn(*back);
+    EXPECT_FALSE(other->FindInstance(*back)->IsActive);
+
+    const plat::Handle<plat::SceneObject> container = prepared.Parent;
+    other.reset();
+    harness.frame();
+    EXPECT_TRUE(manager.alive()) << "the root was given, not made";
+    EXPECT_FALSE(container);
+    EXPECT_FALSE(back) << "an instance back in the pool goes with its container";
+    EXPECT_TRUE(idle) << "one handed out stays";
+}
+
 TEST(PoolLifetime, APoolThatOutlivesItsEngineGoesWithoutReachingForIt) {
     std::shared_ptr<Pool> pool;
     plat::Handle<plat::SceneObject> root;

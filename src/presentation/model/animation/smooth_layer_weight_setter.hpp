@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/component.hpp"
-#include "presentation/animation/smooth_float.hpp"
+#include "presentation/model/animation/smooth_float.hpp"
 
 namespace plat {
 class Animator;

@@ -1,4 +1,4 @@
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +85,35 @@ TEST(SmoothLayerWeightSetter, AWeightChangedFromOutsideIsTakenOverAndARetargetKe
     history.Advance(kFrame);
     EXPECT_FLOAT_EQ(s.Weight(), history.Value) << "from the outside value, with the old velocity";
     EXPECT_GT(s.Weight(), 0.5f) << "the velocity still carries it up first";
+}
+
+TEST(SmoothLayerWeightSetter, TwoCallsInOneFrameKeepTheFirstStartAndTakeTheSecondTarget) {
+    SmoothingScene s;
+    s.animator.set_layer_weight(1, 0.2f);
+    s.setter.SetWeight(1, 1.0f, 0.5f);
+    s.animator.set_layer_weight(1, 0.7f);  // moved elsewhere between the two calls
+    s.setter.SetWeight("Upper", 0.0f, 0.1f);
+    const SmoothFloat& tracked = s.setter.Weights().at(1);
+    EXPECT_FLOAT_EQ(tracked.Value, 0.2f) << "the first call's starting weight";
+    EXPECT_EQ(tracked.Velocity(), 0.0f) << "and its velocity";
+    EXPECT_FLOAT_EQ(tracked.Target, 0.0f) << "the second call's target";
+    EXPECT_FLOAT_EQ(tracked.Duration, 0.1f) << "and duration";
+
+    s.engine.step(kFrame);
+    SmoothFloat expected(0.7f);  // each frame starts from the animator's weight
+    expected.Target = 0.0f;
+    expected.Duration = 0.1f;
+    expected.Advance(kFrame);
+    EXPECT_FLOAT_EQ(s.Weight(), expected.Value);
+}
+
+TEST(SmoothLayerWeightSetter, ADurationOfZeroReachesTheTargetWithinTwoFrames) {
+    SmoothingScene s;
+    s.setter.SetWeight(1, 1.0f, 0.0f);
+    s.engine.step(kFrame);
+    s.engine.step(kFrame);
+    EXPECT_EQ(s.Weight(), 1.0f);
+    EXPECT_TRUE(s.setter.Weights().empty()) << "the transition is over";
 }
 
 TEST(SmoothFloat, ConvertsFromAndToAFloatAndKeepsItsValueOnAStepThatGivesNoNumber) {

@@ -1,4 +1,4 @@
-#include "presentation/animation/smooth_layer_weight_setter.hpp"
+#include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 
 #include <cmath>
 

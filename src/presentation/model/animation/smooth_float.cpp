@@ -1,4 +1,4 @@
-#include "presentation/animation/smooth_float.hpp"
+#include "presentation/model/animation/smooth_float.hpp"
 
 #include <cmath>
 
