@@ -16,6 +16,7 @@
 #include "backend/auth/persistent_storage_builder.hpp"
 #include "backend/model/auth/auth_stored_identity.hpp"
 #include "core/log/log.hpp"
+#include "durable_write.hpp"
 #include "platform/async/runtime.hpp"
 #include "platform/native/memory_key_store.hpp"
 #include "platform/sys/crypto.hpp"
@@ -28,21 +29,6 @@ using namespace zarn::auth::meta;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-class Folder {
-public:
-    Folder() : _path(std::filesystem::temp_directory_path() / ("identity_bench_" + plat::sys::fs::random_file_name())) {
-        std::filesystem::create_directories(_path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
 // Tokens of the sizes an account service hands out: an opaque refresh token and a signed
 // identity token.
 AuthStoredIdentity Identity() {
@@ -54,18 +40,10 @@ AuthStoredIdentity Identity() {
                               AuthIdentityToken{identity, plat::DateTime::from_parts(2026, 3, 1, 12, 0, 0, 1234567)}};
 }
 
+// The bare durable save, then a read of it.
 void BareDurableWriteAndRead(const std::filesystem::path& folder, const plat::Bytes& data, plat::Bytes& back) {
-    const std::string temp = (folder / "bare.tmp").string();
-    const std::string target = (folder / "bare").string();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()) || ::fsync(fd) != 0)
-        std::abort();
-    ::close(fd);
-    if (::rename(temp.c_str(), target.c_str()) != 0) std::abort();
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) std::abort();
-    ::close(dir);
-    const int in = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    zarn::bench::BareDurableSave(folder, data);
+    const int in = ::open((folder / "bare").c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0 || ::read(in, back.data(), back.size()) != static_cast<ssize_t>(back.size())) std::abort();
     ::close(in);
     benchmark::DoNotOptimize(back.data());
@@ -80,7 +58,7 @@ T Await(plat::async::Runtime& runtime, plat::async::Task<T> task) {
 void BM_StoreAndFetchIdentityAgainstBareDurableWriteAndRead(benchmark::State& state) {
     plat::ManualClock clock;
     plat::async::Runtime runtime(clock);
-    Folder folder;
+    zarn::bench::TempFolder folder("identity_bench_");
     PersistentStorageBuilder builder("bench");
     builder.DataFolder = folder.Path();
     builder.Keys = std::make_shared<plat::native::MemoryKeyStore>();

@@ -335,6 +335,32 @@ TEST_F(DefaultAuthServiceTest, ARefreshRotatesTheRefreshTokenAndStoresTheNewOne)
     EXPECT_EQ(storage->Stores, 3);
 }
 
+TEST_F(DefaultAuthServiceTest, AStoredIdentityWithOnlyOneOfUserAndRefreshTokenLoads) {
+    AuthStoredIdentity noUser = StoredIdentity("1");
+    noUser.User = AuthUser::Invalid;
+    AuthStoredIdentity noRefreshToken = StoredIdentity("1");
+    noRefreshToken.RefreshToken = AuthRefreshToken::Invalid;
+    for (const AuthStoredIdentity& stored : {noUser, noRefreshToken}) {
+        storage->Stored = stored;
+        auto service = Service();
+        Run(service->Load({})).result();
+        EXPECT_EQ(service->State(), AuthState::Loaded);
+        EXPECT_EQ(service->User(), stored.User);
+    }
+}
+
+// The held state changes before the store: a failed write leaves it Verified, and the caller has
+// the storage's failure.
+TEST_F(DefaultAuthServiceTest, AFailedStoreLeavesTheStateVerifiedAndFailsTheCall) {
+    storage->StoreFailure = std::make_exception_ptr(plat::IOException("disk full"));
+    auto service = Service();
+    EXPECT_EQ(FailureOf(service->Register({})), "plat::IOException: disk full");
+    EXPECT_EQ(service->State(), AuthState::Verified);
+    EXPECT_EQ(FailureOf(service->RefreshIdentityToken({})), "plat::IOException: disk full");
+    EXPECT_EQ(service->State(), AuthState::Verified);
+    EXPECT_EQ(backend->Refreshes, 1);
+}
+
 // Calls are not coalesced: both stale callers refresh, each gets its own answer, and the
 // service keeps the one whose answer came last.
 TEST_F(DefaultAuthServiceTest, InterleavedStaleCallersEachRefreshAndTheLaterAnswerWins) {
