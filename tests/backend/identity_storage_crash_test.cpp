@@ -8,12 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "backend/auth/auth_persistent_storage.hpp"
 #include "backend/auth/i_auth_storage.hpp"
+#include "backend/auth/identity_protection.hpp"
 #include "backend/auth/persistent_storage_builder.hpp"
+#include "backend/model/auth/auth_json.hpp"
 #include "core/log/log.hpp"
+#include "meta/storage/file_storage.hpp"
 #include "meta/storage/folder_lock.hpp"
 #include "platform/async/runtime.hpp"
+#include "platform/base/stream.hpp"
 #include "platform/native/key_file_store.hpp"
+#include "platform/sys/fs.hpp"
 #include "support/folder_names.hpp"
 #include "support/kill_harness.hpp"
 #include "support/temp_folder.hpp"
@@ -42,67 +48,55 @@ int GenerationOf(const AuthStoredIdentity& identity) {
 
 // The storage of the test's folder, opened as a start of the game opens it: the folder's lock,
 // and the clean-up of a write a kill interrupted.
-std::shared_ptr<IAuthStorage> Open(const std::filesystem::path& root,
+std::shared_ptr<IAuthStorage> Open(const zarn::testing::TempFolder& temp,
                                    const std::shared_ptr<plat::native::KeyFileStore>& keys) {
     PersistentStorageBuilder builder("prod");
-    builder.DataFolder = root / "data";
+    builder.DataFolder = temp / "data";
     builder.Keys = keys;
     return builder.Build(common::Log::Null());
 }
 
-// A runtime of its own for one step of the test, so that no pool thread outlives the step.
-class Step {
-public:
-    template <class T>
-    T Await(plat::async::Task<T> task) {
-        while (!task.is_done()) _runtime.run_frame();
-        return task.result();
-    }
-
-private:
-    plat::ManualClock _clock;
-    plat::async::Runtime _runtime{_clock};
-};
-
-// The writer's process: "<generation> <folder>" says where to store and from which generation on.
-[[noreturn]] void StoreUntilKilled(const std::string& argument) {
-    zarn::testing::KillHarness::ServeChild([&](const std::function<void()>& ready) {
-        const std::size_t space = argument.find(' ');
-        const std::filesystem::path root = argument.substr(space + 1);
-        int generation = std::stoi(argument.substr(0, space));
-        Step step;
-        std::shared_ptr<IAuthStorage> storage = Open(root, std::make_shared<plat::native::KeyFileStore>(root / "keys"));
-        ready();
-        for (;; ++generation) step.Await(storage->StoreIdentity(Identity(generation), {}));
-    });
+// The identity file as the storage reads it, without its asynchronous read: this process forks
+// the writers, so it runs no async runtime, whose pool has threads.
+AuthStoredIdentity ReadIdentity(const std::filesystem::path& folder, plat::native::KeyStore& keys) {
+    const plat::Bytes file = plat::sys::fs::read_all_bytes(folder / AuthPersistentStorage::Key);
+    return AuthJson::Deserialize<AuthStoredIdentity>(IdentityProtection::Open(file, "prod", keys));
 }
 
-// The writer runs an async runtime, whose pool has threads, so it runs in a process of its own
-// rather than in a forked copy of this one.
 TEST(IdentityStorageCrash, KilledStoresLeaveTheOldOrTheNewIdentityAndNoBuffer) {
-    if (const auto argument = zarn::testing::KillHarness::ChildArgument()) StoreUntilKilled(*argument);
-
     zarn::testing::TempFolder temp;
     const auto keys = std::make_shared<plat::native::KeyFileStore>(temp / "keys");
     const std::filesystem::path folder = temp / "data" / PersistentStorageBuilder::Folder / "prod";
-    std::int64_t window = 0;
-    {
-        Step step;
-        std::shared_ptr<IAuthStorage> storage = Open(temp.path(), keys);
-        window = zarn::testing::KillHarness::WindowFor([&] { step.Await(storage->StoreIdentity(Identity(0), {})); });
-    }
-    zarn::testing::KillHarness harness(window, 20261231);
+    (void)Open(temp, keys);
+    // The write a store makes, done here without a runtime.
+    tubeway2::FileStorage files(folder.string());
+    const plat::Bytes first = IdentityProtection::Seal(AuthJson::Serialize(Identity(0)), "prod", *keys);
+    zarn::testing::KillHarness harness(zarn::testing::KillHarness::WindowFor([&] {
+                                           plat::MemoryStream data(first, false);
+                                           files.WriteTransactional(AuthPersistentStorage::Key, data);
+                                       }),
+                                       20261231);
     zarn::testing::KillTally tally;
-    tally.kills = harness.RunExecuted(
-        [&] { return std::to_string(tally.last + 1) + " " + temp.path().string(); },
+    tally.kills = harness.Run(
+        [&](const std::function<void()>& ready) {
+            // The child starts the runtime's threads itself: none came with the fork.
+            plat::ManualClock clock;
+            plat::async::Runtime runtime(clock);
+            std::shared_ptr<IAuthStorage> storage = Open(temp, keys);
+            ready();
+            for (int generation = tally.last + 1;; ++generation) {
+                plat::async::Task<> stored = storage->StoreIdentity(Identity(generation), {});
+                while (!stored.is_done()) runtime.run_frame();
+                stored.result();
+            }
+        },
         [&](int kill) {
             // A kill during a write leaves its buffer, for the next open to remove.
             if (zarn::testing::Names(folder).size() > 2) ++tally.insideWrite;
-            Step step;
-            std::shared_ptr<IAuthStorage> storage = Open(temp.path(), keys);
-            const std::vector<std::string> expected{tubeway2::FolderLock::FileName, "identity"};
+            (void)Open(temp, keys);
+            const std::vector<std::string> expected{tubeway2::FolderLock::FileName, AuthPersistentStorage::Key};
             EXPECT_EQ(zarn::testing::Names(folder), expected) << "kill " << kill << " left a buffer";
-            const int generation = GenerationOf(step.Await(storage->FetchIdentity({})));
+            const int generation = GenerationOf(ReadIdentity(folder, *keys));
             ASSERT_GE(generation, tally.last) << "kill " << kill << " left a torn or older identity";
             if (generation > tally.last) ++tally.advanced;
             tally.last = generation;
