@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 RUN_DATA := $(BUILD)/dasher-road
 RUN_ARGS ?= --script app/scripts/main-road --seed 7 --fps 60 --network none --content content --data $(RUN_DATA)
 
-.PHONY: all setup configure build test run scripts play bench check-san check-tsan format clean
+.PHONY: all setup configure build test run scripts play bench check-san check-tsan fuzz format clean
 
 all: build
 
@@ -86,9 +86,27 @@ check-tsan: setup
 	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/tools/tsan-suppressions.txt \
 	  ctest --test-dir build-tsan --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(TSAN_TESTS)))\.'
 
+# The libFuzzer targets of tests/backend/fuzz/ (clang, AddressSanitizer and UndefinedBehaviorSanitizer) in
+# build-fuzz/, each run for FUZZ_SECONDS on a corpus seeded from the fixtures; a crash or a
+# sanitizer report fails. Not part of `make test`.
+FUZZ_TARGETS ?= citadel_json_fuzz citadel_names_fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_SEEDS := tests/fixtures/citadel content/package/citadel
+FUZZ_CMAKE_FLAGS ?=
+fuzz: setup
+	@tools/setup.sh tools/debian-packages-fuzz.txt
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DZARN_SANITIZE=address,undefined,fuzzer-no-link -DZARN_WERROR=OFF \
+	  -DZARN_BUILD_TESTS=OFF -DZARN_BUILD_FUZZ=ON $(FUZZ_CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; echo "== $$t ($(FUZZ_SECONDS) s)"; \
+	  build-fuzz/tests/backend/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$t $(FUZZ_SEEDS); \
+	done
+
 # Formats the C++ files of src/, tests/, app/ and bench/ as .clang-format says (lint.format checks it).
 format: setup
 	python3 tools/check_format.py . --fix
 
 clean:
-	rm -rf $(BUILD) build-san build-tsan build-bench
+	rm -rf $(BUILD) build-san build-tsan build-bench build-fuzz

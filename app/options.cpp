@@ -112,6 +112,9 @@ Options parse_options(int argc, char** argv) {
             o.network = parse_network(value());
         } else if (arg == "--ca-file") {
             o.ca_file = std::filesystem::path(std::string(value()));
+        } else if (arg == "--keystore") {
+            o.keystore = std::filesystem::path(std::string(value()));
+            if (o.keystore->empty()) throw std::invalid_argument("--keystore needs a folder");
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -145,7 +148,9 @@ std::string usage() {
            "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n"
            "  --network none|wifi|data  the network the device reports at start (default: none reported,\n"
            "                 the ping alone decides)\n"
-           "  --ca-file FILE  trust only the certificates of this PEM file for HTTPS (default: the system's)\n";
+           "  --ca-file FILE  trust only the certificates of this PEM file for HTTPS (default: the system's)\n"
+           "  --keystore DIR  the folder of the key that protects stored secrets, kept apart from the data\n"
+           "                 folder (default: the data folder's name followed by -keys, beside it)\n";
 }
 
 }  // namespace zarn::app

@@ -37,7 +37,8 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;  // the window's last frame as a BMP
     // What the device's network helper reports first; none: nothing (the ping alone decides).
     std::optional<zarn::network::connection::NetworkStatus> network;
-    std::optional<std::filesystem::path> ca_file;  // the only trust anchors of HTTPS requests
+    std::optional<std::filesystem::path> ca_file;   // the only trust anchors of HTTPS requests
+    std::optional<std::filesystem::path> keystore;  // the key store's folder; none: "<data>-keys"
     bool help = false;
 };
 

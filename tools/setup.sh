@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in tools/debian-packages.txt that are missing.
+# Installs the Debian packages of a list that are missing: tools/debian-packages.txt, or the
+# list file given as the argument (tools/debian-packages-fuzz.txt for `make fuzz`).
 # As root it installs them; otherwise it prints the exact command and fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-list="$here/debian-packages.txt"
+list="${1:-$here/debian-packages.txt}"
+[[ -f "$list" ]] || { echo "No package list: $list" >&2; exit 1; }
 
 missing=()
 while read -r pkg; do

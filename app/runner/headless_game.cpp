@@ -17,6 +17,7 @@ using namespace tubeway2;
 HeadlessGame::HeadlessGame(const HeadlessSetup& setup) {
     plat::EngineConfig config;
     config.persistent_data_path = setup.data;
+    config.keystore_path = setup.keystore;
     config.content_root = setup.content;
     config.package_root = setup.content / "package";
     config.seed = setup.seed;

@@ -24,7 +24,9 @@ struct HeadlessSetup {
     bool seed_given = false;  // the level generator takes exactly the seed too
     bool real_time = false;   // the real clock, for a window
     // Reported once by the simulated network helper before the game's first check; none: nothing.
-    std::optional<network::connection::NetworkStatus> network;
+    std::optional<network::connection::NetworkStatus> network = std::nullopt;
+    // The key store's folder; empty: "<data>-keys" beside the data folder.
+    std::filesystem::path keystore = {};
 };
 
 // The game in virtual time: the engine with every type, the settings and the assets installed,

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
+#include "durable_write.hpp"
 #include "meta/storage/encrypted_file_storage.hpp"
 #include "meta/storage/file_storage.hpp"
 #include "platform/base/stream.hpp"
@@ -35,36 +34,10 @@ plat::Bytes Document(std::size_t size) {
     return doc;
 }
 
-class Folder {
-public:
-    Folder() : _path(std::filesystem::temp_directory_path() / ("storage_bench_" + plat::sys::fs::random_file_name())) {
-        std::filesystem::create_directories(_path);
-    }
-    ~Folder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-void BareDurableSave(const std::filesystem::path& folder, const plat::Bytes& data) {
-    const std::string temp = (folder / "bare.tmp").string();
-    const std::string target = (folder / "bare").string();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0 || ::write(fd, data.data(), data.size()) != static_cast<ssize_t>(data.size()) || ::fsync(fd) != 0)
-        std::abort();
-    ::close(fd);
-    if (::rename(temp.c_str(), target.c_str()) != 0) std::abort();
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0 || ::fsync(dir) != 0) std::abort();
-    ::close(dir);
-}
+using zarn::bench::BareDurableSave;
 
 void BM_DurableSaveAgainstBareFsyncRename(benchmark::State& state) {
-    Folder folder;
+    zarn::bench::TempFolder folder("storage_bench_");
     FileStorage storage(folder.Path().string());
     const plat::Bytes document = Document(static_cast<std::size_t>(state.range(0)));
     plat::MemoryStream data(document, false);

@@ -220,6 +220,7 @@ TEST(Dasher, RejectsBadArguments) {
         {"--window --screenshot shot.bmp", "--screenshot needs --frames N"},
         {"--font DejaVuSans.ttf", "--font needs --window"},
         {"--network up", "--network needs none, wifi or data, not \"up\""},
+        {"--keystore \"\"", "--keystore needs a folder"},
     };
     for (const auto& c : cases) {
         const Result r = RunDasher(c.arguments);

@@ -33,6 +33,9 @@ struct EngineConfig {
     // and tests. True: the real clock, for the window front-end.
     bool real_time = false;
     std::filesystem::path persistent_data_path, package_root, content_root;
+    // The key store's folder, kept apart from the persistent data so that a copy of that folder
+    // opens nothing without it; empty: "<persistent_data_path>-keys" beside it.
+    std::filesystem::path keystore_path;
     int screen_width = 1440, screen_height = 3200;
     std::uint32_t seed = 1;
     async::PoolMode pool = async::PoolMode::deterministic();

@@ -3,21 +3,33 @@
 #include <curl/curl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
+#include <cerrno>
+#include <chrono>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/errors.hpp"
+#include "platform/net/curl_transfer.hpp"
 #include "platform/net/transport_error.hpp"
 
 namespace plat::net::detail {
 
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Ended = std::vector<std::unique_ptr<CurlTransfer>>;
 
 std::atomic<int> g_running{0};
 
@@ -29,270 +41,316 @@ void global_init() {
     });
 }
 
-// curl has no switch for its connect limit (0 means its default of 300 s): a day is "none".
-constexpr long kNoConnectLimitMs = 24L * 60 * 60 * 1000;
+std::int64_t ticks(SteadyClock::time_point t) { return t.time_since_epoch().count(); }
 
-TransportStatus status_of(CURLcode code) {
-    switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST: return TransportStatus::NameNotResolved;
-        case CURLE_COULDNT_CONNECT: return TransportStatus::ConnectFailure;
-        case CURLE_COULDNT_RESOLVE_PROXY: return TransportStatus::ProxyNameNotResolved;
-        case CURLE_OPERATION_TIMEDOUT: return TransportStatus::Timeout;
-        default: return TransportStatus::Other;
+constexpr std::int64_t kNoDeadline = std::numeric_limits<std::int64_t>::max();
+
+}  // namespace
+
+// The multi handle is driven by socket events: the transfer thread waits on an epoll set of
+// curl's sockets (and on an eventfd that wakes it) without holding the multi handle, so that a
+// sender that finds the handle free starts its transfer on its own thread (the request goes out
+// at once, with no hand-over to the transfer thread); a sender that finds it busy queues the
+// transfer and wakes the thread. Outcomes are delivered outside every lock.
+struct CurlCore {
+    CurlCore();
+    ~CurlCore();
+    CurlCore(const CurlCore&) = delete;
+    CurlCore& operator=(const CurlCore&) = delete;
+    // The idle handles, the multi handle (its sockets with it) and the descriptors.
+    void release() noexcept;
+
+    // Queues, under mu.
+    std::mutex mu;
+    std::vector<std::unique_ptr<CurlTransfer>> to_add;
+    std::vector<std::uint64_t> to_cancel;
+    std::vector<std::uint64_t> clients_gone;
+    // Others' transfers that ended while a sender drove the multi handle: their continuations run
+    // here, not inside someone else's send.
+    Ended to_deliver;
+    bool stopping = false;
+    // A wake-up is on its way: the thread has not taken the queues since it was sent.
+    bool wake_sent = false;
+    std::atomic<std::uint64_t> next_id{1};
+
+    // The multi handle and what goes with it, under drive: held by the thread or by a sender.
+    std::mutex drive;
+    CURLM* multi = nullptr;
+    std::map<std::uint64_t, std::unique_ptr<CurlTransfer>> active;
+    // Reset handles of ended transfers: a new transfer skips curl's set-up and keeps its buffers.
+    std::vector<CURL*> idle;
+    // When curl wants CURL_SOCKET_TIMEOUT next, if at all, as of the last call into it.
+    std::optional<SteadyClock::time_point> timer;
+
+    int epoll_fd = -1;
+    int wake_fd = -1;
+    // Until when the thread sleeps (steady ticks), published under drive before it lets go.
+    std::atomic<std::int64_t> sleeping_until{kNoDeadline};
+
+    // Queues work for the thread and wakes it, once per look it takes at the queues.
+    template <class Queue>
+    void post(Queue queue) {
+        bool wake = false;
+        {
+            std::lock_guard lock(mu);
+            queue();
+            wake = !std::exchange(wake_sent, true);
+        }
+        if (wake) signal_wake();
     }
-}
-
-struct Transfer {
-    std::uint64_t id = 0;
-    std::uint64_t client = 0;
-    HttpRequest request;
-    std::filesystem::path ca_file;
-    std::size_t max_body = 0;
-    async::TaskCompletionSource<HttpResponse> done;
-
-    CURL* easy = nullptr;
-    curl_slist* header_list = nullptr;
-    HttpResponse response;
-    std::vector<HttpHeader> fields;  // of the last status line's header
-    bool over_cap = false;
-    char error[CURL_ERROR_SIZE] = {};
-
-    Transfer() = default;
-    Transfer(const Transfer&) = delete;
-    Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (header_list) curl_slist_free_all(header_list);
+    void wake() {
+        post([] {});
+    }
+    void signal_wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wake_fd, &one, sizeof one);
     }
 
-    std::string over_cap_message() const {
-        return "The response body is longer than the limit of " + std::to_string(max_body) + " bytes.";
-    }
+    // Starts the transfer here when the multi handle is free; false (t kept) when it is busy.
+    bool try_start_here(std::unique_ptr<CurlTransfer>& t);
+    void loop();
+
+    // With drive held.
+    void add(std::unique_ptr<CurlTransfer> t, Ended& ended);
+    void end_canceled(std::uint64_t id, Ended& ended);
+    void run_due_timeouts();
+    void take_done(Ended& ended);
+    // Takes the transfer's handle back from curl for the next transfer.
+    void recycle(CurlTransfer& t);
+    int wait_ms() const;
 };
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
+namespace {
+
+int on_socket(CURL*, curl_socket_t fd, int what, void* user, void* known) {
+    auto& core = *static_cast<CurlCore*>(user);
+    if (what == CURL_POLL_REMOVE) {
+        ::epoll_ctl(core.epoll_fd, EPOLL_CTL_DEL, fd, nullptr);
+        return 0;
+    }
+    epoll_event ev{};
+    ev.data.fd = fd;
+    if (what & CURL_POLL_IN) ev.events |= EPOLLIN;
+    if (what & CURL_POLL_OUT) ev.events |= EPOLLOUT;
+    // curl keeps the mark with the socket until it is removed.
+    if (known) {
+        ::epoll_ctl(core.epoll_fd, EPOLL_CTL_MOD, fd, &ev);
+        return 0;
+    }
+    if (::epoll_ctl(core.epoll_fd, EPOLL_CTL_ADD, fd, &ev) != 0 && errno == EEXIST)
+        ::epoll_ctl(core.epoll_fd, EPOLL_CTL_MOD, fd, &ev);
+    curl_multi_assign(core.multi, fd, &core);
+    return 0;
 }
 
-size_t on_header(char* data, size_t size, size_t count, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    const std::string_view raw(data, size * count);
-    const std::string_view line = trim(raw);
-    if (raw.starts_with("HTTP/")) {
-        // A new status line (after a 1xx, or the first): what came before does not count.
-        t.fields.clear();
-        t.response.reason.clear();
-        const std::size_t code_at = line.find(' ');
-        const std::size_t reason_at = code_at == std::string_view::npos ? code_at : line.find(' ', code_at + 1);
-        if (reason_at != std::string_view::npos) t.response.reason = std::string(trim(line.substr(reason_at + 1)));
-    } else if (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) {
-        // An obsolete folded line continues the field before it.
-        if (!t.fields.empty() && !line.empty()) t.fields.back().value += " " + std::string(line);
-    } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-        t.fields.push_back({std::string(trim(line.substr(0, colon))), std::string(trim(line.substr(colon + 1)))});
-    }
-    return size * count;
-}
-
-size_t on_body(char* data, size_t size, size_t count, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    const size_t n = size * count;
-    if (t.response.body.size() + n > t.max_body) {
-        t.over_cap = true;
-        return 0;  // ends the transfer with a write error
-    }
-    t.response.body.append(data, n);
-    return n;
-}
-
-// Sets the transfer up; false (with t.error filled) when curl refused something.
-bool configure(Transfer& t) {
-    t.easy = curl_easy_init();
-    if (!t.easy) {
-        std::snprintf(t.error, sizeof t.error, "libcurl could not make a transfer.");
-        return false;
-    }
-    CURL* e = t.easy;
-    const HttpRequest& r = t.request;
-    CURLcode rc = CURLE_OK;
-    auto set = [&](CURLoption option, auto value) {
-        if (rc == CURLE_OK) rc = curl_easy_setopt(e, option, value);
-    };
-    set(CURLOPT_ERRORBUFFER, t.error);
-    set(CURLOPT_PRIVATE, static_cast<void*>(&t));
-    set(CURLOPT_URL, r.uri.c_str());
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 0L);
-    // An empty proxy switches proxies off, the environment's included.
-    set(CURLOPT_PROXY, "");
-    set(CURLOPT_NOPROXY, "*");
-    set(CURLOPT_SSL_VERIFYPEER, 1L);
-    set(CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!t.ca_file.empty()) {
-        set(CURLOPT_CAINFO, t.ca_file.c_str());
-        set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-    }
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_TIMEOUT_MS, 0L);
-    set(CURLOPT_CONNECTTIMEOUT_MS, kNoConnectLimitMs);
-    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(t.max_body, LLONG_MAX)));
-    set(CURLOPT_HEADERFUNCTION, on_header);
-    set(CURLOPT_HEADERDATA, static_cast<void*>(&t));
-    set(CURLOPT_WRITEFUNCTION, on_body);
-    set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
-
-    if (r.method == "HEAD") {
-        set(CURLOPT_NOBODY, 1L);
-    } else if (r.content) {
-        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.content->body.size()));
-        set(CURLOPT_POSTFIELDS, r.content->body.data());
-        if (r.method != "POST") set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
-    } else if (r.method == "GET") {
-        set(CURLOPT_HTTPGET, 1L);
-    } else if (r.method == "POST") {
-        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-        set(CURLOPT_POSTFIELDS, "");
-    } else {
-        set(CURLOPT_CUSTOMREQUEST, r.method.c_str());
-    }
-
-    const std::string content_type = r.content ? r.content->content_type() : std::string();
-    auto append = [&](const std::string& line) {
-        if (curl_slist* grown = curl_slist_append(t.header_list, line.c_str())) t.header_list = grown;
-        else rc = CURLE_OUT_OF_MEMORY;
-    };
-    for (const HttpHeader& h : r.headers) {
-        if (!content_type.empty() && header_name_equals(h.name, "Content-Type")) continue;
-        // "Name;" is curl's way of sending a field with an empty value ("Name:" would remove it).
-        append(h.value.empty() ? h.name + ";" : h.name + ": " + h.value);
-    }
-    if (!content_type.empty()) append("Content-Type: " + content_type);
-    // No "Expect: 100-continue" pause before a body.
-    append("Expect:");
-    set(CURLOPT_HTTPHEADER, t.header_list);
-    if (rc != CURLE_OK && t.error[0] == 0) std::snprintf(t.error, sizeof t.error, "%s", curl_easy_strerror(rc));
-    return rc == CURLE_OK;
-}
-
-void complete_canceled(Transfer& t) { t.done.try_set_exception(std::make_exception_ptr(OperationCanceledException())); }
-
-void complete(Transfer& t, CURLcode code) {
-    if (code == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-        t.response.status = static_cast<int>(status);
-        if (t.response.reason.empty()) t.response.reason = std::string(standard_reason_phrase(t.response.status));
-        for (HttpHeader& f : t.fields) t.response.headers.add_received(std::move(f.name), std::move(f.value));
-        t.done.try_set_result(std::move(t.response));
-        return;
-    }
-    std::string message;
-    if (t.over_cap || code == CURLE_FILESIZE_EXCEEDED) message = t.over_cap_message();
-    else if (t.error[0] != 0) message = t.error;
-    else message = curl_easy_strerror(code);
-    t.done.try_set_exception(make_transport_failure(status_of(code), std::move(message)));
+void deliver(Ended& ended) {
+    for (auto& t : ended) t->deliver();
+    ended.clear();
 }
 
 }  // namespace
 
-struct CurlCore {
-    std::mutex mu;
-    std::vector<std::unique_ptr<Transfer>> to_add;
-    std::vector<std::uint64_t> to_cancel;
-    std::vector<std::uint64_t> clients_gone;
-    bool stopping = false;
-    std::uint64_t next_id = 1;
-
-    CURLM* multi = nullptr;
-    // Worker thread only.
-    std::map<std::uint64_t, std::unique_ptr<Transfer>> active;
-
-    // With mu held: the thread clears multi under it when it ends.
-    void wake_locked() {
-        if (multi) curl_multi_wakeup(multi);
+CurlCore::CurlCore() {
+    global_init();
+    epoll_fd = ::epoll_create1(EPOLL_CLOEXEC);
+    wake_fd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    multi = curl_multi_init();
+    epoll_event ev{};
+    ev.events = EPOLLIN;
+    ev.data.fd = wake_fd;
+    if (epoll_fd < 0 || wake_fd < 0 || !multi || ::epoll_ctl(epoll_fd, EPOLL_CTL_ADD, wake_fd, &ev) != 0 ||
+        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, on_socket) != CURLM_OK ||
+        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, static_cast<void*>(this)) != CURLM_OK) {
+        release();
+        throw InvalidOperationException("libcurl could not make its transfer set.");
     }
-    void loop();
+}
 
-private:
-    void add(std::unique_ptr<Transfer> t);
-    void end_canceled(std::uint64_t id);
-    void finish_done();
-};
+CurlCore::~CurlCore() { release(); }
 
-void CurlCore::add(std::unique_ptr<Transfer> t) {
-    if (!configure(*t) || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
-        const std::string message = t->error[0] ? t->error : "libcurl could not start the transfer.";
-        t->done.try_set_exception(make_transport_failure(TransportStatus::Other, message));
+void CurlCore::release() noexcept {
+    for (CURL* e : idle) curl_easy_cleanup(e);
+    idle.clear();
+    if (multi) curl_multi_cleanup(multi);
+    multi = nullptr;
+    if (wake_fd >= 0) ::close(wake_fd);
+    if (epoll_fd >= 0) ::close(epoll_fd);
+    wake_fd = epoll_fd = -1;
+}
+
+void CurlCore::add(std::unique_ptr<CurlTransfer> t, Ended& ended) {
+    CURL* handle = nullptr;
+    if (!idle.empty()) {
+        handle = idle.back();
+        idle.pop_back();
+    }
+    if (!t->configure(handle)) {
+        ended.push_back(std::move(t));
+        return;
+    }
+    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+        t->failure = make_transport_failure(TransportStatus::Other, "libcurl could not start the transfer.");
+        ended.push_back(std::move(t));
         return;
     }
     const std::uint64_t id = t->id;
     active.emplace(id, std::move(t));
 }
 
-void CurlCore::end_canceled(std::uint64_t id) {
-    auto found = active.find(id);
-    if (found == active.end()) return;
-    std::unique_ptr<Transfer> t = std::move(found->second);
-    active.erase(found);
-    curl_multi_remove_handle(multi, t->easy);
-    complete_canceled(*t);
+void CurlCore::recycle(CurlTransfer& t) {
+    constexpr std::size_t kIdleHandles = 8;
+    if (!t.easy || idle.size() >= kIdleHandles) return;
+    curl_easy_reset(t.easy);
+    idle.push_back(std::exchange(t.easy, nullptr));
 }
 
-void CurlCore::finish_done() {
+void CurlCore::end_canceled(std::uint64_t id, Ended& ended) {
+    auto found = active.find(id);
+    if (found == active.end()) return;
+    std::unique_ptr<CurlTransfer> t = std::move(found->second);
+    active.erase(found);
+    curl_multi_remove_handle(multi, t->easy);
+    t->finish_canceled();
+    recycle(*t);
+    ended.push_back(std::move(t));
+}
+
+void CurlCore::run_due_timeouts() {
+    // curl_multi_timeout is asked rather than a timer callback trusted: this curl does not
+    // always call the callback when its next time-out changes.
+    constexpr int kRounds = 16;
+    for (int round = 0; round < kRounds; ++round) {
+        long ms = -1;
+        curl_multi_timeout(multi, &ms);
+        if (ms != 0) {
+            if (ms < 0) timer.reset();
+            else timer = SteadyClock::now() + std::chrono::milliseconds(ms);
+            return;
+        }
+        int running = 0;
+        curl_multi_socket_action(multi, CURL_SOCKET_TIMEOUT, 0, &running);
+    }
+    timer = SteadyClock::now();  // still due: the thread looks again at once
+}
+
+void CurlCore::take_done(Ended& ended) {
     int left = 0;
     while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         void* raw = nullptr;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &raw);
         const CURLcode code = msg->data.result;
-        auto found = active.find(static_cast<Transfer*>(raw)->id);
+        auto found = active.find(static_cast<CurlTransfer*>(raw)->id);
         if (found == active.end()) continue;
-        std::unique_ptr<Transfer> t = std::move(found->second);
+        std::unique_ptr<CurlTransfer> t = std::move(found->second);
         active.erase(found);
+        t->finish(code);
         curl_multi_remove_handle(multi, t->easy);
-        complete(*t, code);
+        recycle(*t);
+        ended.push_back(std::move(t));
     }
+}
+
+int CurlCore::wait_ms() const {
+    // At most this long without curl's timer, so that a sender whose transfer leaves a distant
+    // timer (the connect limit of a day) need not wake the thread for it.
+    constexpr std::chrono::milliseconds kLongestSleep{1000};
+    const auto now = SteadyClock::now();
+    const auto until = timer ? std::min(*timer, now + kLongestSleep) : now + kLongestSleep;
+    if (until <= now) return 0;
+    // Rounded up: waking before curl's time only to wait again would spin.
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(until - now).count());
+}
+
+bool CurlCore::try_start_here(std::unique_ptr<CurlTransfer>& t) {
+    if (!drive.try_lock()) return false;
+    const std::uint64_t own = t->id;
+    Ended ended;
+    bool wake_thread = false;
+    {
+        std::lock_guard lock(drive, std::adopt_lock);
+        add(std::move(t), ended);
+        run_due_timeouts();
+        take_done(ended);
+        // The thread sleeps past what curl wants now: it must wait again.
+        wake_thread = timer && ticks(*timer) < sleeping_until.load();
+    }
+    // Only the sender's own outcome is delivered here, before anyone awaits it.
+    const auto others = std::stable_partition(ended.begin(), ended.end(), [&](const auto& e) { return e->id == own; });
+    if (others != ended.end()) {
+        post([&] { std::move(others, ended.end(), std::back_inserter(to_deliver)); });
+        ended.erase(others, ended.end());
+    } else if (wake_thread) {
+        wake();
+    }
+    deliver(ended);
+    return true;
 }
 
 void CurlCore::loop() {
     // A peer that closes while we write must not raise SIGPIPE in the game's process: the write
-    // fails with EPIPE instead.
+    // fails with EPIPE instead. (curl sends with MSG_NOSIGNAL, so a sender's thread is safe too.)
     sigset_t pipe;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 
+    constexpr int kEvents = 32;
+    epoll_event events[kEvents];
+    int ready = 0;
+    Ended ended;
     while (true) {
-        std::vector<std::unique_ptr<Transfer>> adds;
+        std::vector<std::unique_ptr<CurlTransfer>> adds;
         std::vector<std::uint64_t> cancels, gone;
         bool stop = false;
+        int wait = 0;
         {
-            std::lock_guard lock(mu);
-            adds.swap(to_add);
-            cancels.swap(to_cancel);
-            gone.swap(clients_gone);
-            stop = stopping;
+            std::lock_guard driving(drive);
+            {
+                std::lock_guard lock(mu);
+                adds.swap(to_add);
+                cancels.swap(to_cancel);
+                gone.swap(clients_gone);
+                ended.swap(to_deliver);
+                stop = stopping;
+                wake_sent = false;
+            }
+            // Adds first: a cancel may name a transfer queued in the same batch.
+            for (auto& t : adds) add(std::move(t), ended);
+            for (std::uint64_t id : cancels) end_canceled(id, ended);
+            for (std::uint64_t client : gone) {
+                std::vector<std::uint64_t> ids;
+                for (const auto& [id, t] : active)
+                    if (t->client == client) ids.push_back(id);
+                for (std::uint64_t id : ids) end_canceled(id, ended);
+            }
+            if (stop) {
+                while (!active.empty()) end_canceled(active.begin()->first, ended);
+            } else {
+                for (int i = 0; i < ready; ++i) {
+                    const int fd = events[i].data.fd;
+                    if (fd == wake_fd) {
+                        std::uint64_t count = 0;
+                        [[maybe_unused]] const ssize_t n = ::read(wake_fd, &count, sizeof count);
+                        continue;
+                    }
+                    int flags = 0;
+                    if (events[i].events & EPOLLIN) flags |= CURL_CSELECT_IN;
+                    if (events[i].events & EPOLLOUT) flags |= CURL_CSELECT_OUT;
+                    if (events[i].events & (EPOLLERR | EPOLLHUP)) flags |= CURL_CSELECT_ERR;
+                    int running = 0;
+                    curl_multi_socket_action(multi, fd, flags, &running);
+                }
+                run_due_timeouts();
+                take_done(ended);
+                wait = wait_ms();
+                sleeping_until.store(ticks(SteadyClock::now() + std::chrono::milliseconds(wait)));
+            }
         }
-        // Adds first: a cancel may name a transfer queued in the same batch.
-        for (auto& t : adds) add(std::move(t));
-        for (std::uint64_t id : cancels) end_canceled(id);
-        for (std::uint64_t client : gone) {
-            std::vector<std::uint64_t> ids;
-            for (const auto& [id, t] : active)
-                if (t->client == client) ids.push_back(id);
-            for (std::uint64_t id : ids) end_canceled(id);
-        }
-        if (stop) {
-            while (!active.empty()) end_canceled(active.begin()->first);
-            break;
-        }
-        int still_running = 0;
-        curl_multi_perform(multi, &still_running);
-        finish_done();
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        deliver(ended);
+        if (stop) break;
+        ready = ::epoll_wait(epoll_fd, events, kEvents, wait);
+        if (ready < 0) ready = 0;  // EINTR: look again
     }
 }
 
@@ -309,17 +367,9 @@ std::shared_ptr<CurlWorker> CurlWorker::acquire() {
 bool CurlWorker::running() noexcept { return g_running.load() > 0; }
 
 CurlWorker::CurlWorker() : core_(std::make_shared<CurlCore>()) {
-    global_init();
-    core_->multi = curl_multi_init();
-    if (!core_->multi) throw InvalidOperationException("libcurl could not make its transfer set.");
     g_running.fetch_add(1);
     thread_ = std::thread([core = core_] {
         core->loop();
-        {
-            std::lock_guard lock(core->mu);
-            curl_multi_cleanup(core->multi);
-            core->multi = nullptr;
-        }
         g_running.fetch_sub(1);
     });
 }
@@ -328,8 +378,8 @@ CurlWorker::~CurlWorker() {
     {
         std::lock_guard lock(core_->mu);
         core_->stopping = true;
-        core_->wake_locked();
     }
+    core_->signal_wake();
     // The last client may go from a completion running on the transfer thread itself.
     if (thread_.get_id() == std::this_thread::get_id()) thread_.detach();
     else thread_.join();
@@ -337,36 +387,23 @@ CurlWorker::~CurlWorker() {
 
 std::uint64_t CurlWorker::start(std::uint64_t client, HttpRequest request, const CurlHttpClientSettings& settings,
                                 async::TaskCompletionSource<HttpResponse> done) {
-    auto t = std::make_unique<Transfer>();
+    auto t = std::make_unique<CurlTransfer>();
     t->client = client;
     t->request = std::move(request);
     t->ca_file = settings.ca_file;
     t->max_body = settings.max_body_bytes;
     t->done = std::move(done);
-    std::uint64_t id = 0;
-    {
-        std::lock_guard lock(core_->mu);
-        id = t->id = core_->next_id++;
-        core_->to_add.push_back(std::move(t));
-        core_->wake_locked();
-    }
+    const std::uint64_t id = t->id = core_->next_id.fetch_add(1);
+    if (!core_->try_start_here(t)) core_->post([&] { core_->to_add.push_back(std::move(t)); });
     return id;
 }
 
 void CurlWorker::cancel(std::uint64_t transfer) {
-    {
-        std::lock_guard lock(core_->mu);
-        core_->to_cancel.push_back(transfer);
-        core_->wake_locked();
-    }
+    core_->post([&] { core_->to_cancel.push_back(transfer); });
 }
 
 void CurlWorker::abandon(std::uint64_t client) {
-    {
-        std::lock_guard lock(core_->mu);
-        core_->clients_gone.push_back(client);
-        core_->wake_locked();
-    }
+    core_->post([&] { core_->clients_gone.push_back(client); });
 }
 
 }  // namespace plat::net::detail

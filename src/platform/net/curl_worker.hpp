@@ -14,7 +14,8 @@ namespace plat::net::detail {
 struct CurlCore;
 
 // The process's transfer thread: one libcurl multi handle (and so one connection cache) that
-// every CurlHttpClient sends through. It lives while some client holds it.
+// every CurlHttpClient sends through. It lives while some client holds it. The thread waits on
+// the transfers' sockets; a sender that finds the multi handle free starts its own transfer.
 class CurlWorker {
 public:
     // The running one, or a new one (with its thread) when there is none.
@@ -27,7 +28,9 @@ public:
     CurlWorker(const CurlWorker&) = delete;
     CurlWorker& operator=(const CurlWorker&) = delete;
 
-    // Queues a transfer for the client; done completes on the transfer thread. Returns its id.
+    // Starts (or queues) a transfer for the client. done completes on the transfer thread, or on
+    // the sender's when the transfer ends while it starts it (a refused option, a refused
+    // connection). Returns its id.
     std::uint64_t start(std::uint64_t client, HttpRequest request, const CurlHttpClientSettings& settings,
                         async::TaskCompletionSource<HttpResponse> done);
     // Ends the transfer as canceled, unless it has ended already.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -25,6 +26,22 @@ namespace {
     }
     ERR_clear_error();
     throw Exception(std::move(message));
+}
+
+// One context per call: GCM keeps per-message state in it.
+struct CipherContext {
+    CipherContext() : ctx(EVP_CIPHER_CTX_new()) {
+        if (!ctx) throw_openssl("EVP_CIPHER_CTX_new");
+    }
+    ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
+    CipherContext(const CipherContext&) = delete;
+    CipherContext& operator=(const CipherContext&) = delete;
+    EVP_CIPHER_CTX* ctx;
+};
+
+int checked_length(std::size_t n) {
+    if (n > static_cast<std::size_t>(INT_MAX)) throw ArgumentOutOfRangeException("data", "Too long for one message.");
+    return static_cast<int>(n);
 }
 
 void init_sha1(EVP_MD_CTX* ctx) {
@@ -141,6 +158,67 @@ void Aes128Ecb::encrypt_block(std::span<const std::uint8_t, 16> in, std::span<st
     if (EVP_EncryptUpdate(ctx_, out.data(), &len, in.data(), static_cast<int>(in.size())) != 1 ||
         len != static_cast<int>(out.size()))
         throw_openssl("AES-128 block encryption");
+}
+
+void secure_wipe(std::span<std::uint8_t> data) noexcept {
+    if (!data.empty()) OPENSSL_cleanse(data.data(), data.size());
+}
+
+Aead::Aead(Key key) { std::copy(key.begin(), key.end(), key_.begin()); }
+
+Aead::~Aead() { secure_wipe(key_); }
+
+namespace {
+
+// Sets up one message in either direction and runs the data through; the caller finishes it.
+void run_gcm(EVP_CIPHER_CTX* ctx, bool encrypt, const std::uint8_t* key, Aead::Nonce nonce, ByteSpan associated,
+             ByteSpan in, std::uint8_t* out) {
+    const int enc = encrypt ? 1 : 0;
+    int len = 0;
+    if (EVP_CipherInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, enc) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) != 1 ||
+        EVP_CipherInit_ex(ctx, nullptr, nullptr, key, nonce.data(), enc) != 1)
+        throw_openssl("AES-256-GCM setup");
+    if (!associated.empty() &&
+        EVP_CipherUpdate(ctx, nullptr, &len, associated.data(), checked_length(associated.size())) != 1)
+        throw_openssl("AES-256-GCM associated data");
+    if (!in.empty() && (EVP_CipherUpdate(ctx, out, &len, in.data(), checked_length(in.size())) != 1 ||
+                        static_cast<std::size_t>(len) != in.size()))
+        throw_openssl("AES-256-GCM data");
+}
+
+}  // namespace
+
+Bytes Aead::seal(Nonce nonce, ByteSpan plaintext, ByteSpan associated) const {
+    CipherContext c;
+    Bytes out(plaintext.size() + kTagSize);
+    run_gcm(c.ctx, true, key_.data(), nonce, associated, plaintext, out.data());
+    int len = 0;
+    if (EVP_EncryptFinal_ex(c.ctx, out.data() + plaintext.size(), &len) != 1 || len != 0 ||
+        EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), out.data() + plaintext.size()) !=
+            1)
+        throw_openssl("AES-256-GCM tag");
+    return out;
+}
+
+Bytes Aead::open(Nonce nonce, ByteSpan sealed, ByteSpan associated) const {
+    if (sealed.size() < kTagSize) throw CryptographicException("The sealed data is shorter than its tag.");
+    const ByteSpan ciphertext = sealed.first(sealed.size() - kTagSize);
+    CipherContext c;
+    Bytes out(ciphertext.size());
+    run_gcm(c.ctx, false, key_.data(), nonce, associated, ciphertext, out.data());
+    // OpenSSL takes the expected tag through a non-const pointer but only reads it.
+    std::array<std::uint8_t, kTagSize> tag{};
+    std::copy(sealed.end() - static_cast<std::ptrdiff_t>(kTagSize), sealed.end(), tag.begin());
+    if (EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1)
+        throw_openssl("AES-256-GCM tag");
+    int len = 0;
+    if (EVP_DecryptFinal_ex(c.ctx, out.data() + out.size(), &len) != 1) {
+        ERR_clear_error();
+        secure_wipe(out);
+        throw CryptographicException("The data failed authentication: it was changed, or sealed under another key.");
+    }
+    return out;
 }
 
 Bytes random_bytes(std::size_t n) {

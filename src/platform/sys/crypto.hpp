@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/base/bytes.hpp"
+#include "platform/base/errors.hpp"
 
 // OpenSSL types stay opaque here so callers don't pull in its headers.
 struct evp_md_ctx_st;
@@ -64,5 +65,41 @@ private:
 
 // From the operating system's CSPRNG (through OpenSSL).
 Bytes random_bytes(std::size_t n);
+
+// Overwrites memory that held a secret, in a way the compiler cannot leave out.
+void secure_wipe(std::span<std::uint8_t> data) noexcept;
+
+// Data that does not decrypt or authenticate under the key it was given.
+class CryptographicException : public Exception {
+public:
+    using Exception::Exception;
+    std::string_view type_name() const noexcept override { return "plat::sys::CryptographicException"; }
+};
+
+// Authenticated encryption with AES-256-GCM. A nonce must never be used twice under one key:
+// callers take a fresh random one per message. The key is wiped when the object goes. The
+// operations keep no state between calls, so one object may serve several threads.
+class Aead {
+public:
+    static constexpr std::size_t kKeySize = 32;
+    static constexpr std::size_t kNonceSize = 12;
+    static constexpr std::size_t kTagSize = 16;
+    using Key = std::span<const std::uint8_t, kKeySize>;
+    using Nonce = std::span<const std::uint8_t, kNonceSize>;
+
+    explicit Aead(Key key);
+    ~Aead();
+    Aead(const Aead&) = delete;
+    Aead& operator=(const Aead&) = delete;
+
+    // The ciphertext followed by the tag, which covers it and the associated data.
+    Bytes seal(Nonce nonce, ByteSpan plaintext, ByteSpan associated) const;
+    // The plaintext of seal's output. CryptographicException when the ciphertext, the tag, the
+    // nonce or the associated data is not the one sealed, or the input is shorter than a tag.
+    Bytes open(Nonce nonce, ByteSpan sealed, ByteSpan associated) const;
+
+private:
+    std::array<std::uint8_t, kKeySize> key_{};
+};
 
 }  // namespace plat::sys

@@ -135,6 +135,36 @@ TEST(CurlHttpClient, SendsTheMethodHeadersAndBodyAsGiven) {
     EXPECT_EQ(requests[2].headers.get("Content-Length"), "0");
 }
 
+TEST(CurlHttpClient, NothingOfARequestCarriesOverIntoTheNextOnTheSameConnection) {
+    LoopbackHttpServer server;
+    server.route("PUT", "/a", LoopbackReply::ok("put").with_header("X-Only", "a"));
+    server.route("HEAD", "/b", LoopbackReply::ok("head"));
+    server.route("GET", "/b", LoopbackReply::ok("get"));
+    CurlHttpClient client;
+
+    HttpRequest put("PUT", server.url("/a"));
+    put.headers.add("Authorization", "Bearer abc");
+    put.content = HttpContent{"{}", "application/json", "utf-8"};
+    ASSERT_EQ(failure_kind(send(client, put).failure()), "ok");
+    const Sent head = send(client, HttpRequest("HEAD", server.url("/b")));
+    const Sent get_b = send(client, get(server.url("/b")));
+    ASSERT_EQ(failure_kind(head.failure()), "ok");
+    ASSERT_EQ(failure_kind(get_b.failure()), "ok");
+    EXPECT_EQ(head.task.result().body, "");
+    EXPECT_EQ(get_b.task.result().body, "get") << "the HEAD before made this GET bodiless";
+    EXPECT_FALSE(get_b.task.result().headers.contains("X-Only"));
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    for (std::size_t i = 1; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].method, i == 1 ? "HEAD" : "GET");
+        EXPECT_EQ(requests[i].remote_port, requests[0].remote_port) << "the connection was not kept";
+        EXPECT_EQ(requests[i].body, "");
+        EXPECT_FALSE(requests[i].headers.contains("Authorization")) << i;
+        EXPECT_FALSE(requests[i].headers.contains("Content-Type")) << i;
+    }
+}
+
 TEST(CurlHttpClient, TransportFailuresNeverPassAsResponses) {
     LoopbackHttpServer server;
     server.route("GET", "/cut", LoopbackReply::partial_body(std::string(1000, 'c'), 400));

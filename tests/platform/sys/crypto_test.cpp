@@ -117,4 +117,72 @@ TEST(Crypto, RandomBytesHaveRequestedLengthAndDiffer) {
     EXPECT_TRUE(plat::sys::random_bytes(0).empty());
 }
 
+plat::Bytes from_hex(std::string_view hex) {
+    plat::Bytes out(hex.size() / 2);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i * 2, 2)), nullptr, 16));
+    return out;
+}
+
+// The test cases 13, 14 and 16 of the GCM specification (McGrew and Viega).
+TEST(Aead, SealsKnownAnswersAndOpensThem) {
+    struct Case {
+        std::string_view key, nonce, plain, associated, sealed;
+    };
+    const std::string zeros32(64, '0');
+    const Case cases[] = {
+        {zeros32, "000000000000000000000000", "", "", "530f8afbc74536b9a963b4f1c4cb738b"},
+        {zeros32, "000000000000000000000000", "00000000000000000000000000000000", "",
+         "cea7403d4d606b6e074ec5d3baf39d18d0d1c8a799996bf0265b98b5d48ab919"},
+        {"feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308", "cafebabefacedbaddecaf888",
+         "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a721c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de6"
+         "57ba637b39",
+         "feedfacedeadbeeffeedfacedeadbeefabaddad2",
+         "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa8cb08e48590dbb3da7b08b1056828838c5f61e6393ba7a"
+         "0abcc9f66276fc6ece0f4e1768cddf8853bb2d551b"},
+    };
+    for (const Case& c : cases) {
+        const plat::Bytes key = from_hex(c.key), nonce = from_hex(c.nonce);
+        const plat::sys::Aead aead(plat::sys::Aead::Key(key.data(), key.size()));
+        const plat::sys::Aead::Nonce n(nonce.data(), nonce.size());
+        const plat::Bytes sealed = aead.seal(n, from_hex(c.plain), from_hex(c.associated));
+        EXPECT_EQ(hex_lower(sealed), c.sealed);
+        EXPECT_EQ(hex_lower(aead.open(n, sealed, from_hex(c.associated))), c.plain);
+    }
+}
+
+TEST(Aead, AnyChangedByteFailsToOpen) {
+    const plat::Bytes key = plat::sys::random_bytes(plat::sys::Aead::kKeySize);
+    const plat::sys::Aead aead(plat::sys::Aead::Key(key.data(), key.size()));
+    const plat::Bytes nonce = plat::sys::random_bytes(plat::sys::Aead::kNonceSize);
+    const plat::Bytes associated = from_hex("0102030405");
+    const plat::Bytes sealed = aead.seal(plat::sys::Aead::Nonce(nonce.data(), nonce.size()),
+                                         as_bytes("a refresh token worth keeping"), associated);
+    ASSERT_EQ(sealed.size(), 29 + plat::sys::Aead::kTagSize);
+    enum Part { Nonce, Ciphertext, Tag, Associated };
+    struct Case {
+        const char* name;
+        Part part;
+        std::size_t at;
+    };
+    const Case cases[] = {
+        {"nonce first", Nonce, 0},      {"nonce last", Nonce, 11}, {"ciphertext first", Ciphertext, 0},
+        {"ciphertext", Ciphertext, 17}, {"tag first", Tag, 29},    {"tag last", Tag, 44},
+        {"associated", Associated, 2},
+    };
+    for (const Case& c : cases) {
+        plat::Bytes n = nonce, s = sealed, a = associated;
+        (c.part == Nonce ? n : c.part == Associated ? a : s).at(c.at) ^= 0x80;
+        EXPECT_THROW((void)aead.open(plat::sys::Aead::Nonce(n.data(), n.size()), s, a),
+                     plat::sys::CryptographicException)
+            << c.name;
+    }
+    plat::Bytes shorter = sealed;
+    shorter.pop_back();
+    EXPECT_THROW((void)aead.open(plat::sys::Aead::Nonce(nonce.data(), nonce.size()), shorter, associated),
+                 plat::sys::CryptographicException);
+    EXPECT_THROW((void)aead.open(plat::sys::Aead::Nonce(nonce.data(), nonce.size()), plat::Bytes(15), associated),
+                 plat::sys::CryptographicException);
+}
+
 }  // namespace

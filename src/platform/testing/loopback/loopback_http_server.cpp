@@ -20,6 +20,7 @@ namespace plat::testing {
 namespace {
 
 constexpr std::string_view kLoopback = "127.0.0.1";
+constexpr int kThreads = LoopbackHttpServer::kConnections;
 
 // httplib passes the connection's addresses as header fields of its own; they were not sent.
 bool is_pseudo_header(const std::string& name) {
@@ -114,6 +115,7 @@ LoopbackReply LoopbackReply::with_header(std::string name, std::string value) &&
 struct LoopbackHttpServer::Impl {
     std::unique_ptr<httplib::Server> server;
     std::thread thread;
+    int listener = -1;
 
     mutable std::mutex mu;
     mutable std::condition_variable changed;
@@ -204,8 +206,16 @@ LoopbackHttpServer::LoopbackHttpServer(const TestCertificate& certificate)
 void LoopbackHttpServer::start() {
     httplib::Server& server = *impl_->server;
     if (!server.is_valid()) throw IOException("The loopback server could not be set up (its certificate?).");
-    // Enough threads for silent answers to hold some; short idle waits keep stop() quick.
-    server.new_task_queue = [] { return new httplib::ThreadPool(16); };
+    // A thread per connection while it is kept alive: enough for bursts of clients and for
+    // silent answers to hold some. Short idle waits keep stop() quick.
+    server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    // An answer goes out at once: without this its body waits for the client to acknowledge
+    // its header, which a client delays by tens of milliseconds.
+    server.set_tcp_nodelay(true);
+    server.set_socket_options([impl = impl_.get()](int sock) {
+        httplib::default_socket_options(sock);
+        impl->listener = sock;
+    });
     server.set_keep_alive_timeout(1);
     server.set_keep_alive_max_count(1000000);
     server.set_read_timeout(2);
@@ -220,6 +230,12 @@ void LoopbackHttpServer::start() {
     server.Options(".*", handler);
     port_ = server.bind_to_any_port(std::string(kLoopback));
     if (port_ <= 0) throw IOException("The loopback server could not bind a port on 127.0.0.1.");
+    // The library listens with a queue of 5: a burst of connections beyond it waits a second for
+    // the client to try again. Listening again takes the longer queue.
+    if (::listen(impl_->listener, kThreads) != 0) {
+        stop();
+        throw IOException("The loopback server could not listen on 127.0.0.1.");
+    }
     impl_->thread = std::thread([impl] {
         // Its pool's threads inherit this: a client gone mid-answer fails the write, no more.
         block_sigpipe();

@@ -65,6 +65,8 @@ struct LoopbackReply {
 class LoopbackHttpServer {
 public:
     using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
+    // Connections served at once (each kept alive until a second idle), silent ones included.
+    static constexpr int kConnections = 64;
 
     // HTTP.
     LoopbackHttpServer();
