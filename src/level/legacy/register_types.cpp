@@ -123,7 +123,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<ColliderLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.ColliderLevelComponent_Old");
     registry.record<FloatPassData_Old>("ZARN.Runner.FloatPassData_Old");
     registry.component<DataPassLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.DataPassLevelComponent_Old");
-    registry.component<Snappable_Old>("ZARN.Runner.Snappable_Old");
+    registry.component<common::Snappable>("Snappable");
+    registry.component<Snappable_Old, common::Snappable>("ZARN.Runner.Snappable_Old");
     registry.record<ThemedReference>("ZARN.Runner.ThemedReference");
     registry.asset<ThemeConfig_Old, MappedDataConfig>("ZARN.Runner.ThemeConfig_Old").content_rule =
         &ThemeConfig_Old::CheckContent;

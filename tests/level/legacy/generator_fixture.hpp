@@ -18,6 +18,7 @@
 #include "level/legacy/generator/level_scheduler.hpp"
 #include "level/legacy/generator/time_limiter.hpp"
 #include "level/legacy/random/zarn_random_instance.hpp"
+#include "level/legacy/support/register_support_types.hpp"
 #include "level/legacy/support/sample_client.hpp"
 #include "level/legacy/support/sample_section.hpp"
 #include "level/legacy/themes/theme_config_old.hpp"
@@ -94,8 +95,7 @@ public:
 
 // The legacy types, dasher's level types the sample content uses, and the test support types.
 inline void RegisterSupportTypes(plat::TypeRegistry& registry) {
-    registry.component<SampleSection, BaseLevelSection>("Test.SampleSection");
-    registry.component<SampleClient>("Test.SampleClient");
+    RegisterSampleTypes(registry);
     registry.component<ScriptedSection, BaseLevelSection>("Test.ScriptedSection");
     registry.component<RecordComponent, BaseLevelComponent_Old>("Test.RecordComponent");
     registry.component<SlowDespawn, BaseLevelComponent_Old>("Test.SlowDespawn");

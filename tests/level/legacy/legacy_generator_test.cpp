@@ -122,25 +122,25 @@ TEST_F(LegacyGenerator, APassStartedWhileOneAwaitsReturnsAtOnceAndChangesNothing
     EXPECT_FALSE(generator->Working);
 }
 
-class LegacyGeneratorRemoval : public LegacyGenerator {
-public:
-    // Five chunks of 10 from 0; then nothing more is built.
-    void Track() {
+// Five chunks of 10 from 0; then nothing more is built.
+void Track(LegacyGenerator& t) {
+    auto& settings = t.settings;
+    {
         settings._buildDistance = 50.0f;
         settings._selectionSpawnDistance = 50.0f;
         settings._cleanupDistance = 10.0f;
-        LevelChunk_Old& chunk = Chunk("A", Vec3(0, 0, 10));
-        Section("S", {{&chunk}});
-        Init();
-        for (int i = 0; i < 5; ++i) Pass(0.0f, 0.0f);
-        ASSERT_EQ(SpawnedStarts(), (std::vector<float>{0, 10, 20, 30, 40}));
+        LevelChunk_Old& chunk = t.Chunk("A", Vec3(0, 0, 10));
+        t.Section("S", {{&chunk}});
+        t.Init();
+        for (int i = 0; i < 5; ++i) t.Pass(0.0f, 0.0f);
+        ASSERT_EQ(t.SpawnedStarts(), (std::vector<float>{0, 10, 20, 30, 40}));
         settings._buildDistance = 0.0f;  // from here on the passes only remove
         settings._selectionSpawnDistance = 0.0f;
     }
-};
+}
 
-TEST_F(LegacyGeneratorRemoval, AChunkEndingAtTheTargetStaysAndOnePassRemovesOneChunk) {
-    Track();
+TEST_F(LegacyGenerator, AChunkEndingAtTheTargetStaysAndOnePassRemovesOneChunk) {
+    Track(*this);
     struct Case {
         float front, rear;
         std::vector<float> left;
@@ -238,6 +238,32 @@ TEST_F(LegacyGenerator, AFailingStepClearsWorkingReachesTheCallerAndTheNextPassR
         EXPECT_TRUE(TryPass(c.front, c.rear).is_succeeded());
         EXPECT_EQ(SpawnCount(), spawned + 1) << "the next pass spawned";
     }
+}
+
+TEST_F(LegacyGenerator, ATearDownWhileASpawnAwaitsEndsThePassAndRemovesEverything) {
+    // Chunks of 10 with eight leaves each; far enough ahead, the budget runs out and waits.
+    settings._buildDistance = 10.0f;
+    LevelChunk_Old& chunk = Chunk("A", Vec3(0, 0, 10), [](plat::SceneObject& root) {
+        for (int i = 0; i < 8; ++i) {
+            auto& leaf = root.create_child("Leaf" + std::to_string(i)).add_component<RecordComponent>();
+            root.get_component<LevelChunk_Old>()->_childComponents.emplace_back(&leaf);
+        }
+    });
+    Section("S", {{&chunk}});
+    Init();
+    AdvancingClock clock{0.0, 0.001};
+    generator->Limiter = std::make_shared<TimeLimiter>(2, clock.Read());
+    Pass(0.0f);
+    plat::async::Task<> pass = generator->ProcessAsync(&theme, data, 5.0f, kFrame, -1.0f);
+    ASSERT_FALSE(pass.is_done()) << "75 ms waits, taken while the chunk spawns";
+    plat::async::Task<> down = generator->TearDownAsync();
+    ASSERT_TRUE(harness.complete(down));
+    ASSERT_TRUE(harness.complete(pass));
+    EXPECT_TRUE(down.is_succeeded());
+    EXPECT_TRUE(pass.is_succeeded()) << "the cancelled chunk is dropped and the pass goes on";
+    EXPECT_TRUE(generator->SpawnedChunks().empty());
+    EXPECT_FALSE(generator->Working);
+    EXPECT_EQ(generator->BuildPosition, Vec3(0, 0, 10)) << "the cancelled chunk went back unplaced";
 }
 
 }  // namespace

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "platform/engine/component.hpp"
-
-namespace plat {
-template <class T>
-class TypeBuilder;
-}
+#include "core/engine/snappable.hpp"
 
 namespace zarn::runner {
 
-// Tells authoring tools how to snap an object; nothing at run time.
-class Snappable_Old : public plat::Component {
-public:
-    bool _snapX = true;
-    bool _snapY = true;
-    bool _snapZ = true;
-    bool _halfSnapX = false;
-    float _snapHeight = 2.0f;
-    float _snapDepth = 3.0f;
-
-    static void reflect(plat::TypeBuilder<Snappable_Old>& t);
-};
+// The legacy library's name for the game's snapping aid: how authoring tools snap an object;
+// nothing at run time.
+class Snappable_Old final : public common::Snappable {};
 
 }  // namespace zarn::runner

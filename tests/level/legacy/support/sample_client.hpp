@@ -27,8 +27,8 @@ class ThemeConfig_Old;
 namespace zarn::runner::testing {
 
 // The owner of a legacy generator in the sample scene: makes the player actor and its data
-// container (with its starting floats), moves the player object forward at _speed and drives one pass per frame with its z.
-// Tears everything down when destroyed.
+// container (with its starting floats), moves the player object forward at _speed and drives
+// one pass per frame with its z. Tears everything down when destroyed.
 class SampleClient : public plat::Component {
 public:
     plat::Handle<LevelScheduler> _scheduler;
