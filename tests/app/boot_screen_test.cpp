@@ -17,6 +17,7 @@
 #include "platform/testing/engine_harness.hpp"
 #include "platform/ui/slider.hpp"
 #include "register_all_types.hpp"
+#include "shipped_content_options.hpp"
 #include "support/fresh_localization.hpp"
 #include "ui/dialogues/screen_bootstrap.hpp"
 #include "ui/dialogues/screen_dialogue.hpp"
@@ -35,9 +36,10 @@ public:
     static void reflect(plat::TypeBuilder<SliderValues>& t) { t.method("Record", &SliderValues::Record); }
 };
 
+// The device reports no network, so the start-up's first check ends without a real ping racing
+// the virtual clock.
 plat::testing::HarnessOptions Options() {
-    plat::testing::HarnessOptions options;
-    options.content_root = ZARN_SOURCE_DIR "/content";
+    plat::testing::HarnessOptions options = ShippedContentOptions();
     options.register_types = [](plat::TypeRegistry& registry) {
         zarn::register_all_types(registry);
         registry.component<SliderValues>("SliderValues");
