@@ -23,13 +23,12 @@ constexpr int kFps = 60;
 
 app::HeadlessSetup Setup(const zarn::testing::TempFolder& data) {
     // No device network: the first check sends nothing, so every run starts up alike.
-    return {ZARN_SOURCE_DIR "/content",
-            data.path() / "data",
-            "first_scene",
-            7,
-            true,
-            false,
-            network::connection::NetworkStatus::NoConnection};
+    return {.content = ZARN_SOURCE_DIR "/content",
+            .data = data.path() / "data",
+            .first_scene = "first_scene",
+            .seed = 7,
+            .seed_given = true,
+            .network = network::connection::NetworkStatus::NoConnection};
 }
 
 double CpuSeconds() {

@@ -26,7 +26,13 @@ bool InRun(const app::HeadlessGame& game) {
 void BM_BuildRunFrameSnapshot(benchmark::State& state) {
     zarn::testing::FreshLocalization localization;
     zarn::testing::TempFolder data;
-    app::HeadlessGame game({ZARN_SOURCE_DIR "/content", data.path() / "data", "first_scene", 7, true});
+    // No device network: the first check sends nothing, so every run starts up alike.
+    app::HeadlessGame game({.content = ZARN_SOURCE_DIR "/content",
+                            .data = data.path() / "data",
+                            .first_scene = "first_scene",
+                            .seed = 7,
+                            .seed_given = true,
+                            .network = network::connection::NetworkStatus::NoConnection});
     app::ScriptRunner script(game.engine(), app::LoadScript(ZARN_SOURCE_DIR "/app/scripts/main-road"), kFps);
     std::int64_t frame = 0, runFrames = 0;
     auto step = [&] {

@@ -10,7 +10,7 @@ class TypeBuilder;
 namespace zarn::common {
 
 // Authoring aid: how the editor snaps the object. No behaviour at run time.
-class Snappable final : public plat::Component {
+class Snappable : public plat::Component {
 public:
     bool _snapX = true;
     bool _snapY = true;

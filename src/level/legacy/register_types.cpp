@@ -12,6 +12,17 @@
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/controller_owner.hpp"
 #include "level/legacy/behaviours/effect.hpp"
+#include "level/legacy/components/base_level_component_old.hpp"
+#include "level/legacy/components/collider_level_component_old.hpp"
+#include "level/legacy/components/curve_fixed_jump_level_component_old.hpp"
+#include "level/legacy/components/curve_level_component_old.hpp"
+#include "level/legacy/components/data_pass_level_component_old.hpp"
+#include "level/legacy/components/probability_level_component_old.hpp"
+#include "level/legacy/components/random_child_spawn_component_old.hpp"
+#include "level/legacy/components/random_lane_old.hpp"
+#include "level/legacy/components/repeater_level_component_old.hpp"
+#include "level/legacy/components/selector_old.hpp"
+#include "level/legacy/components/snappable_old.hpp"
 #include "level/legacy/conditions/bool_condition.hpp"
 #include "level/legacy/conditions/float_condition.hpp"
 #include "level/legacy/conditions/int_condition.hpp"
@@ -21,9 +32,18 @@
 #include "level/legacy/effects/float_effect.hpp"
 #include "level/legacy/effects/int_effect.hpp"
 #include "level/legacy/effects/sub_effect.hpp"
+#include "level/legacy/generator/base_level_section.hpp"
+#include "level/legacy/generator/level_chunk_old.hpp"
+#include "level/legacy/generator/level_generation_settings.hpp"
+#include "level/legacy/generator/level_scheduler.hpp"
 #include "level/legacy/mapping/data_mapping_config.hpp"
 #include "level/legacy/mapping/mapped_data_config.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
+#include "level/legacy/themes/despawn_themed_spawn_config.hpp"
+#include "level/legacy/themes/mirror_old.hpp"
+#include "level/legacy/themes/theme_config_old.hpp"
+#include "level/legacy/themes/themed_data_passed_spawn_old.hpp"
+#include "level/legacy/themes/themed_spawn_old.hpp"
 #include "platform/base/errors.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/sys/json.hpp"
@@ -80,6 +100,38 @@ void register_types(plat::TypeRegistry& registry) {
 
     registry.asset<DataMappingConfig>("ZARN.GameCore.DataMappingConfig");
     registry.asset<MappedDataConfig>("ZARN.GameCore.MappedDataConfig");
+
+    using namespace runner;
+    registry.asset<LevelGenerationSettings>("ZARN.Runner.LevelGenerationSettings");
+    registry.component<LevelScheduler>("ZARN.Runner.LevelScheduler");
+    registry.component<BaseLevelSection>("ZARN.Runner.BaseLevelSection");
+    registry.component<BaseLevelComponent_Old>("ZARN.Runner.BaseLevelComponent_Old");
+    registry.component<LevelChunk_Old, BaseLevelComponent_Old>("ZARN.Runner.LevelChunk_Old").content_rule =
+        &LevelChunk_Old::CheckContent;
+    registry.record<ChildWeight>("ZARN.Runner.ChildWeight");
+    registry.record<SelectorChildInfo>("ZARN.Runner.SelectorChildInfo");
+    registry.component<Selector_Old, BaseLevelComponent_Old>("ZARN.Runner.Selector_Old");
+    registry.component<RepeaterLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.RepeaterLevelComponent_Old");
+    registry.component<ProbabilityLevelComponent_Old, BaseLevelComponent_Old>(
+        "ZARN.Runner.ProbabilityLevelComponent_Old");
+    registry.component<RandomChildSpawnComponent_Old, BaseLevelComponent_Old>(
+        "ZARN.Runner.RandomChildSpawnComponent_Old");
+    registry.component<RandomLane_Old, BaseLevelComponent_Old>("ZARN.Runner.RandomLane_Old");
+    registry.component<CurveFixedJumpLevelComponent_Old, BaseLevelComponent_Old>(
+        "ZARN.Runner.CurveFixedJumpLevelComponent_Old");
+    registry.component<CurveLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.CurveLevelComponent_Old");
+    registry.component<ColliderLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.ColliderLevelComponent_Old");
+    registry.record<FloatPassData_Old>("ZARN.Runner.FloatPassData_Old");
+    registry.component<DataPassLevelComponent_Old, BaseLevelComponent_Old>("ZARN.Runner.DataPassLevelComponent_Old");
+    registry.component<common::Snappable>("Snappable");
+    registry.component<Snappable_Old, common::Snappable>("ZARN.Runner.Snappable_Old");
+    registry.record<ThemedReference>("ZARN.Runner.ThemedReference");
+    registry.asset<ThemeConfig_Old, MappedDataConfig>("ZARN.Runner.ThemeConfig_Old").content_rule =
+        &ThemeConfig_Old::CheckContent;
+    registry.asset<DespawnThemedSpawnConfig>("ZARN.Runner.DespawnThemedSpawnConfig");
+    registry.component<ThemedSpawn_Old, BaseLevelComponent_Old>("ZARN.Runner.ThemedSpawn_Old");
+    registry.component<ThemedDataPassedSpawn_Old, ThemedSpawn_Old>("ZARN.Runner.ThemedDataPassedSpawn_Old");
+    registry.component<Mirror_Old, BaseLevelComponent_Old>("ZARN.Runner.Mirror_Old");
 }
 
 }  // namespace zarn::gamecore

@@ -331,9 +331,11 @@ void Engine::teardown() noexcept {
     // without callbacks, and those go too.
     tearing_down_ = true;
     for (int round = 0; round < 8 && !roots_.empty(); ++round) {
-        std::vector<SceneObject*> roots;
-        for (const auto& r : roots_) roots.push_back(r.get());
-        for (SceneObject* r : roots) guarded([&] { destroy_object_now(*r); });
+        // By handle: a callback may move a later root below one destroyed before it, which frees it.
+        std::vector<Handle<SceneObject>> roots;
+        for (const auto& r : roots_) roots.emplace_back(r.get());
+        for (const Handle<SceneObject>& r : roots)
+            if (SceneObject* root = r.try_get()) guarded([&] { destroy_object_now(*root); });
     }
     roots_.clear();
     live_.clear();

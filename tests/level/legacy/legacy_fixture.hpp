@@ -71,7 +71,7 @@ public:
 // ControllerOwner is made in this engine.
 class LegacyTest : public ::testing::Test {
 public:
-    LegacyTest() { Reset(); }
+    explicit LegacyTest(plat::testing::HarnessOptions options = Options()) : harness(std::move(options)) { Reset(); }
     ~LegacyTest() override { Reset(); }
 
     static plat::testing::HarnessOptions Options() {
@@ -101,7 +101,7 @@ public:
         harness.frame(kStep);
     }
 
-    plat::testing::EngineHarness harness{Options()};
+    plat::testing::EngineHarness harness;
 };
 
 }  // namespace zarn::gamecore::testing

@@ -359,6 +359,32 @@ TEST(EngineModuleTest, LookupsFollowTheModulesAddedAndRemoved) {
     EXPECT_FALSE(seen.base);
 }
 
+// A teardown callback may move a root that has not gone yet below one that goes before it (a
+// pool taking back its copies): the moved root goes with its new parent, once.
+TEST(EngineTeardownTest, ARootMovedBelowAnEarlierOneByACallbackGoesOnce) {
+    struct Mover : Component {
+        Transform* moved = nullptr;
+        Transform* under = nullptr;
+        void on_destroy() override { moved->set_parent(under); }
+    };
+    struct Counted : Component {
+        int* destroyed = nullptr;
+        void on_destroy() override { ++*destroyed; }
+    };
+    int destroyed = 0;
+    {
+        Engine engine;
+        SceneObject& first = engine.create_object("First");
+        SceneObject& second = engine.create_object("Second");
+        SceneObject& third = engine.create_object("Third");
+        auto& mover = first.add_component<Mover>();
+        mover.moved = &third.transform();
+        mover.under = &second.transform();
+        third.add_component<Counted>().destroyed = &destroyed;
+    }
+    EXPECT_EQ(destroyed, 1);
+}
+
 TEST(EngineInstallTest, OneEngineAtATimeWithItsRuntime) {
     EXPECT_EQ(Engine::try_current(), nullptr);
     EXPECT_THROW(Engine::current(), InvalidOperationException);
