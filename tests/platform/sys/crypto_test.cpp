@@ -124,7 +124,7 @@ plat::Bytes from_hex(std::string_view hex) {
     return out;
 }
 
-// The test cases 13, 14 and 16 of the GCM specification (McGrew and Viega).
+// Known answers for AES-256-GCM: McGrew and Viega's published test cases 13, 14 and 16.
 TEST(Aead, SealsKnownAnswersAndOpensThem) {
     struct Case {
         std::string_view key, nonce, plain, associated, sealed;
