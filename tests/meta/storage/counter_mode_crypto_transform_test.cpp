@@ -11,22 +11,16 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/stream.hpp"
 #include "platform/sys/crypto.hpp"
+#include "support/hex_bytes.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
 
-plat::Bytes Hex(std::string_view hex) {
-    plat::Bytes out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    return out;
-}
-
 std::string ToHex(plat::ByteSpan bytes) { return plat::sys::hex_lower(bytes); }
 
 // NIST SP 800-38A, F.5.1 (CTR-AES128.Encrypt).
-const plat::Bytes kKey = Hex("2b7e151628aed2a6abf7158809cf4f3c");
-const plat::Bytes kCounter = Hex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
+const plat::Bytes kKey = zarn::testing::BytesFromHex("2b7e151628aed2a6abf7158809cf4f3c");
+const plat::Bytes kCounter = zarn::testing::BytesFromHex("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
 const std::string kPlain =
     "6bc1bee22e409f96e93d7e117393172a"
     "ae2d8a571e03ac9c9eb76fac45af8e51"
@@ -45,7 +39,7 @@ TEST(CounterModeCryptoTransform, MatchesTheNistCounterModeVectors) {
     // Whole, and in pieces that cross the block edges at every offset: one keystream either way.
     const std::vector<std::vector<std::size_t>> splits = {
         {64}, {1, 15, 17, 31}, {7, 7, 7, 7, 7, 7, 7, 7, 8}, {16, 0, 48}};
-    const plat::Bytes plain = Hex(kPlain);
+    const plat::Bytes plain = zarn::testing::BytesFromHex(kPlain);
     for (const auto& split : splits) {
         CounterModeCryptoTransform transform(kKey, kCounter);
         plat::Bytes out(plain.size());
@@ -59,7 +53,7 @@ TEST(CounterModeCryptoTransform, MatchesTheNistCounterModeVectors) {
 
     // Decrypting is the same operation, in place.
     CounterModeCryptoTransform back(kKey, kCounter);
-    plat::Bytes data = Hex(kCipher);
+    plat::Bytes data = zarn::testing::BytesFromHex(kCipher);
     back.TransformBlock(data, data);
     EXPECT_EQ(ToHex(data), kPlain);
 }
@@ -91,10 +85,10 @@ TEST(CounterModeCryptoTransform, CounterCarriesAsOneBigEndianNumber) {
     };
     const plat::sys::Aes128Ecb aes(std::span<const std::uint8_t, 16>(kKey.data(), 16));
     for (const Case& c : cases) {
-        CounterModeCryptoTransform transform(kKey, Hex(c.start));
+        CounterModeCryptoTransform transform(kKey, zarn::testing::BytesFromHex(c.start));
         const plat::Bytes keystream = transform.TransformFinalBlock(plat::Bytes(16 * c.blocks.size(), 0));
         for (std::size_t j = 0; j < c.blocks.size(); ++j) {
-            const plat::Bytes counter = Hex(c.blocks[j]);
+            const plat::Bytes counter = zarn::testing::BytesFromHex(c.blocks[j]);
             std::array<std::uint8_t, 16> expected{};
             aes.encrypt_block(std::span<const std::uint8_t, 16>(counter.data(), 16), expected);
             EXPECT_EQ(ToHex(plat::ByteSpan(keystream).subspan(16 * j, 16)), ToHex(expected))
@@ -112,7 +106,7 @@ TEST(CounterModeCryptoTransform, SeekSkipsExactlyThatManyKeystreamBytes) {
     const Case cases[] = {{0, 0},  {0, 1},  {0, 15}, {0, 16},           {0, 17},
                           {5, 11}, {5, 12}, {15, 1}, {3, 16 * 300 + 5}, {16, 48}};
     // The counter is near the top so that long seeks carry too.
-    const plat::Bytes counter = Hex("00000000000000000000000000fffff0");
+    const plat::Bytes counter = zarn::testing::BytesFromHex("00000000000000000000000000fffff0");
     for (const Case& c : cases) {
         CounterModeCryptoTransform reference(kKey, counter);
         const plat::Bytes whole = reference.TransformFinalBlock(plat::Bytes(c.before + c.distance + 40, 0));
@@ -162,7 +156,7 @@ TEST(CounterModeCryptoTransform, RefusesMissingOrMisSizedArguments) {
 
 // The stored bytes of every split of the data: the SP 800-38A F.5.1 vectors (CTR-AES128).
 TEST(CounterModeVectors, WholeAndInPiecesOfEverySize) {
-    const plat::Bytes plain = Hex(kPlain);
+    const plat::Bytes plain = zarn::testing::BytesFromHex(kPlain);
     for (const std::size_t piece : {64, 1, 5, 16, 17, 33}) {
         CounterModeCryptoTransform transform(kKey, kCounter);
         plat::Bytes out(plain.size());
@@ -176,8 +170,8 @@ TEST(CounterModeVectors, WholeAndInPiecesOfEverySize) {
 }
 
 TEST(CounterModeVectors, AResumeAtAnOddOffsetContinuesTheKeystream) {
-    const plat::Bytes plain = Hex(kPlain);
-    const plat::Bytes cipher = Hex(kCipher);
+    const plat::Bytes plain = zarn::testing::BytesFromHex(kPlain);
+    const plat::Bytes cipher = zarn::testing::BytesFromHex(kCipher);
     for (const std::size_t offset : {1, 7, 17, 33, 63}) {
         CounterModeCryptoTransform seeking(kKey, kCounter);
         seeking.Seek(offset);
@@ -200,7 +194,7 @@ TEST(CounterModeVectors, AResumeAtAnOddOffsetContinuesTheKeystream) {
 // Long runs, whose counter carries out of its low 32 bits and further up on the way, give the
 // keystream block by block: AES of each counter value, the counter one big-endian number.
 TEST(CounterModeVectors, LongRunsCarryTheCounterAsOneNumber) {
-    const plat::Bytes start = Hex("0102030405060708090a0bfffffffff0");
+    const plat::Bytes start = zarn::testing::BytesFromHex("0102030405060708090a0bfffffffff0");
     const plat::sys::Aes128Ecb aes(std::span<const std::uint8_t, 16>(kKey.data(), 16));
     constexpr std::size_t kBlocks = 4096;
     plat::Bytes expected(kBlocks * 16 + 7);

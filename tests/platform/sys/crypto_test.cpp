@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/base/bytes.hpp"
+#include "support/hex_bytes.hpp"
 
 namespace {
 
@@ -117,13 +118,6 @@ TEST(Crypto, RandomBytesHaveRequestedLengthAndDiffer) {
     EXPECT_TRUE(plat::sys::random_bytes(0).empty());
 }
 
-plat::Bytes from_hex(std::string_view hex) {
-    plat::Bytes out(hex.size() / 2);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i * 2, 2)), nullptr, 16));
-    return out;
-}
-
 // Known answers for AES-256-GCM: McGrew and Viega's published test cases 13, 14 and 16.
 TEST(Aead, SealsKnownAnswersAndOpensThem) {
     struct Case {
@@ -142,12 +136,13 @@ TEST(Aead, SealsKnownAnswersAndOpensThem) {
          "0abcc9f66276fc6ece0f4e1768cddf8853bb2d551b"},
     };
     for (const Case& c : cases) {
-        const plat::Bytes key = from_hex(c.key), nonce = from_hex(c.nonce);
+        const plat::Bytes key = zarn::testing::BytesFromHex(c.key), nonce = zarn::testing::BytesFromHex(c.nonce);
         const plat::sys::Aead aead(plat::sys::Aead::Key(key.data(), key.size()));
         const plat::sys::Aead::Nonce n(nonce.data(), nonce.size());
-        const plat::Bytes sealed = aead.seal(n, from_hex(c.plain), from_hex(c.associated));
+        const plat::Bytes sealed =
+            aead.seal(n, zarn::testing::BytesFromHex(c.plain), zarn::testing::BytesFromHex(c.associated));
         EXPECT_EQ(hex_lower(sealed), c.sealed);
-        EXPECT_EQ(hex_lower(aead.open(n, sealed, from_hex(c.associated))), c.plain);
+        EXPECT_EQ(hex_lower(aead.open(n, sealed, zarn::testing::BytesFromHex(c.associated))), c.plain);
     }
 }
 
@@ -155,7 +150,7 @@ TEST(Aead, AnyChangedByteFailsToOpen) {
     const plat::Bytes key = plat::sys::random_bytes(plat::sys::Aead::kKeySize);
     const plat::sys::Aead aead(plat::sys::Aead::Key(key.data(), key.size()));
     const plat::Bytes nonce = plat::sys::random_bytes(plat::sys::Aead::kNonceSize);
-    const plat::Bytes associated = from_hex("0102030405");
+    const plat::Bytes associated = zarn::testing::BytesFromHex("0102030405");
     const plat::Bytes sealed = aead.seal(plat::sys::Aead::Nonce(nonce.data(), nonce.size()),
                                          as_bytes("a refresh token worth keeping"), associated);
     ASSERT_EQ(sealed.size(), 29 + plat::sys::Aead::kTagSize);
