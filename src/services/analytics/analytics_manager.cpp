@@ -371,7 +371,6 @@ void AnalyticsManager::State::End(bool engineGoing) {
             }
             ShutDown = true;
             service = Service;
-            if (engineGoing && Preferences) Preferences->Save();
         }
     }
     EngagementTrackingTokenSource.cancel();

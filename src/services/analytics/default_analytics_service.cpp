@@ -51,6 +51,11 @@ void DefaultAnalyticsService::UnsubscribeSendEventsChunkToServerFinished(Subscri
     _subscribers.erase(subscription);
 }
 
+void DefaultAnalyticsService::SubscribeSendEventsChunkToServerStarted(std::function<void()> handler) {
+    std::lock_guard lock(_subscribersLock);
+    _started.push_back(std::move(handler));
+}
+
 std::shared_ptr<IPostAnalytics> DefaultAnalyticsService::Endpoint() const {
     std::lock_guard lock(_endpointLock);
     return _endpoint;
@@ -156,6 +161,12 @@ std::optional<DefaultAnalyticsService::Outcome> DefaultAnalyticsService::Send(IP
     // The upload may end after this returns (a stop that it did not heed in time): it reaches
     // only this.
     const auto pending = std::make_shared<Pending>();
+    std::vector<std::function<void()>> started;
+    {
+        std::lock_guard lock(_subscribersLock);
+        started = _started;
+    }
+    for (const std::function<void()>& handler : started) handler();
     const plat::async::CancellationToken stop = _autoFlushTokenSource.token();
     const plat::async::Registration wake = stop.on_cancel([pending] {
         std::lock_guard lock(pending->Lock);

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/log/log.hpp"
 #include "platform/async/cancellation.hpp"
@@ -41,6 +43,8 @@ public:
 
     Subscription SubscribeSendEventsChunkToServerFinished(FinishedHandler handler) override;
     void UnsubscribeSendEventsChunkToServerFinished(Subscription subscription) override;
+    // OnSendEventsChunkToServerStarted: an upload is about to be sent, on the upload's thread.
+    void SubscribeSendEventsChunkToServerStarted(std::function<void()> handler);
     // Replaces the endpoint; the first call with the flag set starts the cycles, the first one
     // at once.
     void SetupBackend(std::shared_ptr<IPostAnalytics> endpoint, bool startAutomaticUploads) override;
@@ -82,6 +86,7 @@ private:
 
     std::mutex _subscribersLock;
     std::map<Subscription, FinishedHandler> _subscribers;
+    std::vector<std::function<void()>> _started;
     Subscription _nextSubscription = 1;
 
     std::atomic<bool> _inFlush{false};

@@ -45,6 +45,7 @@ struct Pipeline {
         EXPECT_TRUE(Eventually([&] { return Log->Chunks().ChunkCount() == chunks; })) << "the chunks were not made";
         Service = std::make_unique<DefaultAnalyticsService>(Log, logger, period, Timer);
         Service->SubscribeSendEventsChunkToServerFinished([this](R r) { Seen.Add(r); });
+        Service->SubscribeSendEventsChunkToServerStarted([this] { ++Started; });
         if (!tokenSource) tokenSource = Tokens;
         Endpoint = std::make_shared<PostAnalyticsProvider>(UploadRuntime::Requester(timeout), tokenSource,
                                                            collector.BaseURL(), compressed, logger);
@@ -73,6 +74,7 @@ struct Pipeline {
     std::shared_ptr<PostAnalyticsProvider> Endpoint;
     std::unique_ptr<DefaultAnalyticsService> Service;
     Outcomes Seen;
+    std::atomic<int> Started{0};
     std::vector<std::vector<std::string>> ChunkIds;
 };
 
@@ -118,6 +120,7 @@ TEST(DefaultAnalyticsService, EachAnswerDecidesWhetherTheChunkGoesAndWhetherTheC
         pipe.Start();
         ASSERT_TRUE(pipe.CycleEnded(1)) << "the cycle did not end";
         EXPECT_EQ(pipe.Seen.All(), row.Outcomes) << "each outcome reaches the subscribers once";
+        EXPECT_EQ(pipe.Started.load(), static_cast<int>(row.Outcomes.size())) << "each upload is announced once";
         ASSERT_EQ(collector.Count(), row.Outcomes.size()) << "requests in the cycle";
         EXPECT_EQ(pipe.IdsOf(0), pipe.ChunkIds[0]) << "the oldest chunk goes first";
         if (row.Outcomes.size() > 1) {

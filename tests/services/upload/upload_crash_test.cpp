@@ -148,18 +148,25 @@ TEST(AnalyticsUploadCrashChild, DISABLED_UploadsUntilKilled) {
     const bool posting = std::string(mode) == "post";
     int n = 0;
     const auto post = [&] { log->Append(EventJson("crash", ParameterMap{{"n", ++n}, {"t", std::string(150, 'y')}})); };
-    // A chunk before the first cycle, so that it has something to send at once.
-    for (int i = 0; posting && i < 8; ++i) post();
-    if (posting && !Eventually([&] { return log->Chunks().ChunkCount() >= 1; })) ::_exit(6);
-    DefaultAnalyticsService service(log, common::Log::Null(), 60);
+    // A chunk before the first cycle when the log is empty, so that it has something to send at
+    // once.
+    const bool seed = posting && !log->HasData();
+    for (int i = 0; seed && i < 8; ++i) post();
+    if (seed && !Eventually([&] { return log->Chunks().ChunkCount() >= 1; })) ::_exit(6);
+    // Draining, a cycle that ends early (a slow machine's time-out) is followed soon by the next.
+    DefaultAnalyticsService service(log, common::Log::Null(), posting ? 60 : 2);
+    service.SubscribeSendEventsChunkToServerFinished(
+        [](ProcessAnalyticsEventsResponse r) { Report("outcome " + std::string(plat::enum_name(r))); });
     service.SetupBackend(
         std::make_shared<PostAnalyticsProvider>(UploadRuntime::Requester(), std::make_shared<CountingTokenProvider>(),
                                                 collector, false, common::Log::Null()),
         true);
     Report("started");
-    for (;;) {
+    // An event every 10 ms: uploads keep up with that also under a sanitizer, so that the last
+    // child can empty the log within its limit.
+    for (int frame = 0;; ++frame) {
         if (posting) {
-            post();
+            if (frame % 5 == 0) post();
         } else if (!log->HasData() && !service.InFlush()) {
             Report("empty");
             std::fflush(stdout);
@@ -204,7 +211,11 @@ TEST(AnalyticsUploadCrash, AcknowledgedEventsReachTheCollectorInBodiesItAccepted
     }
     {
         Child drain(folder, collector.BaseURL(), "drain");
-        ASSERT_TRUE(drain.WaitFor("empty", 30s)) << "the log did not empty within 30 s";
+        const bool emptied = drain.WaitFor("empty", 30s).has_value();
+        std::string outcomes;
+        for (const std::string& line : drain.Kill())
+            if (line.starts_with("outcome ")) outcomes += line.substr(8) + " ";
+        ASSERT_TRUE(emptied) << "the log did not empty within 30 s; outcomes: " << outcomes;
     }
 
     std::set<std::string> delivered;
@@ -221,7 +232,7 @@ TEST(AnalyticsUploadCrash, AcknowledgedEventsReachTheCollectorInBodiesItAccepted
         EXPECT_EQ(delivered.count(id), 1u) << "acknowledged event " << id << " was lost";
     for (const auto& [id, bodies] : bodiesOf)
         EXPECT_EQ(bodies.size(), 1u) << "event " << id << " came in " << bodies.size() << " different bodies";
-    EXPECT_GE(acknowledged.size(), 100u) << "the children barely wrote";
+    EXPECT_GE(acknowledged.size(), 50u) << "the children barely wrote";
     std::printf("%zu acknowledged, %zu requests\n", acknowledged.size(), collector.Requests().size());
 }
 
