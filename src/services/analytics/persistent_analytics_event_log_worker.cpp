@@ -99,13 +99,17 @@ void PersistentAnalyticsEventLogWorker::Work() {
             // What the queue held is on disk now, against a power loss too.
             if (!HasQueuedEvents()) SyncBuffer();
         }
+        // The request is read before the removals: an uploader asks for the next chunk right after
+        // it asked for the removal of the last one, so a request seen here comes with its removal,
+        // which goes first (else the chunk removed next would be handed out again).
+        const std::shared_ptr<AsyncRes> request = PendingRequest();
         if (_consumeChunk.exchange(false)) {
             _isIdle = false;
             RemoveHandedOut(Removal::Consume);
         } else if (_setAsideChunk.exchange(false)) {
             _isIdle = false;
             RemoveHandedOut(Removal::SetAside);
-        } else if (const std::shared_ptr<AsyncRes> request = PendingRequest()) {
+        } else if (request) {
             _isIdle = false;
             AnswerRequest(*request);
         }
