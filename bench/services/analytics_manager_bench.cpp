@@ -1,7 +1,8 @@
 // What PostEventWithDeviceData costs the thread that posts (the main thread) once the common
 // properties are set: preparing the event with the manager's sets, its JSON and the queue of the
 // event log; median and p99 of single calls. "ratio" is the median against the JSON alone of the
-// same prepared event, measured in the same loop.
+// same prepared event, measured in the same loop. Its iterations stay below the storage limit, so
+// that no post pays for dropping a chunk.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -71,6 +72,6 @@ void BM_PostEventWithDeviceData(benchmark::State& state) {
     state.counters["json_median_us"] = zarn::bench::Percentile(bare, 0.5);
     state.counters["ratio"] = median / zarn::bench::Percentile(bare, 0.5);
 }
-BENCHMARK(BM_PostEventWithDeviceData)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PostEventWithDeviceData)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
