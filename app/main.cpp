@@ -90,10 +90,10 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     if (options.ca_file) zarn::http::HttpProxySupport::SetTrustAnchors(*options.ca_file);
     std::unique_ptr<zarn::app::HeadlessGame> game;
     try {
-        game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
-            options.content, options.data, options.first_scene, options.seed, options.seed_given,
-            window != nullptr || options.realtime,
-            options.network, options.keystore.value_or(std::filesystem::path())});
+        game = std::make_unique<zarn::app::HeadlessGame>(
+            zarn::app::HeadlessSetup{options.content, options.data, options.first_scene, options.seed,
+                                     options.seed_given, window != nullptr || options.realtime, options.network,
+                                     options.keystore.value_or(std::filesystem::path())});
     } catch (const std::runtime_error& e) {
         zarn::common::Logs::Default().Error(e.what());
         return 1;

@@ -64,7 +64,8 @@ TEST(MetaSettings, ThePackageFilesMergeWithTheGeneratedFileWinning) {
 }
 
 TEST(MetaSettings, TheShippedFileSelectsProdOnAClosedLocalPort) {
-    const MetaSettings settings = MetaSettings::Fetch(plat::PackageFiles(fs::path(ZARN_SOURCE_DIR) / "content/package"));
+    const MetaSettings settings =
+        MetaSettings::Fetch(plat::PackageFiles(fs::path(ZARN_SOURCE_DIR) / "content/package"));
     EXPECT_EQ(settings.Endpoint, MetaEndpoint::Prod);
     EXPECT_TRUE(settings.EndpointFallbackURL.starts_with("https://127.0.0.1:9/")) << settings.EndpointFallbackURL;
     const MetaEnvironment defaults = MetaEnvironment::Default();
