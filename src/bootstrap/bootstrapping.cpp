@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "backend/citadel/gamedata_ready_signals.hpp"
 #include "backend/citadel/meta_gamedata_bootstrapper.hpp"
 #include "backend/network/network_service_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
@@ -13,7 +14,6 @@
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
 #include "bootstrap/framework/i_bootstrap_executable.hpp"
 #include "bootstrap/framework/shipped_files.hpp"
-#include "bootstrap/gamedata_ready_signals.hpp"
 #include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
 #include "localization/system/localization_bootstrapper.hpp"

@@ -72,4 +72,24 @@ plat::async::Task<citadel::GamedataWithMetaInformation> ShippedGamedataCitadelSe
     return plat::async::run_now([this] { return Load(); }, token);
 }
 
+using plat::async::CancellationToken;
+using plat::async::Task;
+
+Task<citadel::ManifestUpdate> ShippedGamedataCitadelService::UpdateManifest(CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> ShippedGamedataCitadelService::StageGamedataUpdate(CancellationToken) { throw plat::NotImplementedException(); }
+Task<> ShippedGamedataCitadelService::ApplyGamedataUpdate(CancellationToken) { throw plat::NotImplementedException(); }
+Task<citadel::ClientManifest> ShippedGamedataCitadelService::LoadManifest(CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> ShippedGamedataCitadelService::SetExperiment(citadel::ClientExperiment, CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> ShippedGamedataCitadelService::SetOverride(citadel::GamedataReference, CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> ShippedGamedataCitadelService::ClearOverride(CancellationToken) { throw plat::NotImplementedException(); }
+Task<> ShippedGamedataCitadelService::ClearPinned(CancellationToken) { throw plat::NotImplementedException(); }
+
 }  // namespace zarn::tubeway2

@@ -18,6 +18,18 @@ public:
     plat::async::Task<citadel::GamedataWithMetaInformation> LoadGamedataWithMetaInformation(
         plat::async::CancellationToken token) override;
 
+    // The update and the tools' operations are not the stand-in's: they fail at the call.
+    plat::async::Task<citadel::ManifestUpdate> UpdateManifest(plat::async::CancellationToken token) override;
+    plat::async::Task<> StageGamedataUpdate(plat::async::CancellationToken token) override;
+    plat::async::Task<> ApplyGamedataUpdate(plat::async::CancellationToken token) override;
+    plat::async::Task<citadel::ClientManifest> LoadManifest(plat::async::CancellationToken token) override;
+    plat::async::Task<> SetExperiment(citadel::ClientExperiment experiment,
+                                      plat::async::CancellationToken token) override;
+    plat::async::Task<> SetOverride(citadel::GamedataReference reference,
+                                    plat::async::CancellationToken token) override;
+    plat::async::Task<> ClearOverride(plat::async::CancellationToken token) override;
+    plat::async::Task<> ClearPinned(plat::async::CancellationToken token) override;
+
     // The same, synchronously, for tools and tests.
     citadel::GamedataWithMetaInformation Load() const;
 
