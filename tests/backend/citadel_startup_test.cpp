@@ -228,10 +228,11 @@ TEST_F(CitadelStartUp, APinnedSetThatDoesNotParseGivesWayToTheShippedSetAndIsDro
     EXPECT_EQ(logs.count(plat::LogSeverity::Warning), warnings + 1) << "only the offline warning: the pin is gone";
 }
 
-TEST_F(CitadelStartUp, APinnedSetWhoseObjectsAreGoneGivesWayToTheShippedSet) {
+TEST_F(CitadelStartUp, APinnedSetThatIsNoLongerStoredGivesWayToTheShippedSet) {
     OfferNewSet("2027.1.1");
     ASSERT_TRUE(Run(FixedNetwork::Kind::Online).load.is_succeeded());
-    fs::remove_all(data / "citadel" / "gamedata" / "objects");
+    // Its objects are the shipped ones, its manifest is not.
+    fs::remove_all(data / "citadel" / "gamedata" / "manifest");
 
     const StartUp s = Run(FixedNetwork::Kind::Offline);
     ASSERT_TRUE(s.load.is_succeeded()) << plat::message_of(s.load.exception());
@@ -294,7 +295,11 @@ TEST_F(CitadelItemSignals, EveryPathThatStartsNoUpdateEndsBothSignalsFalse) {
         }
         const std::size_t before = Lines("No internet connection available, skipping citadel update");
         const StartUp s = Run(c.network, 300ms, 1s, c.build);
-        EXPECT_EQ(s.update.is_faulted(), c.itemFails) << plat::message_of(s.update.exception());
+        const std::exception_ptr failure = s.update.exception();
+        EXPECT_EQ(failure != nullptr, c.itemFails) << plat::message_of(failure);
+        // Without a client, or the shipped one when offline.
+        (void)s.environment.exception();
+        (void)s.load.exception();
         ASSERT_TRUE(s.signals->ManifestReady.task().is_done());
         ASSERT_TRUE(s.signals->GamedataReady.task().is_done());
         EXPECT_FALSE(s.signals->ManifestReady.task().result());

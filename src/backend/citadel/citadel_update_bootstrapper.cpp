@@ -7,6 +7,7 @@
 #include "backend/citadel/default_citadel_builder.hpp"
 #include "backend/citadel/default_citadel_service.hpp"
 #include "backend/citadel/default_citadel_service_wrapper.hpp"
+#include "backend/model/http/http_requester.hpp"
 #include "backend/model/network/network_service.hpp"
 #include "core/log/logs.hpp"
 #include "platform/async/functions.hpp"
@@ -20,11 +21,12 @@ namespace {
 plat::async::Task<> RunUpdate(common::Log log, std::shared_ptr<common::ICitadelService> citadel,
                               std::shared_ptr<GamedataReadySignals> signals,
                               std::shared_ptr<plat::async::CancellationSource> deadline) {
+    auto update = [log, citadel, deadline](GamedataReadySignals& s) {
+        return common::CitadelUpdateHelper::UpdateClientManifestAndGamedata(log, citadel, s.ManifestReady,
+                                                                            s.GamedataReady, deadline->token());
+    };
     try {
-        co_await RunSignalProducer(signals, [log, citadel, deadline](GamedataReadySignals& s) {
-            return common::CitadelUpdateHelper::UpdateClientManifestAndGamedata(log, citadel, s.ManifestReady,
-                                                                                s.GamedataReady, deadline->token());
-        });
+        co_await RunSignalProducer(signals, std::move(update));
     } catch (...) {
         // The helper reports its own failures; whatever still escapes it ends here, logged.
         log.Exception(std::current_exception());

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "backend/citadel/citadel_extensions.hpp"
 #include "backend/model/citadel/client_manifest.hpp"
+#include "backend/model/citadel_extensions.hpp"
 #include "backend/model/meta_endpoint.hpp"
 #include "platform/async/functions.hpp"
 #include "platform/base/enum_traits.hpp"
@@ -41,21 +41,21 @@ plat::async::Task<> MetaEnvironmentBootstrapper::Execute(const IBootstrapContext
 
     const MetaSettings settings = _settings();
     const MetaEndpoint endpoint = settings.Endpoint;
-    const std::optional<std::string> fallback =
-        common::CitadelExtensions::ParseAbsoluteURI(settings.EndpointFallbackURL);
-    if (!fallback)
-        throw plat::FormatException("The meta settings' EndpointFallbackURL is not an absolute URI: \"" +
-                                    plat::excerpt(settings.EndpointFallbackURL) + "\"");
+    using common::CitadelExtensions;
+    // Tokens go to this address, so it is taken only as an absolute https address too.
+    const std::string& fallback = settings.EndpointFallbackURL;
+    if (!CitadelExtensions::IsAbsoluteHttps(fallback))
+        throw plat::FormatException("The meta settings' EndpointFallbackURL is not an absolute https URI: \"" +
+                                    plat::excerpt(fallback) + "\"");
     log.Info("Loaded meta settings:");
     log.InfoFormat(" - Endpoint: {0}", EndpointName(endpoint));
-    log.InfoFormat(" - EndpointURL: {0}", *fallback);
+    log.InfoFormat(" - EndpointURL: {0}", fallback);
 
     const MetaEnvironment defaults = MetaEnvironment::Default();
-    using common::CitadelExtensions;
     MetaEnvironment environment{
         endpoint,
         CitadelExtensions::GetServiceURI(&manifest, std::string(MetaEndpointExtensions::AsServiceKey(endpoint)),
-                                         *fallback),
+                                         fallback),
         CitadelExtensions::GetMetadataURI(&manifest, "terms_url", defaults.TermsOfServiceURL),
         CitadelExtensions::GetMetadataURI(&manifest, "privacy_url", defaults.PrivacyPolicyURL),
         CitadelExtensions::GetMetadataURI(&manifest, "support_url", defaults.SupportURL),

@@ -13,7 +13,7 @@ namespace zarn::tubeway2 {
 // not), loads the stored or shipped client manifest on a worker and picks the meta environment:
 // the endpoint from the meta settings, its address and the three links from the manifest where
 // it names them, else the settings' address and the default links. Fails when no client
-// manifest loads or the settings' address is not an absolute URI.
+// manifest loads or the settings' address is not an absolute https URI.
 class MetaEnvironmentBootstrapper final : public IBootstrapExecutable {
 public:
     using SettingsSource = std::function<MetaSettings()>;
