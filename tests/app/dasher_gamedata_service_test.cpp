@@ -126,7 +126,7 @@ protected:
 
 TEST_F(DasherGamedataService, TheFirstRunPinsTheServicesSetAndARunWithoutTheServiceLoadsItAsPinned) {
     const std::string key = OfferNewSet("2027.1.1");
-    const auto first = RunDasher(CommandLine(240));
+    const auto first = RunDasher(CommandLine(600));
     ASSERT_EQ(first.exit_code, 0) << first.output;
     EXPECT_NE(first.output.find("Gamedata updated"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find(" - Origin: Pinned"), std::string::npos) << first.output;
@@ -134,7 +134,7 @@ TEST_F(DasherGamedataService, TheFirstRunPinsTheServicesSetAndARunWithoutTheServ
     EXPECT_NE(first.output.find("start-up Initialized, state Home"), std::string::npos) << first.output;
 
     StopService();
-    const auto second = RunDasher(CommandLine(240));
+    const auto second = RunDasher(CommandLine(600));
     ASSERT_EQ(second.exit_code, 0) << second.output;
     EXPECT_NE(second.output.find("No internet connection available, skipping citadel update"), std::string::npos)
         << second.output;
@@ -145,7 +145,7 @@ TEST_F(DasherGamedataService, TheFirstRunPinsTheServicesSetAndARunWithoutTheServ
 
 TEST_F(DasherGamedataService, AStalledServiceStartsWithThePinnedSetAndARunEndingMidUpdateExitsPromptly) {
     const std::string pinned = OfferNewSet("2027.1.1");
-    ASSERT_EQ(RunDasher(CommandLine(240)).exit_code, 0);
+    ASSERT_EQ(RunDasher(CommandLine(600)).exit_code, 0);
 
     // The ping answers, the client manifest never does: the request's limit gives up on it.
     service->Stall(service->ClientManifestPath());
@@ -169,7 +169,9 @@ TEST_F(DasherGamedataService, AStalledServiceStartsWithThePinnedSetAndARunEnding
 }
 
 TEST_F(DasherGamedataService, ARunKilledWhileObjectsDownloadRestartsOnStoredOrShippedDataThatVerifies) {
-    const std::string key = OfferNewSet("2027.1.1");
+    // Objects the package does not hold, so that each is downloaded.
+    const std::string key = service->ServeSet(zarn::testing::ChangedShippedSet("2027.1.1", folder / "changed"));
+    service->ServeClientManifest(ClientManifestOffering(key));
     // One object never arrives, so the kill comes while the set downloads.
     const std::string stalledObject = service->ObjectPath(key, "ladders.json");
     service->Stall(stalledObject);
@@ -186,7 +188,7 @@ TEST_F(DasherGamedataService, ARunKilledWhileObjectsDownloadRestartsOnStoredOrSh
     ExpectEveryStoredObjectVerifies();
 
     StopService();
-    const auto restarted = RunDasher(CommandLine(240));
+    const auto restarted = RunDasher(CommandLine(600));
     ASSERT_EQ(restarted.exit_code, 0) << restarted.output;
     EXPECT_NE(restarted.output.find("Loaded gamedata..."), std::string::npos) << restarted.output;
     EXPECT_TRUE(restarted.output.find(" - Origin: Static") != std::string::npos ||

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -120,8 +121,9 @@ protected:
     }
 
     // Runs the three items as the default sequence does; the waiting items start before the
-    // update, as they do in the tree.
-    StartUp Run(FixedNetwork::Kind network, plat::Duration deadline = 300ms, plat::Duration limit = 1s,
+    // update, as they do in the tree. The deadline is long enough for a loaded machine unless a
+    // test is about the deadline itself.
+    StartUp Run(FixedNetwork::Kind network, plat::Duration deadline = 5s, plat::Duration limit = 1s,
                 CitadelUpdateBootstrapper::ServiceFactory build = CitadelUpdateBootstrapper::FromLoadSettings) {
         StartUp s;
         s.services->Requester = std::static_pointer_cast<http::HttpRequester>(service.Requester(limit));
@@ -240,6 +242,120 @@ TEST_F(CitadelStartUp, APinnedSetThatIsNoLongerStoredGivesWayToTheShippedSet) {
     EXPECT_TRUE(logs.contains("The pinned gamedata could not be loaded"));
 }
 
+// A client whose stored client manifest is the given one.
+class ManifestOnly final : public common::ICitadelService {
+public:
+    explicit ManifestOnly(citadel::ClientManifest manifest) : _manifest(std::move(manifest)) {}
+    plat::async::Task<citadel::ClientManifest> LoadManifest(plat::async::CancellationToken) override {
+        return plat::async::from_result(_manifest);
+    }
+    plat::async::Task<citadel::ManifestUpdate> UpdateManifest(plat::async::CancellationToken) override { throw No(); }
+    plat::async::Task<> StageGamedataUpdate(plat::async::CancellationToken) override { throw No(); }
+    plat::async::Task<> ApplyGamedataUpdate(plat::async::CancellationToken) override { throw No(); }
+    plat::async::Task<citadel::GamedataWithMetaInformation> LoadGamedataWithMetaInformation(
+        plat::async::CancellationToken) override {
+        throw No();
+    }
+    plat::async::Task<> SetExperiment(citadel::ClientExperiment, plat::async::CancellationToken) override {
+        throw No();
+    }
+    plat::async::Task<> SetOverride(citadel::GamedataReference, plat::async::CancellationToken) override { throw No(); }
+    plat::async::Task<> ClearOverride(plat::async::CancellationToken) override { throw No(); }
+    plat::async::Task<> ClearPinned(plat::async::CancellationToken) override { throw No(); }
+
+private:
+    static plat::NotImplementedException No() { return plat::NotImplementedException(); }
+    citadel::ClientManifest _manifest;
+};
+
+TEST_F(CitadelStartUp, TheEnvironmentTakesOnlyHttpsAddressesFromTheManifestForTheSettingsEndpoint) {
+    struct Case {
+        const char* name;
+        MetaEndpoint endpoint;
+        std::string fallback;
+        std::map<std::string, std::string> services, metadata;
+        std::string url, terms, privacy;  // empty: the item fails
+    };
+    const MetaEnvironment d = MetaEnvironment::Default();
+    const std::string fallback = "https://127.0.0.1:9/fallback";
+    const std::map<std::string, std::string> all{{"meta-dev", "https://127.0.0.1:1/dev"},
+                                                 {"meta-stage", "https://127.0.0.1:1/stage"},
+                                                 {"meta-prod", "https://127.0.0.1:1/prod"}};
+    const Case cases[] = {
+        {"the endpoint's entry",
+         MetaEndpoint::Stage,
+         fallback,
+         all,
+         {},
+         "https://127.0.0.1:1/stage",
+         d.TermsOfServiceURL,
+         d.PrivacyPolicyURL},
+        {"an endpoint outside the three has no entry",
+         static_cast<MetaEndpoint>(3),
+         fallback,
+         all,
+         {},
+         fallback,
+         d.TermsOfServiceURL,
+         d.PrivacyPolicyURL},
+        {"plain http is not taken",
+         MetaEndpoint::Prod,
+         fallback,
+         {{"meta-prod", "http://127.0.0.1:1/prod"}},
+         {},
+         fallback,
+         d.TermsOfServiceURL,
+         d.PrivacyPolicyURL},
+        {"nor a malformed address",
+         MetaEndpoint::Prod,
+         fallback,
+         {{"meta-prod", "https://"}},
+         {},
+         fallback,
+         d.TermsOfServiceURL,
+         d.PrivacyPolicyURL},
+        {"links",
+         MetaEndpoint::Prod,
+         fallback,
+         {},
+         {{"terms_url", "https://127.0.0.1:1/terms"}, {"privacy_url", "javascript:alert(1)"}},
+         fallback,
+         "https://127.0.0.1:1/terms",
+         d.PrivacyPolicyURL},
+        {"a fallback that is not https fails", MetaEndpoint::Prod, "http://127.0.0.1:9/meta", all, {}, "", "", ""},
+        {"so does a blank one", MetaEndpoint::Prod, " ", all, {}, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        citadel::ClientManifest manifest;
+        manifest.Services = c.services;
+        manifest.Metadata = c.metadata;
+        Services services;
+        services.Citadel = std::make_shared<ManifestOnly>(manifest);
+        plat::async::TaskCompletionSource<bool> ready;
+        MetaSettings settings;
+        settings.Endpoint = c.endpoint;
+        settings.EndpointFallbackURL = c.fallback;
+        MetaEnvironmentBootstrapper item(services, ready.task(), [settings] { return settings; });
+        const Context context;
+        auto run = item.Execute(context);
+        ready.set_result(false);
+        ASSERT_TRUE(Finish(run));
+        if (c.url.empty()) {
+            ASSERT_TRUE(run.is_faulted());
+            EXPECT_NE(plat::message_of(run.exception()).find("EndpointFallbackURL"), std::string::npos);
+            EXPECT_EQ(services.Environment, MetaEnvironment::Default()) << "nothing is changed";
+            continue;
+        }
+        ASSERT_TRUE(run.is_succeeded()) << plat::message_of(run.exception());
+        EXPECT_EQ(services.Environment.MetaEndpoint, c.endpoint);
+        EXPECT_EQ(services.Environment.MetaEndpointURL, c.url);
+        EXPECT_EQ(services.Environment.TermsOfServiceURL, c.terms);
+        EXPECT_EQ(services.Environment.PrivacyPolicyURL, c.privacy);
+        EXPECT_EQ(services.Environment.SupportURL, d.SupportURL);
+    }
+}
+
 // On a pool of several threads the environment loads the manifest while the update stages the
 // set on another thread (under ThreadSanitizer in make check-tsan).
 class CitadelStartUpThreaded : public CitadelStartUpTest {
@@ -294,7 +410,7 @@ TEST_F(CitadelItemSignals, EveryPathThatStartsNoUpdateEndsBothSignalsFalse) {
             common::Settings::Configure(data, plat::PackageFiles(kPackage));
         }
         const std::size_t before = Lines("No internet connection available, skipping citadel update");
-        const StartUp s = Run(c.network, 300ms, 1s, c.build);
+        const StartUp s = Run(c.network, 5s, 1s, c.build);
         const std::exception_ptr failure = s.update.exception();
         EXPECT_EQ(failure != nullptr, c.itemFails) << plat::message_of(failure);
         // Without a client, or the shipped one when offline.

@@ -8,6 +8,9 @@
 #include <iterator>
 #include <string>
 
+#include "platform/base/bytes.hpp"
+#include "platform/sys/crypto.hpp"
+
 namespace zarn::testing {
 
 inline const std::filesystem::path& ShippedGamedataFolder() {
@@ -45,6 +48,32 @@ inline std::filesystem::path ShippedSetAs(const std::string& version, const std:
         text.replace(at + field.size(), end - at - field.size(), version);
     }
     std::ofstream(into / "manifest.json", std::ios::binary | std::ios::trunc) << text;
+    return into;
+}
+
+// The shipped set with every object changed (a line end added), so that none of them can come
+// from the package: every object of it is downloaded.
+inline std::filesystem::path ChangedShippedSet(const std::string& version, const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    ShippedSetAs(version, into);
+    std::ifstream in(into / "manifest.json", std::ios::binary);
+    std::string manifest((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const auto sha1 = [](const std::string& bytes) {
+        return plat::sys::hex_lower(plat::sys::sha1(plat::as_bytes(bytes)));
+    };
+    for (const auto& entry : fs::directory_iterator(into)) {
+        if (entry.path().filename() == "manifest.json") continue;
+        std::ifstream object(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(object)), {});
+        object.close();
+        const std::string before = sha1(bytes);
+        bytes += "\n";
+        std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << bytes;
+        for (std::size_t at = manifest.find(before); at != std::string::npos; at = manifest.find(before))
+            manifest.replace(at, before.size(), sha1(bytes));
+    }
+    std::ofstream(into / "manifest.json", std::ios::binary | std::ios::trunc) << manifest;
     return into;
 }
 
