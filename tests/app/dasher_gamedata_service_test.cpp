@@ -16,6 +16,7 @@
 #include "backend/loopback_gamedata_service.hpp"
 #include "platform/sys/crypto.hpp"
 #include "support/citadel_sets.hpp"
+#include "support/listener_settings.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -73,17 +74,7 @@ protected:
   "HostnameGamedata": ")" << host << R"(",
   "HostnameGamedataReferences": ")" << host << R"("
 })";
-        std::ofstream(data / "settings" / "zarn.network.connection.listener.json", std::ios::trunc) << R"({
-  "PingHost": "https://)" << host << R"(/ping",
-  "PingPort": 443,
-  "PingTimeoutInSeconds": 2,
-  "CheckIntervalInSeconds_NoConnection": 3,
-  "MinCheckIntervalInSeconds_WithConnection": 3,
-  "MaxCheckIntervalInSeconds_WithConnection": 30,
-  "CheckInternetTaskDelayInSeconds": 0.5,
-  "UserRequestedCheckResetsSystem": true,
-  "Offline_SecondInternetCheckDelaySeconds": 0.1
-})";
+        zarn::testing::WritePingSettings(data, "https://" + host + "/ping");
     }
 
     // The service offers the shipped set under another version; its key.
