@@ -8,12 +8,15 @@
 
 #include "backend/citadel/builtin_client_manifest_reader.hpp"
 #include "backend/citadel/builtin_gamedata_reader.hpp"
+#include "backend/citadel/default_citadel_settings.hpp"
 #include "backend/model/citadel/citadel_json.hpp"
 #include "backend/model/citadel/client_manifest.hpp"
 #include "backend/model/citadel/gamedata_manifest.hpp"
 #include "backend/model/citadel/gamedata_objects.hpp"
 #include "citadel_fixtures.hpp"
 #include "core/log/log.hpp"
+#include "core/settings/settings_io.hpp"
+#include "core/settings/settings_manager.hpp"
 #include "meta/model/gamedata/collection.hpp"
 #include "platform/package/package_files.hpp"
 
@@ -89,6 +92,19 @@ TEST_F(ShippedCitadelContent, TheShippedClientManifestIsValidAndOffersTheShipped
         ASSERT_TRUE(manifest->Metadata.contains(key)) << key;
         EXPECT_TRUE(manifest->Metadata.at(key).starts_with("https://127.0.0.1:9/")) << key;
     }
+
+    // The shipped settings name the same game and dummy secret, closed local ports and plain
+    // stored objects.
+    common::SettingsManager settings(nullptr, {std::make_shared<common::SettingsReaderStreamingAssets>(
+                                                  std::make_shared<common::SettingsSerializerJson>(),
+                                                  plat::PackageFiles(kPackage).scoped("settings"))});
+    const auto shipped = settings.Fetch<DefaultCitadelSettings>();
+    EXPECT_EQ(shipped->Game, manifest->Game);
+    EXPECT_EQ(shipped->Secret, manifest->Secret);
+    EXPECT_FALSE(shipped->UseEncryption);
+    for (const std::string& host :
+         {shipped->HostnameManifests, shipped->HostnameGamedata, shipped->HostnameGamedataReferences})
+        EXPECT_EQ(host, "127.0.0.1:9");
 }
 
 }  // namespace
