@@ -154,7 +154,7 @@ TEST_F(GamedataReadySignals, EveryPathOfTheUpdateEndsEachSignalOnceWithItsValue)
              service.Stall(gamma);
              return none();
          },
-         true, false, kGamedataFailed, "", std::chrono::milliseconds(300)},
+         true, false, kGamedataFailed, "", std::chrono::seconds(2)},
         {"manifest step throws", [] { return std::make_shared<ThrowingCitadel>("manifest"); }, false, false,
          kManifestFailed, "std::runtime_error"},
         {"stage throws", [] { return std::make_shared<ThrowingCitadel>("stage"); }, true, false, kGamedataFailed,

@@ -20,11 +20,15 @@ Task<Task<>> WhenAnyFault(std::vector<Task<>> tasks) {
     Task<Task<>> result = op->done.task();
     for (const Task<>& task : tasks) {
         const auto& state = plat::async::detail::TaskAccess::state(task);
-        state->on_done([op, task] {
-            if (task.status() == TaskStatus::Faulted) {
-                if (!op->decided.exchange(true, std::memory_order_acq_rel)) op->done.try_set_result(task);
-            } else {
-                plat::async::detail::TaskAccess::state(task)->mark_observed();
+        // Weak: a task that never ends must not keep itself alive through its own callback.
+        std::weak_ptr<plat::async::detail::State<void>> weak = state;
+        state->on_done([op, weak] {
+            std::shared_ptr<plat::async::detail::State<void>> ended = weak.lock();
+            if (ended && ended->status() == TaskStatus::Faulted) {
+                if (!op->decided.exchange(true, std::memory_order_acq_rel))
+                    op->done.try_set_result(plat::async::detail::TaskAccess::wrap(std::move(ended)));
+            } else if (ended) {
+                ended->mark_observed();
             }
             if (op->left.fetch_sub(1, std::memory_order_acq_rel) == 1 &&
                 !op->decided.exchange(true, std::memory_order_acq_rel))
