@@ -396,6 +396,7 @@ TEST_F(CitadelItemSignals, EveryPathThatStartsNoUpdateEndsBothSignalsFalse) {
     const Case cases[] = {
         {"offline", FixedNetwork::Kind::Offline, real, nullptr, false, 1},
         {"the client fails to build", FixedNetwork::Kind::Online, failing, nullptr, true, 0},
+        {"no client is built", FixedNetwork::Kind::Online, [](Services&) { return nullptr; }, nullptr, true, 0},
         {"a failure inside the item", FixedNetwork::Kind::Throwing, real, nullptr, true, 0},
         // Last: the settings keep it.
         {"the data folder leaves its root", FixedNetwork::Kind::Online, real, "../elsewhere", true, 0},

@@ -11,6 +11,7 @@
 #include "backend/model/network/network_service.hpp"
 #include "core/log/logs.hpp"
 #include "platform/async/functions.hpp"
+#include "platform/base/errors.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -49,8 +50,10 @@ plat::async::CancellationSource CitadelUpdateBootstrapper::Timeout(plat::async::
 
 plat::async::Task<> CitadelUpdateBootstrapper::Execute(const IBootstrapContext& context) {
     try {
+        std::shared_ptr<citadel::DefaultCitadelService> service = _build(_services);
+        if (!service) throw plat::InvalidOperationException("The gamedata-service client could not be built");
         std::shared_ptr<common::ICitadelService> citadel =
-            std::make_shared<common::DefaultCitadelServiceWrapper>(_build(_services));
+            std::make_shared<common::DefaultCitadelServiceWrapper>(std::move(service));
         _services.Citadel = citadel;
         const common::Log& log = context.Log();
         if (!_services.Network || !_services.Network->IsOnline()) {
