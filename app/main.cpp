@@ -1,7 +1,8 @@
 // dasher: the game, headless. It boots the first scene of the content folder, whose entry
 // component runs start-up and hands the game systems to the frame runner, then runs frames in
 // virtual time, 60 per second unless told; with a script, it plays the script's input. With
-// --window it draws the frames in a window and plays them in real time.
+// --window it draws the frames in a window and plays them in real time; --realtime plays them in
+// real time headless, paced at --fps.
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/frontend/sdl2/frame_pacer.hpp"
 #include "run_log.hpp"
 #include "script.hpp"
 #include "script_runner.hpp"
@@ -88,9 +90,10 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     if (options.ca_file) zarn::http::HttpProxySupport::SetTrustAnchors(*options.ca_file);
     std::unique_ptr<zarn::app::HeadlessGame> game;
     try {
-        game = std::make_unique<zarn::app::HeadlessGame>(zarn::app::HeadlessSetup{
-            options.content, options.data, options.first_scene, options.seed, options.seed_given, window != nullptr,
-            options.network, options.keystore.value_or(std::filesystem::path())});
+        game = std::make_unique<zarn::app::HeadlessGame>(
+            zarn::app::HeadlessSetup{options.content, options.data, options.first_scene, options.seed,
+                                     options.seed_given, window != nullptr || options.realtime, options.network,
+                                     options.keystore.value_or(std::filesystem::path())});
     } catch (const std::runtime_error& e) {
         zarn::common::Logs::Default().Error(e.what());
         return 1;
@@ -103,6 +106,9 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     std::unique_ptr<zarn::app::RunLog> log;
     if (options.script) script = std::make_unique<zarn::app::ScriptRunner>(engine, std::move(steps), options.fps);
     std::optional<std::int64_t> frames = options.frames;
+    // A window paces its own frames.
+    std::optional<plat::sdl2::FramePacer> pacer;
+    if (options.realtime && !window) pacer.emplace(options.fps);
     if (script && !frames) frames = zarn::app::kScriptSeconds * options.fps;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
         if (script) script->BeforeFrame(frame, systems);
@@ -111,6 +117,7 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
                                                                                      : std::nullopt);
         game->step(dt);
         if (window) window->AfterFrame();
+        if (pacer) pacer->wait();
         if (engine.application().quit_requested()) break;
         const Entrypoint* e = game->entry();
         if (e && e->State() == EntryPointState::Error) return 1;

@@ -104,6 +104,8 @@ Options parse_options(int argc, char** argv) {
             // The size is optional: a next argument that is not an option is it, "-5x10" too.
             o.window = WindowSize{};
             if (i + 1 < argc && !is_option(argv[i + 1])) o.window = parse_window_size(value());
+        } else if (arg == "--realtime") {
+            o.realtime = true;
         } else if (arg == "--font") {
             o.font = std::filesystem::path(std::string(value()));
         } else if (arg == "--screenshot") {
@@ -131,6 +133,7 @@ std::string usage() {
     return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
            "       dasher --window [WxH] [--font FILE] [--frames N --screenshot FILE] [--script FILE] ...\n"
            "       dasher --script FILE [--fps N] [--seed S] [--content DIR] [--data DIR] [--event-log FILE]\n"
+           "       dasher --realtime [--fps N] [--frames N] ...\n"
            "  --frames N     stop after N frames (default: run until the game quits)\n"
            "  --seed S       seed of the engine's random source and of the track, 0 to 4294967295\n"
            "                 (default: the track from the millisecond of the engine's clock)\n"
@@ -144,6 +147,8 @@ std::string usage() {
            "  --window [WxH]  draw the game in a window (default 450x1000, at most 8192 a side) and play\n"
            "                 it in real time: the mouse touches, arrows or WASD swipe, Space taps; a\n"
            "                 script plays there too\n"
+           "  --realtime     headless on the real clock, --fps frames a second, so that --frames N lasts\n"
+           "                 N/fps seconds as it does in a window (for runs against real servers)\n"
            "  --font FILE    with --window: draw every text in this font file\n"
            "  --screenshot FILE  with --window and --frames N: write the last frame to FILE as a BMP\n"
            "  --network none|wifi|data  the network the device reports at start (default: none reported,\n"

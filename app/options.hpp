@@ -33,6 +33,7 @@ struct Options {
     int fps = 60;                                     // frames per simulated second, one of kFrameRates
     std::optional<std::filesystem::path> event_log;   // where a script's run log goes
     std::optional<WindowSize> window;                 // draw in a window, in real time
+    bool realtime = false;                            // headless on the real clock, paced at fps
     std::optional<std::filesystem::path> font;        // the window's one font for every text
     std::optional<std::filesystem::path> screenshot;  // the window's last frame as a BMP
     // What the device's network helper reports first; none: nothing (the ping alone decides).

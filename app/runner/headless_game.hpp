@@ -22,7 +22,7 @@ struct HeadlessSetup {
     std::string first_scene;
     std::uint32_t seed = 1;
     bool seed_given = false;  // the level generator takes exactly the seed too
-    bool real_time = false;   // the real clock, for a window
+    bool real_time = false;   // the real clock, for a window or --realtime
     // Reported once by the simulated network helper before the game's first check; none: nothing.
     std::optional<network::connection::NetworkStatus> network = std::nullopt;
     // The key store's folder; empty: "<data>-keys" beside the data folder.

@@ -3,6 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "backend/citadel/citadel_update_bootstrapper.hpp"
+#include "backend/citadel/gamedata_ready_signals.hpp"
+#include "backend/citadel/meta_environment_bootstrapper.hpp"
 #include "backend/citadel/meta_gamedata_bootstrapper.hpp"
 #include "backend/network/network_service_bootstrapper.hpp"
 #include "bootstrap/framework/asset_preload_bootstrapper.hpp"
@@ -12,9 +15,6 @@
 #include "bootstrap/framework/build_bootstrapper.hpp"
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
 #include "bootstrap/framework/i_bootstrap_executable.hpp"
-#include "bootstrap/framework/shipped_files.hpp"
-#include "bootstrap/gamedata_ready_signals.hpp"
-#include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
 #include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
@@ -59,14 +59,6 @@ void Initialize(BootstrapStageBuilder& initialize, const std::shared_ptr<Service
     }
 }
 
-// Stand-in for the "citadel" item until the gamedata-service client exists: the shipped set is
-// the current gamedata and no update ever runs, as when starting offline.
-plat::async::Task<> ServeShippedGamedata(Services& services, GamedataReadySignals& signals) {
-    services.Citadel = std::make_shared<ShippedGamedataCitadelService>(ShippedFiles());
-    signals.CompleteRemaining(false);
-    return plat::async::completed();
-}
-
 }  // namespace
 
 std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Services> services,
@@ -89,12 +81,16 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
         });
         root.AddItem("preload-begin", [state](const IBootstrapContext& ctx) { return state->Preloader->Begin(ctx); });
         BootstrappingExtensions::Concurrently(root, "update", [&](BootstrapStageBuilder& update) {
-            update.AddItem("citadel", [services, state](const IBootstrapContext&) {
-                return ServeShippedGamedata(*services, *state->Signals);
-            });
+            update.AddItem("citadel", Holding(services, std::make_shared<CitadelUpdateBootstrapper>(
+                                                            *services, CitadelUpdateBootstrapper::DefaultDeadline,
+                                                            state->Signals)));
         });
-        // "meta" (the environment, then the account) comes with the backend clients.
         BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
+            // "auth" follows the environment when the account client exists.
+            BootstrappingExtensions::Sequentially(stage, "meta", [&](BootstrapSequenceBuilder& meta) {
+                meta.AddItem("environment", Holding(services, std::make_shared<MetaEnvironmentBootstrapper>(
+                                                                  *services, state->Signals->ManifestReady.task())));
+            });
             BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
                 gamedata.AddItem("load", Holding(services, std::make_shared<MetaGamedataBootstrapper>(
                                                                *services, state->Signals->GamedataReady.task())));

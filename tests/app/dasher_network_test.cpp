@@ -3,12 +3,11 @@
 // transfer real, so what a ping answers depends on the machine; that it never holds the game does not.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/dasher_process.hpp"
 #include "platform/testing/loopback/loopback_http_server.hpp"
+#include "support/listener_settings.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -17,27 +16,11 @@ using plat::testing::LoopbackHttpServer;
 using plat::testing::LoopbackReply;
 using zarn::testing::RunDasher;
 
-// Every key, as every persistent settings file holds them.
-void PingAt(const std::filesystem::path& data, const std::string& address) {
-    std::filesystem::create_directories(data / "settings");
-    std::ofstream(data / "settings" / "zarn.network.connection.listener.json") << R"({
-  "PingHost": ")" << address << R"(",
-  "PingPort": 443,
-  "PingTimeoutInSeconds": 2,
-  "CheckIntervalInSeconds_NoConnection": 3,
-  "MinCheckIntervalInSeconds_WithConnection": 3,
-  "MaxCheckIntervalInSeconds_WithConnection": 30,
-  "CheckInternetTaskDelayInSeconds": 0.5,
-  "UserRequestedCheckResetsSystem": true,
-  "Offline_SecondInternetCheckDelaySeconds": 0.1
-})";
-}
-
 TEST(DasherNetwork, APingThatIsNeverAnsweredDoesNotHoldTheGameAtItsEnd) {
     LoopbackHttpServer server;
     server.route("GET", "/ping", LoopbackReply::silent());
     zarn::testing::TempFolder data;
-    PingAt(data.path(), server.url("/ping"));
+    zarn::testing::WritePingSettings(data.path(), server.url("/ping"));
     // Frames for ten checks, so that one is under way at the end. In virtual time the frames race
     // the transfer's real time: on a machine loaded enough, no ping reaches the server at all.
     const auto r = RunDasher("--frames 3000 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/configs/currency_config.hpp"
 #include "meta/model/configs/dasher_ladder_reward_config.hpp"
@@ -14,6 +13,7 @@
 #include "platform/testing/engine_harness.hpp"
 #include "platform/ui/image.hpp"
 #include "shipped_content_options.hpp"
+#include "support/shipped_citadel.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -33,8 +33,10 @@ TEST(ShippedContent, EveryPayableRewardHasItsArt) {
     ASSERT_NE(rewards.result(), nullptr) << rewards.error();
     ASSERT_NE(currencies.result(), nullptr) << currencies.error();
 
-    const ShippedGamedataCitadelService shipped{plat::PackageFiles(ZARN_SOURCE_DIR "/content/package")};
-    const Gamedata::Collection collection = Gamedata::Collection::FromGamedataObjects(shipped.Load().Objects);
+    auto load = zarn::testing::ShippedCitadel(ZARN_SOURCE_DIR "/content/package", harness.persistent_path())
+                    ->LoadGamedataWithMetaInformation({});
+    ASSERT_TRUE(harness.complete(load));
+    const Gamedata::Collection collection = Gamedata::Collection::FromGamedataObjects(std::move(load).result().Objects);
     std::set<std::int32_t> payable;
     for (const auto& ladder : collection.Ladders.DasherLadders)
         for (const auto& step : ladder.DasherLadderSteps) payable.insert(step.Reward.RewardType);

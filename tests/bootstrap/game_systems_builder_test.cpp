@@ -145,11 +145,17 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     EXPECT_EQ(update->ID(), "update");
     ASSERT_EQ(update->Stages().size(), 1u);
     EXPECT_EQ(update->Stages().front()->ID(), "citadel");
-    // The gamedata loads beside the backend's own items, before the player's.
+    // The environment and the gamedata load beside each other, before the player's items.
     const auto* servicesStage = dynamic_cast<const BootstrapStage*>(stages[3].get());
     ASSERT_NE(servicesStage, nullptr);
     EXPECT_EQ(servicesStage->ID(), "services");
-    const auto* gamedata = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages().front().get());
+    ASSERT_EQ(servicesStage->Stages().size(), 2u);
+    const auto* meta = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages().front().get());
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(meta->ID(), "meta");
+    ASSERT_FALSE(meta->Stages().empty());
+    EXPECT_EQ(meta->Stages().front()->ID(), "environment") << "the environment comes before the account";
+    const auto* gamedata = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages()[1].get());
     ASSERT_NE(gamedata, nullptr);
     EXPECT_EQ(gamedata->ID(), "gamedata");
     ASSERT_EQ(gamedata->Stages().size(), 1u);

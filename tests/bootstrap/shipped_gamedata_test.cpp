@@ -1,3 +1,4 @@
+// The shipped gamedata as the game loads it, through the real client.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,8 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "bootstrap/shipped_gamedata_citadel_service.hpp"
-#include "core/json/parse_exception.hpp"
+#include "backend/model/citadel/gamedata_origin.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/currencies.hpp"
 #include "meta/model/gamedata/collection.hpp"
@@ -16,6 +16,7 @@
 #include "platform/base/errors.hpp"
 #include "platform/sys/crypto.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "support/shipped_citadel.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -28,23 +29,26 @@ const fs::path kPackage = fs::path(ZARN_SOURCE_DIR) / "content" / "package";
 
 TEST(ShippedGamedata, ReadsOnAPoolThreadAndCoversWhatTheGameNeeds) {
     plat::testing::EngineHarness harness;
-    const ShippedGamedataCitadelService service{plat::PackageFiles(kPackage)};
+    auto service = zarn::testing::ShippedCitadel(kPackage, harness.persistent_path());
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id readOn;
-    auto read = [&] {
+    auto read = [&]() -> plat::async::Task<std::pair<citadel::GamedataWithMetaInformation, Gamedata::Collection>> {
         readOn = std::this_thread::get_id();
-        citadel::GamedataWithMetaInformation loaded = service.Load();
-        return std::make_pair(loaded.Set, Gamedata::Collection::FromGamedataObjects(std::move(loaded.Objects)));
+        citadel::GamedataWithMetaInformation loaded = co_await service->LoadGamedataWithMetaInformation({});
+        Gamedata::Collection collection = Gamedata::Collection::FromGamedataObjects(std::move(loaded.Objects));
+        co_return std::make_pair(std::move(loaded), std::move(collection));
     };
     auto task = plat::async::run(read);
     ASSERT_TRUE(harness.complete(task));
-    const auto& [set, collection] = task.result();
+    ASSERT_TRUE(task.is_succeeded()) << plat::message_of(task.exception());
+    const auto& [loaded, collection] = task.result();
     EXPECT_NE(readOn, main);
+    EXPECT_EQ(loaded.Origin, citadel::GamedataOrigin::Static);
 
     const plat::Bytes manifest = plat::PackageFiles(kPackage).read_all_bytes("citadel/gamedata/manifest.json");
-    EXPECT_EQ(set.Identifier.Key, plat::sys::hex_lower(plat::sys::sha1(manifest)))
+    EXPECT_EQ(loaded.Set.Identifier.Key, plat::sys::hex_lower(plat::sys::sha1(manifest)))
         << "the set's key is its manifest's SHA-1";
-    EXPECT_FALSE(set.Manifest.Version.empty());
+    EXPECT_FALSE(loaded.Set.Manifest.Version.empty());
 
     // Every dasher has its own token currency, level steps from 1 in order and a ladder.
     const std::set<std::int32_t> expected{DataTags::Character::Dasher04, DataTags::Character::Dasher12,
@@ -69,39 +73,36 @@ TEST(ShippedGamedata, ReadsOnAPoolThreadAndCoversWhatTheGameNeeds) {
     EXPECT_FALSE(collection.Countries.Countries.empty());
 }
 
-TEST(ShippedGamedata, AnObjectWhoseHashDoesNotMatchFailsNamingIt) {
+TEST(ShippedGamedata, AnAlteredOrMissingObjectNeverReachesTheGame) {
+    plat::testing::EngineHarness harness;
     zarn::testing::TempFolder package;
     fs::copy(kPackage / "citadel", package.path() / "citadel", fs::copy_options::recursive);
-    std::ofstream(package.path() / "citadel" / "gamedata" / "perks.json", std::ios::app) << " ";
-    const ShippedGamedataCitadelService service{plat::PackageFiles(package.path())};
-    try {
-        (void)service.Load();
-        ADD_FAILURE() << "no error";
-    } catch (const plat::IOException& e) {
-        EXPECT_NE(std::string(e.what()).find("hash mismatch at path: perks.json"), std::string::npos) << e.what();
+    const fs::path perks = package.path() / "citadel" / "gamedata" / "perks.json";
+    for (const bool altered : {true, false}) {
+        SCOPED_TRACE(altered ? "altered" : "missing");
+        if (altered) std::ofstream(perks, std::ios::app) << " ";
+        else fs::remove(perks);
+        auto load = zarn::testing::ShippedCitadel(package.path(), harness.persistent_path())
+                        ->LoadGamedataWithMetaInformation({});
+        ASSERT_TRUE(harness.complete(load));
+        ASSERT_TRUE(load.is_faulted());
+        EXPECT_NE(plat::message_of(load.exception()).find("perks"), std::string::npos)
+            << plat::message_of(load.exception());
     }
-
-    fs::remove(package.path() / "citadel" / "gamedata" / "perks.json");
-    EXPECT_THROW((void)service.Load(), plat::IOException);
-    const ShippedGamedataCitadelService none{std::nullopt};
-    EXPECT_THROW((void)none.Load(), plat::IOException);
 }
 
-TEST(ShippedGamedata, AManifestThatIsNotJsonFailsNamingIt) {
+TEST(ShippedGamedata, AManifestThatIsNotJsonFailsTheLoad) {
+    plat::testing::EngineHarness harness;
     zarn::testing::TempFolder package;
     fs::create_directories(package.path() / "citadel" / "gamedata");
     std::ofstream(package.path() / "citadel" / "gamedata" / "manifest.json")
         << R"({"unknownMember":)" << std::string(300, '[') << std::string(300, ']') << "}";
-    const ShippedGamedataCitadelService service{plat::PackageFiles(package.path())};
-    try {
-        (void)service.Load();
-        ADD_FAILURE() << "no error";
-    } catch (const common::ParseException& e) {
-        EXPECT_NE(std::string(e.what()).find("Built-in gamedata manifest citadel/gamedata/manifest.json: Invalid JSON"),
-                  std::string::npos)
-            << e.what();
-        EXPECT_NE(std::string(e.what()).find("nested deeper than 256 levels"), std::string::npos) << e.what();
-    }
+    auto load =
+        zarn::testing::ShippedCitadel(package.path(), harness.persistent_path())->LoadGamedataWithMetaInformation({});
+    ASSERT_TRUE(harness.complete(load));
+    ASSERT_TRUE(load.is_faulted());
+    EXPECT_NE(plat::message_of(load.exception()).find("nested deeper than 256 levels"), std::string::npos)
+        << plat::message_of(load.exception());
 }
 
 }  // namespace

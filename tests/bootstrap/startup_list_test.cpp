@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "backend/citadel/default_citadel_service_wrapper.hpp"
+#include "backend/model/meta_environment.hpp"
 #include "bootstrap/bootstrapping.hpp"
 #include "bootstrap/framework/bootstrap_item.hpp"
 #include "bootstrap/framework/bootstrap_sequence.hpp"
 #include "bootstrap/framework/bootstrap_stage.hpp"
-#include "bootstrap/shipped_gamedata_citadel_service.hpp"
 #include "core/log/log.hpp"
+#include "core/settings/settings.hpp"
 #include "meta/model/gamedata/gamedata_service.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "support/table_file.hpp"
@@ -140,26 +142,37 @@ const BootstrapItem& ItemAt(const BootstrapSequence& root, const std::vector<std
     }
 }
 
-TEST(StartupList, TheCitadelStandInServesTheShippedGamedataAsWhenOffline) {
+TEST(StartupList, OfflineTheCitadelItemLetsTheEnvironmentAndTheGamedataLoadWhatIsShipped) {
     plat::testing::HarnessOptions options;
     options.content_root = ZARN_SOURCE_DIR "/content";
     plat::testing::EngineHarness harness(options);
-    auto services = std::make_shared<Services>();
+    common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
+    struct ResetSettings {
+        ~ResetSettings() { common::Settings::Reset(); }
+    } reset;
+    auto services = std::make_shared<Services>();  // its network service reports offline
     const auto sequence = Bootstrapping::MakeDefaultSequence(services, References(), false);
-    EXPECT_EQ(dynamic_cast<ShippedGamedataCitadelService*>(services->Citadel.get()), nullptr)
+    EXPECT_EQ(dynamic_cast<common::DefaultCitadelServiceWrapper*>(services->Citadel.get()), nullptr)
         << "making the tree installs nothing";
     const NoContext context;
 
+    auto environment = ItemAt(*sequence, {"services", "meta", "environment"}).Func()(context);
     auto load = ItemAt(*sequence, {"services", "gamedata", "load"}).Func()(context);
     harness.frames(3);
+    EXPECT_FALSE(environment.is_done()) << "the environment waits for the update";
     EXPECT_FALSE(load.is_done()) << "the gamedata waits for the update";
 
     auto update = ItemAt(*sequence, {"update", "citadel"}).Func()(context);
-    ASSERT_TRUE(update.is_succeeded()) << "the update completes at once";
-    EXPECT_NE(dynamic_cast<ShippedGamedataCitadelService*>(services->Citadel.get()), nullptr);
+    ASSERT_TRUE(update.is_succeeded()) << plat::message_of(update.exception());
+    EXPECT_NE(dynamic_cast<common::DefaultCitadelServiceWrapper*>(services->Citadel.get()), nullptr);
+    ASSERT_TRUE(harness.complete(environment)) << "the update's signals let the environment load";
     ASSERT_TRUE(harness.complete(load)) << "the update's signals let the gamedata load";
+    ASSERT_TRUE(environment.is_succeeded()) << plat::message_of(environment.exception());
     ASSERT_TRUE(load.is_succeeded()) << plat::message_of(load.exception());
+    EXPECT_EQ(services->GamedataService->Details().Origin, citadel::GamedataOrigin::Static);
     EXPECT_FALSE(services->GamedataService->Collection().Dashers.Dashers.empty()) << "the shipped set is loaded";
+    EXPECT_EQ(services->Environment.MetaEndpointURL, "https://127.0.0.1:9/meta-prod")
+        << "the shipped client manifest's address";
 }
 
 }  // namespace

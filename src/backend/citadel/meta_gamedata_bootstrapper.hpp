@@ -7,7 +7,9 @@
 namespace zarn::tubeway2 {
 
 // Start-up item "load": once the gamedata is ready, loads and reads the current gamedata on a
-// worker thread and hands it to the game's GamedataService. Any failure fails the item.
+// worker thread and hands it to the game's GamedataService. A pinned set that does not load or
+// read is dropped, with a warning, and the shipped set loaded instead; any other failure, and a
+// second one, fails the item.
 class MetaGamedataBootstrapper final : public IBootstrapExecutable {
 public:
     MetaGamedataBootstrapper(Services& services, plat::async::Task<bool> signal)

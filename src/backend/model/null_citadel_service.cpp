@@ -4,9 +4,27 @@
 
 namespace zarn::tubeway2 {
 
-plat::async::Task<citadel::GamedataWithMetaInformation> NullCitadelService::LoadGamedataWithMetaInformation(
-    plat::async::CancellationToken) {
+using plat::async::CancellationToken;
+using plat::async::Task;
+
+Task<citadel::ManifestUpdate> NullCitadelService::UpdateManifest(CancellationToken) {
     throw plat::NotImplementedException();
 }
+Task<> NullCitadelService::StageGamedataUpdate(CancellationToken) { throw plat::NotImplementedException(); }
+Task<> NullCitadelService::ApplyGamedataUpdate(CancellationToken) { throw plat::NotImplementedException(); }
+Task<citadel::ClientManifest> NullCitadelService::LoadManifest(CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<citadel::GamedataWithMetaInformation> NullCitadelService::LoadGamedataWithMetaInformation(CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> NullCitadelService::SetExperiment(citadel::ClientExperiment, CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> NullCitadelService::SetOverride(citadel::GamedataReference, CancellationToken) {
+    throw plat::NotImplementedException();
+}
+Task<> NullCitadelService::ClearOverride(CancellationToken) { throw plat::NotImplementedException(); }
+Task<> NullCitadelService::ClearPinned(CancellationToken) { throw plat::NotImplementedException(); }
 
 }  // namespace zarn::tubeway2

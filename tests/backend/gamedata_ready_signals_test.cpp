@@ -1,4 +1,4 @@
-#include "bootstrap/gamedata_ready_signals.hpp"
+#include "backend/citadel/gamedata_ready_signals.hpp"
 
 #include <gtest/gtest.h>
 
