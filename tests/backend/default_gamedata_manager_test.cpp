@@ -1,6 +1,7 @@
 #include "backend/citadel/default_gamedata_manager.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -83,6 +84,10 @@ protected:
     }
     std::size_t ObjectCount(const MadeSet& set, const std::string& name) const {
         return service.Count(service.ObjectPath(set.Key, name + ".json"));
+    }
+    static ino_t Inode(const fs::path& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
     }
     std::size_t ManifestCount(const MadeSet& set) const { return service.Count(service.GamedataManifestPath(set.Key)); }
 
@@ -171,16 +176,19 @@ TEST_F(DefaultGamedataManager, ACutDownloadIsNotStoredAndTheNextPullFetchesOnlyW
     EXPECT_NE(Outcome(manager->Pull(served.Identifier(), {})), "ok");
     EXPECT_FALSE(fs::exists(StoredObject(served, "beta")));
 
-    // The cut cancels the other transfers: those that were stored before it are not fetched again.
-    std::map<std::string, std::size_t> expected;
+    // The cut cancels the other transfers; those stored before it are kept as they are (a fetch
+    // would replace the file). The service's counts cannot tell: a canceled request may still
+    // arrive after the pull has ended.
+    std::map<std::string, ino_t> kept;
     for (const auto& [name, content] : served.Objects)
-        expected[name] = ObjectCount(served, name) + (fs::exists(StoredObject(served, name)) ? 0 : 1);
+        if (fs::exists(StoredObject(served, name))) kept[name] = Inode(StoredObject(served, name));
     service.ServeSet(served.Folder);
     EXPECT_EQ(Outcome(manager->Pull(served.Identifier(), {})), "ok");
     EXPECT_EQ(ManifestCount(served), 1u);
-    for (const auto& [name, count] : expected) EXPECT_EQ(ObjectCount(served, name), count) << name;
-    EXPECT_EQ(ObjectCount(served, "beta"), 2u);
-    EXPECT_EQ(testing::ReadText(StoredObject(served, "beta")), "[20]");
+    for (const auto& [name, inode] : kept) EXPECT_EQ(Inode(StoredObject(served, name)), inode) << name;
+    EXPECT_GE(ObjectCount(served, "beta"), 2u);
+    for (const auto& [name, content] : served.Objects)
+        EXPECT_EQ(testing::ReadText(StoredObject(served, name)), content) << name;
 }
 
 TEST_F(DefaultGamedataManager, AStoredObjectDamagedOnDiskNeverLoadsAndIsFetchedAgain) {
