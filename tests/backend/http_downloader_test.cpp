@@ -88,7 +88,8 @@ TEST_F(HttpDownloader, ATimeOutAndACutBodyReachTheCallerAsTheRequestersFailures)
     service.Stall(stalled);
     service.Serve(cut, std::string(1000, 'x'));
     service.Cut(cut, 100);
-    citadel::HttpDownloader downloader(common::Logs::Citadel(), service.Requester(300ms));
+    // Long enough for a TLS handshake on a loaded machine under a sanitizer: only the stall may time out.
+    citadel::HttpDownloader downloader(common::Logs::Citadel(), service.Requester(2s));
 
     Task<std::unique_ptr<plat::Stream>> timedOut = Get(downloader, stalled);
     ASSERT_TRUE(testing::Finish(runtime, timedOut));
@@ -106,7 +107,8 @@ TEST_F(HttpDownloader, ATimeOutAndACutBodyReachTheCallerAsTheRequestersFailures)
 
 TEST_F(HttpDownloader, NoLogLineOrMessageAboutTheClientManifestHoldsTheSecret) {
     const std::string path = service.ClientManifestPath();
-    auto downloader = std::make_shared<citadel::HttpDownloader>(common::Logs::Citadel(), service.Requester(300ms));
+    // Only the stall may time out: a shorter limit can end a request before the service counts it.
+    auto downloader = std::make_shared<citadel::HttpDownloader>(common::Logs::Citadel(), service.Requester(2s));
     RemoteClientManifestReader reader(common::Logs::Citadel(), downloader, {service.Host()});
     const std::string secret = service.client().Secret;
     ASSERT_FALSE(secret.empty());
