@@ -39,6 +39,7 @@
 #include "level/legacy/mapping/data_mapping_config.hpp"
 #include "level/legacy/mapping/mapped_data_config.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
+#include "level/legacy/rigs/register_rig_types.hpp"
 #include "level/legacy/themes/despawn_themed_spawn_config.hpp"
 #include "level/legacy/themes/mirror_old.hpp"
 #include "level/legacy/themes/theme_config_old.hpp"
@@ -97,6 +98,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<CharacterControllerCollider, tubeway2::CharacterControllerCollider>(
         "ZARN.GameCore.CharacterControllerCollider");
     registry.component<PoolManager>("ZARN.GameCore.PoolManager");
+    RegisterRigTypes(registry);
 
     registry.asset<DataMappingConfig>("ZARN.GameCore.DataMappingConfig");
     registry.asset<MappedDataConfig>("ZARN.GameCore.MappedDataConfig");
