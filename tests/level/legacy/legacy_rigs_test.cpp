@@ -13,12 +13,15 @@
 #include "level/legacy/rigs/cached_animator_controller_data.hpp"
 #include "level/legacy/rigs/rig_component.hpp"
 #include "level/legacy/rigs/rig_component_data.hpp"
+#include "level/legacy/rigs/skinned_model_component.hpp"
 #include "level/legacy/support/build_model_effect.hpp"
 #include "level/legacy/support/register_support_types.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/assets/builtin_assets.hpp"
 #include "platform/base/hash.hpp"
+#include "platform/engine/type_registry.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/skinned_mesh_renderer.hpp"
@@ -249,6 +252,18 @@ struct MappedModel {
                                   R"({"Mesh": {"asset": ")" + mesh + R"("}, "Bones": ["Spine", "Hips"]})", 11))
             .child(ObjectNode("HatMesh").component("SkinnedRendererComponent", R"({"Bones": ["Spine"]})", 12));
         const std::string modelTemplate = content.template_asset(model);
+        const std::string overrides = content.asset("AnimatorOverrideController", "Dressed",
+                                                    R"({"controller": {"asset": ")" + controller + R"("}})");
+        ObjectNode dressed("Dressed");
+        dressed
+            .component("ZARN.GameCore.SkinnedModelComponent",
+                       R"({"_tag": 101, "_modelRigTag": 200, "_animatorOverrideController": {"asset": ")" + overrides +
+                           R"("}, "_meshEntries": [{"_skinnedMesh": {"ref": 11}, "_name": "Coat"}]})")
+            .child(ObjectNode("CoatMesh").component("SkinnedRendererComponent", R"({"Bones": ["Hips"]})", 11));
+        const std::string dressedConfig =
+            content.asset("ZARN.GameCore.SkinnedModelDataConfig", "DressedData",
+                          R"({"_tag": 101, "_value": {"_rigTag": 200, "_skinnedModel": {"asset": ")" +
+                              content.template_asset(dressed) + R"("}}})");
 
         rigConfig = content.asset("ZARN.GameCore.RigDataConfig", "RigData",
                                   R"({"_tag": 200, "_value": {"_modelRig": {"asset": ")" + rigTemplate + R"("}}})");
@@ -257,42 +272,53 @@ struct MappedModel {
             R"({"_tag": 100, "_value": {"_rigTag": 200, "_skinnedModel": {"asset": ")" + modelTemplate + R"("}}})");
         const std::string rigMapping = content.asset("ZARN.GameCore.RigDataMapping", "Rigs",
                                                      R"({"_ids": [200], "_guids": [")" + rigConfig + R"("]})");
-        const std::string modelMapping = content.asset("ZARN.GameCore.SkinnedModelDataMapping", "Models",
-                                                       R"({"_ids": [100], "_guids": [")" + modelConfig + R"("]})");
+        const std::string modelMapping =
+            content.asset("ZARN.GameCore.SkinnedModelDataMapping", "Models",
+                          R"({"_ids": [100, 101], "_guids": [")" + modelConfig + R"(", ")" + dressedConfig + R"("]})");
 
-        ObjectNode builder("Builder");
-        builder
-            .component("Test.BuildModelEffect", R"({"_modelTag": 100, "_defaultAnimatorControllerDataTag": 300,
-                "_skinnedModelMapping": {"asset": ")" +
-                                                    modelMapping + R"("}, "_rigMapping": {"asset": ")" + rigMapping +
-                                                    R"("},
+        for (const int tag : {100, 101}) {
+            ObjectNode builder("Builder");
+            builder
+                .component("Test.BuildModelEffect", R"({"_modelTag": )" + std::to_string(tag) +
+                                                        R"(, "_defaultAnimatorControllerDataTag": 300,
+                "_skinnedModelMapping": {"asset": ")" + modelMapping +
+                                                        R"("}, "_rigMapping": {"asset": ")" + rigMapping +
+                                                        R"("},
                 "_postBuildEffects": [{"ref": 30}]})")
-            .component("ZARN.GameCore.BoolEffect", R"({"_tag": 401, "_value": true})", 30);
-        builderTemplate = content.template_asset(builder);
+                .component("ZARN.GameCore.BoolEffect", R"({"_tag": 401, "_value": true})", 30);
+            builders.push_back(content.template_asset(builder));
+        }
     }
 
-    std::string rigConfig, modelConfig, builderTemplate;
+    std::string rigConfig, modelConfig;
+    std::vector<std::string> builders;  // of the plain model and of the dressed one
 };
+
+// The rig of the model built by the builder template through its effect, under a "Player"
+// scene object, once the post-build effect has run.
+RigComponent* Build(LegacyRigsTest& test, const std::string& builderTemplate, DataContainer& data) {
+    auto builder = test.harness.catalog().instantiate(plat::AssetKey(builderTemplate));
+    test.harness.frame(kStep);
+    if (!builder.is_done() || !builder.result()) {
+        ADD_FAILURE() << builder.error();
+        return nullptr;
+    }
+    const auto* effect = builder.result()->get_component<BuildModelEffect>();
+    if (!effect) return nullptr;
+    data.Get<SceneObjectData>().Value = test.Object("Player");
+    effect->Apply(data, kStep);
+    for (int i = 0; i < 5 && !data.Find<BoolData>(kPostBuiltTag); ++i) test.harness.frame(kStep);
+    return data.Get<RigComponentData>().Value.try_get();
+}
 
 TEST_F(LegacyRigs, AModelOfTwoMeshesIsBuiltOnItsRigFoundThroughTheMappings) {
     harness.catalog().set_latency(plat::LoadLatency::immediate());
     plat::testing::ContentBuilder content{harness.catalog()};
     const MappedModel assets(content);
-    auto builder = harness.catalog().instantiate(plat::AssetKey(assets.builderTemplate));
-    harness.frame(kStep);
-    ASSERT_TRUE(builder.is_done() && builder.result()) << builder.error();
-    const auto* effect = builder.result()->get_component<BuildModelEffect>();
-    ASSERT_NE(effect, nullptr);
-
-    plat::SceneObject& player = Object("Player");
     DataContainer data;
-    data.Get<SceneObjectData>().Value = player;
-    effect->Apply(data, kStep);
-    for (int i = 0; i < 5 && !data.Find<BoolData>(kPostBuiltTag); ++i) harness.frame(kStep);
-
-    RigComponent* rig = data.Get<RigComponentData>().Value.try_get();
+    RigComponent* rig = Build(*this, assets.builders[0], data);
     ASSERT_NE(rig, nullptr) << "the rig was made and kept in the container";
-    EXPECT_EQ(rig->transform().parent(), &player.transform());
+    EXPECT_EQ(rig->transform().parent()->owner().name(), "Player");
     ASSERT_EQ(rig->RendererCount(), 2u);
     EXPECT_EQ(rig->GetRenderer(0).transform().parent(), &rig->Animator()->transform());
     EXPECT_EQ(rig->GetRenderer(1).transform().parent(), &rig->transform());
@@ -314,6 +340,70 @@ TEST_F(LegacyRigs, AModelOfTwoMeshesIsBuiltOnItsRigFoundThroughTheMappings) {
     harness.frame(kStep);
     EXPECT_FALSE(rigObject) << "the container's tear-down destroys the rig";
     EXPECT_FALSE(harness.catalog().is_loaded(plat::AssetKey(assets.modelConfig)));
+}
+
+TEST_F(LegacyRigs, AModelsOverrideControllerBecomesTheRigsAndIsRecorded) {
+    harness.catalog().set_latency(plat::LoadLatency::immediate());
+    plat::testing::ContentBuilder content{harness.catalog()};
+    const MappedModel assets(content);
+    DataContainer data;
+    RigComponent* rig = Build(*this, assets.builders[1], data);
+    ASSERT_NE(rig, nullptr);
+    const auto& controller = rig->Animator()->controller();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->name(), "Dressed");
+    EXPECT_EQ(data.Get<CachedAnimatorControllerData>(kControllerTag).Value, controller);
+    EXPECT_EQ(rig->Animator()->transform().local_scale(), plat::Vec3(1.0f)) << "the default rig scale";
+    data.TearDown();
+}
+
+// What the content check runs over each rig, model and config it finds.
+TEST_F(LegacyRigs, TheContentRulesWarnOfRigsWithoutAnimatorAndMeshEntriesWithoutMesh) {
+    plat::testing::ContentBuilder content{harness.catalog()};
+    const plat::TypeRegistry& registry = engine().type_registry();
+    std::vector<std::string> problems, warnings;
+    const auto check = [&](const plat::Object& instance) {
+        const plat::TypeInfo* type = registry.type_of(instance);
+        ASSERT_NE(type, nullptr);
+        ASSERT_TRUE(type->content_rule) << type->name;
+        type->content_rule(instance, problems, warnings);
+    };
+    std::vector<plat::LoadHandleBase> held;
+    const auto load = [&](const std::string& guid) -> const plat::Object* {
+        auto handle = harness.catalog().load<plat::Object>(plat::AssetKey(guid));
+        held.push_back(handle);
+        return handle.wait_for_completion();
+    };
+
+    ObjectNode stiff("Stiff");
+    stiff.component("ZARN.GameCore.RigComponent");
+    const std::string stiffTemplate = content.template_asset(stiff);
+    ObjectNode hollow("Hollow");
+    hollow.component("ZARN.GameCore.SkinnedModelComponent", R"({"_meshEntries": [{"_name": "Ghost"}]})");
+    const auto* rigTemplate = dynamic_cast<const plat::Template*>(load(stiffTemplate));
+    const auto* modelTemplate = dynamic_cast<const plat::Template*>(load(content.template_asset(hollow)));
+    ASSERT_TRUE(rigTemplate && modelTemplate);
+    check(*rigTemplate->root_component<RigComponent>());
+    check(*modelTemplate->root_component<SkinnedModelComponent>());
+    const plat::Object* rigData =
+        load(content.asset("ZARN.GameCore.RigDataConfig", "StiffData",
+                           R"({"_tag": 1, "_value": {"_modelRig": {"asset": ")" + stiffTemplate + R"("}}})"));
+    const plat::Object* nothing =
+        load(content.asset("ZARN.GameCore.SkinnedModelDataConfig", "Nothing", R"({"_tag": 2})"));
+    ASSERT_TRUE(rigData && nothing);
+    check(*rigData);
+    check(*nothing);
+
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "the legacy rig Stiff has no animator: meshes under the animator cannot be made and its "
+                            "animation effects do nothing",
+                            "the mesh entry 'Ghost' of the legacy model Hollow has no skinned mesh",
+                            "the skinned model data Nothing names no template with a legacy SkinnedModelComponent at "
+                            "its root",
+                        }))
+        << "the rig data names a template with a rig: no warning";
+    for (plat::LoadHandleBase& h : held) harness.catalog().release(h);
 }
 
 }  // namespace
