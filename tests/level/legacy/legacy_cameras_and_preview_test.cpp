@@ -155,6 +155,12 @@ TEST_F(LegacyCamerasAndPreview, ARestartHalfwayEasesFromTheOffsetReached) {
     Start({0, 0, 0}, {0, 0, 0}, 1.0f).Apply(data, 0.0f);
     EXPECT_NEAR(Frame(0.25f).y, 1.5f, 1e-5f) << "from 2 towards 0, a quarter of the way";
     EXPECT_NEAR(Frame(0.75f).y, 0.0f, 1e-5f);
+
+    baseRotation = plat::quat_identity();
+    Start({0, 0, 0}, {0, 350, 0}, 1.0f).Apply(data, 0.0f);
+    Frame(0.5f);
+    EXPECT_NEAR(plat::angle_between(cameraObject.transform().rotation(), plat::quat_identity()), 5.0f, 0.1f)
+        << "halfway round the shorter way: 5 degrees, not 175";
 }
 
 TEST_F(LegacyCamerasAndPreview, TheLastEnabledManagerDecidesTheListAndTagsSwitchTheirCameras) {
