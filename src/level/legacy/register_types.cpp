@@ -12,6 +12,7 @@
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/controller_owner.hpp"
 #include "level/legacy/behaviours/effect.hpp"
+#include "level/legacy/cameras/register_camera_types.hpp"
 #include "level/legacy/components/base_level_component_old.hpp"
 #include "level/legacy/components/collider_level_component_old.hpp"
 #include "level/legacy/components/curve_fixed_jump_level_component_old.hpp"
@@ -39,6 +40,7 @@
 #include "level/legacy/mapping/data_mapping_config.hpp"
 #include "level/legacy/mapping/mapped_data_config.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
+#include "level/legacy/rigs/register_rig_types.hpp"
 #include "level/legacy/themes/despawn_themed_spawn_config.hpp"
 #include "level/legacy/themes/mirror_old.hpp"
 #include "level/legacy/themes/theme_config_old.hpp"
@@ -97,6 +99,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<CharacterControllerCollider, tubeway2::CharacterControllerCollider>(
         "ZARN.GameCore.CharacterControllerCollider");
     registry.component<PoolManager>("ZARN.GameCore.PoolManager");
+    RegisterRigTypes(registry);
+    RegisterCameraTypes(registry);
 
     registry.asset<DataMappingConfig>("ZARN.GameCore.DataMappingConfig");
     registry.asset<MappedDataConfig>("ZARN.GameCore.MappedDataConfig");

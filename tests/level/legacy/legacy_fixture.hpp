@@ -14,6 +14,7 @@
 #include "level/legacy/behaviours/behaviour_set_controller.hpp"
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/effect.hpp"
+#include "level/legacy/cameras/virtual_camera_manager.hpp"
 #include "level/legacy/data/data_container.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/register_types.hpp"
@@ -89,6 +90,7 @@ public:
         ActorContainer::TearDown();
         BehaviourSetController::Reset();
         PoolManager::Reset();
+        VirtualCameraManager::Reset();
     }
 
     plat::Engine& engine() { return harness.engine(); }
