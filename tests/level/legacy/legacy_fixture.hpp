@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "level/legacy/actors/actor.hpp"
+#include "level/legacy/affectors/affector.hpp"
+#include "level/legacy/pickups/pickup_effects.hpp"
 #include "level/legacy/actors/actor_container.hpp"
 #include "level/legacy/behaviours/base_behaviour_set.hpp"
 #include "level/legacy/behaviours/behaviour_set_controller.hpp"
@@ -89,6 +91,8 @@ public:
         ActorContainer::TearDown();
         BehaviourSetController::Reset();
         PoolManager::Reset();
+        runner::AffectorController::Reset();
+        runner::TagStackedObjectEffect::ResetStacks();
     }
 
     plat::Engine& engine() { return harness.engine(); }
