@@ -46,6 +46,7 @@
 #include "level/legacy/pickups/pickup_spawn_scheduler.hpp"
 #include "level/legacy/pickups/pickup_to_process.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
+#include "level/legacy/rigs/register_rig_types.hpp"
 #include "level/legacy/runner/collider_behaviour_old.hpp"
 #include "level/legacy/runner/collision_utility.hpp"
 #include "level/legacy/runner/runner_effects.hpp"
@@ -107,6 +108,7 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<CharacterControllerCollider, tubeway2::CharacterControllerCollider>(
         "ZARN.GameCore.CharacterControllerCollider");
     registry.component<PoolManager>("ZARN.GameCore.PoolManager");
+    RegisterRigTypes(registry);
 
     registry.asset<DataMappingConfig>("ZARN.GameCore.DataMappingConfig");
     registry.asset<MappedDataConfig>("ZARN.GameCore.MappedDataConfig");

@@ -28,7 +28,14 @@ float AnimationCurve::evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
     if (std::isnan(t)) return t;
     if (t <= keys_.front().time) return keys_.front().value;
-    if (t >= keys_.back().time) return keys_.back().value;
+    if (t >= keys_.back().time) {
+        const float range = keys_.back().time - keys_.front().time;
+        if (post_wrap_ != CurveWrap::Loop || t == keys_.back().time || !(range > 0.0f) || !std::isfinite(t))
+            return keys_.back().value;
+        t = keys_.front().time + std::fmod(t - keys_.front().time, range);
+        if (t <= keys_.front().time) return keys_.front().value;
+        if (t >= keys_.back().time) return keys_.back().value;
+    }
 
     // First key after t; t lies in [k0.time, k1.time).
     const auto next =

@@ -43,6 +43,13 @@ VirtualCamera* CamrigModule::best_live_camera() const noexcept {
     return best;
 }
 
+void CamrigModule::on_target_warped(const Transform& target, const Vec3& delta) {
+    // A camera told may switch others off.
+    const std::vector<VirtualCamera*> cameras = live_;
+    for (VirtualCamera* c : cameras)
+        if (std::find(live_.begin(), live_.end(), c) != live_.end()) c->on_target_warped(target, delta);
+}
+
 void CamrigModule::on_phase(Phase phase, Engine& engine) {
     if (phase != Phase::Camera) return;
     running_ = brains_;

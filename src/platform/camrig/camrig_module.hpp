@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/math_types.hpp"
 #include "platform/engine/module.hpp"
 
 namespace plat {
 
 class CameraBrain;
+class Transform;
 class VirtualCamera;
 
 // The live virtual cameras and the active brains; in the camera phase every brain, in creation
@@ -27,6 +29,8 @@ public:
     // The live camera of the highest priority, the most recently activated of equals; null when
     // none is live.
     VirtualCamera* best_live_camera() const noexcept;
+    // Every live camera's on_target_warped, in activation order.
+    void on_target_warped(const Transform& target, const Vec3& delta);
 
     void on_phase(Phase phase, Engine& engine) override;
 

@@ -43,6 +43,16 @@ const CameraState& VirtualCamera::evaluate(float dt) {
     return state_;
 }
 
+void VirtualCamera::on_target_warped(const Transform& target, const Vec3& delta) {
+    refresh_parts();
+    // A stage may destroy components; the list is walked as it was.
+    const std::vector<Part> parts = parts_;
+    for (const Part& p : parts) {
+        if (p.stage) p.stage->on_target_warped(target, delta);
+        if (p.extension) p.extension->on_target_warped(*this, target, delta);
+    }
+}
+
 void VirtualCamera::refresh_parts() {
     if (parts_stamp_ == owner().components_stamp()) return;
     parts_stamp_ = owner().components_stamp();

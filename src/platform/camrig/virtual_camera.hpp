@@ -31,6 +31,9 @@ public:
     // Runs the pipeline for this frame and keeps the result.
     const CameraState& evaluate(float dt);
     const CameraState& state() const noexcept { return state_; }
+    // Tells the camera's stages and extensions, enabled or not, that the target moved by delta
+    // at once.
+    void on_target_warped(const Transform& target, const Vec3& delta);
 
     static void reflect(TypeBuilder<VirtualCamera>& t);
 

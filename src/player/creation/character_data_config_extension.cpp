@@ -92,41 +92,16 @@ RigComponent& CharacterDataConfigExtension::BuildForMenu(const CharacterDataConf
 }
 
 CharacterDataConfigExtension::BoneMap CharacterDataConfigExtension::CollectBones(const RigComponent& rig) {
-    BoneMap bones;
-    rig.owner().for_each_in_subtree([&](plat::SceneObject& object) {
-        if (!bones.emplace(object.name(), &object.transform()).second)
-            throw plat::ArgumentException(
-                plat::format("An item with the same key has already been added. Key: {0} (bone of the rig '{1}')",
-                             object.name(), rig.owner().name()));
-    });
-    return bones;
+    return RigBones::Collect(rig.transform());
 }
 
 plat::SkinnedMeshRenderer& CharacterDataConfigExtension::InstantiateNewRenderer(
     RigComponent& rig, const BoneMap& bones, const SkinnedRendererComponent& skinnedMesh,
     const std::vector<std::shared_ptr<plat::Material>>& materials, const std::string& name, bool animatorIsParent,
     const SingleLayer& layer) {
-    plat::Animator& animator = AnimatorOf(rig);
-    plat::Transform& parent = animatorIsParent ? animator.transform() : rig.transform();
-    plat::Engine* engine = rig.engine();
-    if (!engine) throw plat::InvalidOperationException("A character is built under an object in the scene");
-    plat::SceneObject& object = engine->create_object(name, &parent);
-
-    auto& renderer = object.add_component<plat::SkinnedMeshRenderer>();
-    renderer.update_when_offscreen = true;
-    renderer.shared_mesh = skinnedMesh.Mesh;
-    renderer.set_shared_materials(materials);
-    renderer.bones.reserve(skinnedMesh.Bones.size());
-    for (const std::string& bone : skinnedMesh.Bones) {
-        const auto found = bones.find(bone);
-        if (found == bones.end())
-            throw plat::KeyNotFoundException(plat::format(
-                "The given key '{0}' was not present in the dictionary (bone of the mesh '{1}', rig '{2}')", bone, name,
-                rig.owner().name()));
-        renderer.bones.emplace_back(*found->second);
-    }
-    if (animatorIsParent) animator.rebind();
-    if (layer.LayerIndex() != 0) object.set_layer(layer.LayerIndex());
+    plat::SkinnedMeshRenderer& renderer = RigBones::InstantiateNewRenderer(
+        rig.transform(), &AnimatorOf(rig), bones, skinnedMesh, materials, name, animatorIsParent);
+    if (layer.LayerIndex() != 0) renderer.owner().set_layer(layer.LayerIndex());
     return renderer;
 }
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/scene_object.hpp"
+#include "presentation/model/animation/rig_bones.hpp"
 
 namespace plat {
 class CharacterController;
@@ -35,14 +35,14 @@ public:
         plat::CharacterController* Controller = nullptr;        // null when the asset adds none
         RunnerCharacterControllerCollider* Collider = nullptr;  // null when the asset adds none
     };
-    using BoneMap = std::unordered_map<std::string, plat::Transform*>;
+    using BoneMap = RigBones::BoneMap;
 
     static BuildResult Build(const CharacterDataConfig& asset, plat::Transform& parent);
     // Without build data no material property changes.
     static RigComponent& BuildForMenu(const CharacterDataConfig& asset, plat::Transform& parent,
                                       const CharacterModelBuildData* buildData);
 
-    // Every transform of the rig, inactive ones too, by name.
+    // Every transform of the rig, inactive ones too, by name (RigBones::Collect).
     static BoneMap CollectBones(const RigComponent& rig);
     static plat::SkinnedMeshRenderer& InstantiateNewRenderer(
         RigComponent& rig, const BoneMap& bones, const SkinnedRendererComponent& skinnedMesh,

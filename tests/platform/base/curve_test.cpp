@@ -71,5 +71,40 @@ TEST(AnimationCurveTest, KeysAreKeptInTimeOrder) {
     EXPECT_EQ(curve.evaluate(1.0f), 10.0f);
 }
 
+// A looping curve repeats its key range after its last key; before its first key it still holds
+// the first value.
+TEST(AnimationCurveTest, LoopsAfterItsEndWhenSetTo) {
+    const float inf = std::numeric_limits<float>::infinity();
+    AnimationCurve ramp = AnimationCurve::linear(1.0f, 0.0f, 3.0f, 4.0f);
+    ramp.set_post_wrap(CurveWrap::Loop);
+    AnimationCurve single({{0.0f, 7.0f, 1.0f, 1.0f}});
+    single.set_post_wrap(CurveWrap::Loop);
+    AnimationCurve sameTime({{0.0f, 2.0f}, {0.0f, 5.0f}});
+    sameTime.set_post_wrap(CurveWrap::Loop);
+    struct Case {
+        const char* name;
+        const AnimationCurve& curve;
+        float t;
+        float expected;
+    };
+    const Case cases[] = {
+        {"inside the keys", ramp, 2.0f, 2.0f},
+        {"at the last key", ramp, 3.0f, 4.0f},
+        {"one range on", ramp, 4.0f, 2.0f},
+        {"many ranges on", ramp, 12.5f, 3.0f},
+        {"exactly one range past the end", ramp, 5.0f, 0.0f},
+        {"before the first key", ramp, -10.0f, 0.0f},
+        {"infinity", ramp, inf, 4.0f},
+        {"a last key at time 0, after", single, 5.0f, 7.0f},
+        {"a last key at time 0, at 0", single, 0.0f, 7.0f},
+        {"keys of one time", sameTime, 3.0f, 5.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.curve.evaluate(c.t), c.expected, 1e-4f) << c.name;
+    EXPECT_TRUE(std::isnan(ramp.evaluate(std::numeric_limits<float>::quiet_NaN())));
+
+    ramp.set_post_wrap(CurveWrap::Clamp);
+    EXPECT_EQ(ramp.evaluate(4.0f), 4.0f) << "clamped again";
+}
+
 }  // namespace
 }  // namespace plat

@@ -1,4 +1,4 @@
-#include "presentation/preview/render_helpers.hpp"
+#include "presentation/model/preview/render_helpers.hpp"
 
 #include <algorithm>
 #include <cstddef>
