@@ -49,6 +49,7 @@
 #include "level/legacy/rigs/register_rig_types.hpp"
 #include "level/legacy/runner/collider_behaviour_old.hpp"
 #include "level/legacy/runner/collision_utility.hpp"
+#include "level/legacy/runner/lane_change.hpp"
 #include "level/legacy/runner/runner_effects.hpp"
 #include "level/legacy/themes/despawn_themed_spawn_config.hpp"
 #include "level/legacy/themes/mirror_old.hpp"
@@ -152,6 +153,9 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<AddCharacterControllerColliderEffect, Effect>("ZARN.Runner.AddCharacterControllerColliderEffect");
     registry.component<AddCharacterControllerEffect, Effect>("ZARN.Runner.AddCharacterControllerEffect");
     registry.component<RaycastEffect, Effect>("ZARN.Runner.RaycastEffect");
+    registry.enumeration<StartLaneChangeEffect::Direction>("ZARN.Runner.StartLaneChangeEffect.Direction");
+    registry.component<StartLaneChangeEffect, Effect>("ZARN.Runner.StartLaneChangeEffect").content_rule =
+        &StartLaneChangeEffect::CheckContent;
     registry.component<RandomLaneEffect, Effect>("ZARN.Runner.RandomLaneEffect");
     registry.component<FixedJumpVelocityEffect, Effect>("ZARN.Runner.FixedJumpVelocityEffect");
     registry.component<ProcessMagnetEffect, Effect>("ZARN.Runner.ProcessMagnetEffect");

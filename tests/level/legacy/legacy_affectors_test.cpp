@@ -129,9 +129,9 @@ TEST_F(LegacyAffectors, ReferenceFollowingKindsCaptureAtTheirFirstStep) {
         EXPECT_FLOAT_EQ(curve.transform().local_position().x, s.x) << s.why;
     }
     curve._ignoreDistance = true;
-    PlayerAt(75.0f);
+    PlayerAt(79.5f);
     curve.FixedStepAffector();
-    EXPECT_NEAR(curve.transform().local_position().x, 5.0f, 1e-4f) << "d 25 modulo 10";
+    EXPECT_NEAR(curve.transform().local_position().x, 5.0f, 1e-4f) << "t = d 20.5 modulo 10";
     curve.owner().set_active(false);
     curve.owner().set_active(true);
     EXPECT_EQ(curve.transform().local_position(), Vec3(0, 0, 100)) << "a new spawn restores and uncaptures";

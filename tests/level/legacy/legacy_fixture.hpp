@@ -20,6 +20,7 @@
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/register_types.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/physics/register_types.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "player/model/register_types.hpp"
 
@@ -79,6 +80,7 @@ public:
     static plat::testing::HarnessOptions Options() {
         plat::testing::HarnessOptions options;
         options.register_types = [](plat::TypeRegistry& registry) {
+            plat::register_physics_types(registry);
             tubeway2::player_model::register_types(registry);
             register_types(registry);
             registry.component<RecordSet, BaseBehaviourSet>("Test.RecordSet");

@@ -137,11 +137,15 @@ TEST_F(LegacyPickups, WeightsTwoAndThreePickInArrayOrderAndASkipStillReducesTheN
             const std::int32_t r = randoms["First"].back();
             seen.insert(r);
             ASSERT_EQ(placed.size(), 1u) << "one kind places";
-            if (!c.farEnough) EXPECT_EQ(placed[0], r < 2 ? "First" : "Second") << "r " << r;
+            if (!c.farEnough) {
+                EXPECT_EQ(placed[0], r < 2 ? "First" : "Second") << "r " << r;
+            }
             const float z = 4.0f * static_cast<float>(i);
             if (placed[0] == "First") {
                 EXPECT_LT(r, 2);
-                if (c.farEnough) EXPECT_GE(z - lastFirst, 10.0f) << "never within its minimum distance";
+                if (c.farEnough) {
+                    EXPECT_GE(z - lastFirst, 10.0f) << "never within its minimum distance";
+                }
                 lastFirst = z;
             } else {
                 ASSERT_EQ(randoms["Second"].size(), before + 1);

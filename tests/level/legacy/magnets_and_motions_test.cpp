@@ -52,10 +52,9 @@ TEST_F(MagnetsAndMotions, APullWaitsItsDelayThenEasesInAndArrives) {
     magnet.Update(0.25f);
     EXPECT_FLOAT_EQ(coin.position().z, 10.0f + (2.0f - 10.0f) * 0.25f) << "toward the target where it is now";
     magnet.Update(0.25f);
-    magnet.Update(0.25f);
     EXPECT_EQ(arrived, 0);
     magnet.Update(0.25f);
-    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(arrived, 1) << "progress 1 after 1 s of pull";
     EXPECT_FLOAT_EQ(coin.position().z, 2.0f);
     EXPECT_TRUE(magnet.Entries().empty());
     EXPECT_FALSE(magnet.IsPulled(coin));

@@ -91,7 +91,7 @@ void RelativeCurvePositionAffector::FixedStepAffector() {
         if (_randomizeStartTime) {
             const float last = _curve.length() > 0 ? _curve.keys().back().time : 0.0f;
             if (plat::Engine* engine = plat::Engine::try_current()) _startTime = engine->random().range(0.0f, last);
-            // LOOPMODE _curve.set_loop_after_end(true);
+            _curve.set_post_wrap(plat::CurveWrap::Loop);
         }
     }
     float pz = 0.0f;

@@ -12,6 +12,7 @@ void RegisterSampleTypes(plat::TypeRegistry& registry) {
     registry.component<SampleClient>("Test.SampleClient");
     registry.record<SphereMagnetShape>("Test.SphereMagnetShape");
     registry.component<AddSphereMagnetizerEffect, gamecore::Effect>("Test.AddSphereMagnetizerEffect");
+    registry.component<PlacePickupEffect, gamecore::Effect>("Test.PlacePickupEffect");
 }
 
 }  // namespace zarn::runner::testing

@@ -2,7 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "level/legacy/data/data_kinds.hpp"
+#include "level/legacy/data/scene_object_data.hpp"
+#include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/runner/runner_data.hpp"
+#include "level/legacy/themes/theme_config_old.hpp"
 #include "level/legacy/runner/runner_effects.hpp"
 #include "platform/engine/type_registry.hpp"
 
@@ -24,6 +28,29 @@ class AddSphereMagnetizerEffect final : public AddMagnetizerEffect<SphereMagnetS
 public:
     static void reflect(plat::TypeBuilder<AddSphereMagnetizerEffect>& t) {
         AddMagnetizerEffect<SphereMagnetShape>::reflect(t);
+    }
+};
+
+// Places the theme's template for _pickupTag from the pool under the object in the entry under
+// _parentTag (the scene root for none) at the vector under _offsetTag: the spawn context a
+// pickup spawn scheduler writes. Content authors combine effects like this one.
+class PlacePickupEffect final : public gamecore::Effect {
+public:
+    gamecore::DataTag_Old _pickupTag, _parentTag, _offsetTag;
+
+    void Apply(gamecore::DataContainer& data, float /*deltaTime*/) const override {
+        const ThemeConfig_Old* theme = data.Get<ThemeConfigData>().Value;
+        const plat::SceneObject* prefab = theme ? theme->GetReferencedPrefab(_pickupTag) : nullptr;
+        if (!prefab) return;
+        plat::SceneObject* parent = data.Get<gamecore::SceneObjectData>(_parentTag.Id()).Value.try_get();
+        plat::SceneObject& instance =
+            gamecore::PoolManager::Spawn(*prefab, data, parent ? &parent->transform() : nullptr);
+        instance.transform().set_local_position(data.Get<gamecore::Vector3Data>(_offsetTag.Id()).Value);
+    }
+    static void reflect(plat::TypeBuilder<PlacePickupEffect>& t) {
+        t.field("_pickupTag", &PlacePickupEffect::_pickupTag)
+            .field("_parentTag", &PlacePickupEffect::_parentTag)
+            .field("_offsetTag", &PlacePickupEffect::_offsetTag);
     }
 };
 
