@@ -16,6 +16,7 @@
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/controller_owner.hpp"
 #include "level/legacy/behaviours/effect.hpp"
+#include "level/legacy/cameras/register_camera_types.hpp"
 #include "level/legacy/components/base_level_component_old.hpp"
 #include "level/legacy/components/collider_level_component_old.hpp"
 #include "level/legacy/components/curve_fixed_jump_level_component_old.hpp"
@@ -110,6 +111,7 @@ void register_types(plat::TypeRegistry& registry) {
         "ZARN.GameCore.CharacterControllerCollider");
     registry.component<PoolManager>("ZARN.GameCore.PoolManager");
     RegisterRigTypes(registry);
+    RegisterCameraTypes(registry);
 
     registry.asset<DataMappingConfig>("ZARN.GameCore.DataMappingConfig");
     registry.asset<MappedDataConfig>("ZARN.GameCore.MappedDataConfig");

@@ -16,6 +16,7 @@
 #include "level/legacy/behaviours/behaviour_set_controller.hpp"
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/effect.hpp"
+#include "level/legacy/cameras/virtual_camera_manager.hpp"
 #include "level/legacy/data/data_container.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/register_types.hpp"
@@ -95,6 +96,7 @@ public:
         PoolManager::Reset();
         runner::AffectorController::Reset();
         runner::TagStackedObjectEffect::ResetStacks();
+        VirtualCameraManager::Reset();
     }
 
     plat::Engine& engine() { return harness.engine(); }

@@ -1,5 +1,8 @@
 #include "level/legacy/rigs/register_rig_types.hpp"
 
+#include <string>
+#include <vector>
+
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/effect.hpp"
 #include "level/legacy/mapping/data_mapping_config.hpp"
@@ -15,6 +18,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_override_controller.hpp"
 #include "platform/assets/asset_ref.hpp"
+#include "platform/base/format.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/particle_system.hpp"
@@ -22,6 +26,45 @@
 #include "presentation/model/animation/smooth_layer_weight_setter.hpp"
 
 namespace zarn::gamecore {
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+void CheckRig(const plat::Object& instance, Messages& /*problems*/, Messages& warnings) {
+    const auto* rig = dynamic_cast<const RigComponent*>(&instance);
+    if (rig && !rig->_animator.is_set())
+        warnings.push_back(plat::format(
+            "the legacy rig {0} has no animator: meshes under the animator cannot be made and its animation effects "
+            "do nothing",
+            rig->owner().name()));
+}
+
+void CheckModel(const plat::Object& instance, Messages& /*problems*/, Messages& warnings) {
+    const auto* model = dynamic_cast<const SkinnedModelComponent*>(&instance);
+    if (!model) return;
+    for (const MeshEntry& entry : model->MeshEntries())
+        if (!entry._skinnedMesh.is_set())
+            warnings.push_back(plat::format("the mesh entry '{0}' of the legacy model {1} has no skinned mesh",
+                                            entry.Name(), model->owner().name()));
+}
+
+void CheckRigData(const plat::Object& instance, Messages& /*problems*/, Messages& warnings) {
+    const auto* config = dynamic_cast<const RigDataConfig*>(&instance);
+    if (config && !config->Value().ModelRig())
+        warnings.push_back(
+            plat::format("the rig data {0} names no template with a legacy RigComponent at its root", config->name()));
+}
+
+void CheckModelData(const plat::Object& instance, Messages& /*problems*/, Messages& warnings) {
+    const auto* config = dynamic_cast<const SkinnedModelDataConfig*>(&instance);
+    if (config && !config->Value().SkinnedModel())
+        warnings.push_back(
+            plat::format("the skinned model data {0} names no template with a legacy SkinnedModelComponent at its root",
+                         config->name()));
+}
+
+}  // namespace
 
 void RigComponent::AttachPoint::reflect(plat::TypeBuilder<AttachPoint>& t) {
     t.field("Tag", &AttachPoint::Tag).field("Transform", &AttachPoint::Transform);
@@ -89,14 +132,15 @@ void RegisterRigTypes(plat::TypeRegistry& registry) {
     // The game has its own RigComponent, SkinnedModelComponent and MeshEntry: these go by their
     // qualified names.
     registry.record<RigComponent::AttachPoint>("ZARN.GameCore.RigComponent.AttachPoint");
-    registry.component<RigComponent>("ZARN.GameCore.RigComponent");
+    registry.component<RigComponent>("ZARN.GameCore.RigComponent").content_rule = &CheckRig;
     registry.record<RigData>("ZARN.GameCore.RigData");
-    registry.asset<RigDataConfig, MappedDataConfig>("ZARN.GameCore.RigDataConfig");
+    registry.asset<RigDataConfig, MappedDataConfig>("ZARN.GameCore.RigDataConfig").content_rule = &CheckRigData;
     registry.asset<RigDataMapping, DataMappingConfig>("ZARN.GameCore.RigDataMapping");
     registry.record<MeshEntry>("ZARN.GameCore.MeshEntry");
-    registry.component<SkinnedModelComponent>("ZARN.GameCore.SkinnedModelComponent");
+    registry.component<SkinnedModelComponent>("ZARN.GameCore.SkinnedModelComponent").content_rule = &CheckModel;
     registry.record<SkinnedModelData>("ZARN.GameCore.SkinnedModelData");
-    registry.asset<SkinnedModelDataConfig, MappedDataConfig>("ZARN.GameCore.SkinnedModelDataConfig");
+    registry.asset<SkinnedModelDataConfig, MappedDataConfig>("ZARN.GameCore.SkinnedModelDataConfig").content_rule =
+        &CheckModelData;
     registry.asset<SkinnedModelDataMapping, DataMappingConfig>("ZARN.GameCore.SkinnedModelDataMapping");
     registry.component<SkinnedModelBaseEffect, Effect>("ZARN.GameCore.SkinnedModelBaseEffect");
     registry.component<AnimationBoolEffect, Effect>("ZARN.GameCore.AnimationBoolEffect");

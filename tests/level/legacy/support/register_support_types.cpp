@@ -1,5 +1,6 @@
 #include "level/legacy/support/register_support_types.hpp"
 
+#include "level/legacy/support/build_model_effect.hpp"
 #include "level/legacy/support/runner_support.hpp"
 #include "level/legacy/support/sample_client.hpp"
 #include "level/legacy/support/sample_section.hpp"
@@ -13,6 +14,7 @@ void RegisterSampleTypes(plat::TypeRegistry& registry) {
     registry.record<SphereMagnetShape>("Test.SphereMagnetShape");
     registry.component<AddSphereMagnetizerEffect, gamecore::Effect>("Test.AddSphereMagnetizerEffect");
     registry.component<PlacePickupEffect, gamecore::Effect>("Test.PlacePickupEffect");
+    registry.component<gamecore::testing::BuildModelEffect, gamecore::SkinnedModelBaseEffect>("Test.BuildModelEffect");
 }
 
 }  // namespace zarn::runner::testing

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace zarn::runner::testing {
 
-// The sample section and the sample client, for content that uses them.
+// The sample section, the sample client and the model-building effect, for content that uses
+// them.
 void RegisterSampleTypes(plat::TypeRegistry& registry);
 
 }  // namespace zarn::runner::testing
