@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,9 @@
 
 #include "generator_fixture.hpp"
 #include "level/legacy/affectors/despawn_affector.hpp"
+#include "level/legacy/cameras/camera_adjust_data.hpp"
+#include "level/legacy/rigs/rig_component_data.hpp"
+#include "level/legacy/runner/lane_change.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "platform/sys/json.hpp"
 #include "platform/assets/content_check.hpp"
@@ -107,6 +112,10 @@ struct SampleRun {
     std::vector<SampleClient::Collected> pickups;
     std::int32_t laneChanges = 0, laneChangesEnded = 0;
     std::size_t mostDespawnAffectors = 0;
+    float cameraSwitchedAt = -1.0f;  // the player's z when the chase camera went live
+    bool cameraEased = false;
+    float mostLean = 0.0f;         // degrees, of the player's rig
+    int leaningWithoutTween = 0;  // frames the rig was turned with no lean running
     float farthestLeftBehind = 0.0f;  // of an active despawn affector, behind the player
 };
 
@@ -136,6 +145,10 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
         client->_seed = randomSeed;
         std::set<std::pair<plat::InstanceId, float>> seen;
         std::set<plat::InstanceId> wasActive;
+        plat::SceneObject* chase = nullptr;
+        for (plat::Transform* t : harness.engine().find_objects_of_type<plat::Transform>(true))
+            if (t->owner().name() == "ChaseCamera") chase = &t->owner();
+        EXPECT_NE(chase, nullptr);
         for (int frame = 0; frame < 60 * 60; ++frame) {
             harness.frame();
             const LevelGenerator* generator = client->Generator();
@@ -159,6 +172,15 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
                 });
             }
             if (frame == 30 * 60) run.copiesAtHalf = Copies();
+            if (chase && chase->active_self() && run.cameraSwitchedAt < 0.0f) run.cameraSwitchedAt = playerZ;
+            if (gamecore::Actor* player = client->Player()) {
+                const gamecore::RigComponent* rig = player->Data().Get<gamecore::RigComponentData>().Value.try_get();
+                if (rig) {
+                    const float lean = glm::degrees(glm::angle(rig->transform().rotation()));
+                    run.mostLean = std::max(run.mostLean, lean);
+                    if (lean > 0.01f && !player->Data().Get<LaneChangeData>().Tweener.active()) ++run.leaningWithoutTween;
+                }
+            }
             // Pooled copies handed out: each one that turned active since the last frame.
             std::set<plat::InstanceId> active;
             for (plat::Transform* t : harness.engine().find_objects_of_type<plat::Transform>(true))
@@ -174,6 +196,11 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
                     std::max(run.farthestLeftBehind, playerZ - affector->transform().position().z);
         }
         run.copiesAtEnd = Copies();
+        if (const gamecore::Actor* camera = client->Camera()) {
+            const auto* adjust = camera->Data().Find<gamecore::CameraAdjustData>(-1);
+            run.cameraEased = adjust && adjust->CurrentDuration >= adjust->TargetDuration &&
+                              adjust->CurrentAdjustedPosition == Vec3(0, 1, -2);
+        }
         run.hits = client->Hits;
         run.pickups = client->Pickups;
         run.laneChanges = client->LaneChanges;
@@ -205,6 +232,10 @@ TEST(LegacySampleScene, RunsAMinuteWithTheTrackAheadRemovedBehindPooledAndDeterm
     EXPECT_GT(first.laneChanges, 20);
     EXPECT_GE(first.laneChangesEnded, first.laneChanges - 1) << "each change ends at its target lane";
     EXPECT_GT(first.mostDespawnAffectors, 0u);
+    EXPECT_GT(first.cameraSwitchedAt, 0.0f) << "the volume switches the chase camera on";
+    EXPECT_TRUE(first.cameraEased) << "the camera actor's adjustment eased in";
+    EXPECT_GT(first.mostLean, 10.0f) << "the rig built through the mappings leans on lane changes";
+    EXPECT_EQ(first.leaningWithoutTween, 0) << "and is reset when the lean completes";
     EXPECT_LT(first.farthestLeftBehind, 15.0f) << "swept groups never stay far behind the player";
 
     const SampleRun again = Play(11, 7);
@@ -212,6 +243,7 @@ TEST(LegacySampleScene, RunsAMinuteWithTheTrackAheadRemovedBehindPooledAndDeterm
     EXPECT_EQ(again.digest, first.digest);
     EXPECT_EQ(again.hits, first.hits);
     EXPECT_EQ(again.pickups, first.pickups);
+    EXPECT_EQ(again.cameraSwitchedAt, first.cameraSwitchedAt);
 
     const SampleRun other = Play(11, 8);
     EXPECT_NE(other.digest, first.digest) << "another random seed, other content";

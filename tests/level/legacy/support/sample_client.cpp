@@ -31,28 +31,44 @@ namespace zarn::runner::testing {
 SampleClient::SampleClient() = default;
 SampleClient::~SampleClient() = default;
 
+namespace {
+
+// The object is the actor's own scene object; the scene keeps it.
+void Own(gamecore::Actor& actor, plat::Transform& object) {
+    auto& self = actor.Data().Get<gamecore::SceneObjectData>();
+    if (plat::SceneObject* placeholder = self.Value.try_get()) placeholder->destroy();
+    self.Value = plat::Handle<plat::SceneObject>(object.owner());
+    self.DestroyOnTearDown = false;
+}
+
+void Attach(const std::vector<plat::Handle<gamecore::BaseBehaviourSet>>& sets,
+            const std::shared_ptr<gamecore::Actor>& actor) {
+    for (const plat::Handle<gamecore::BaseBehaviourSet>& entry : sets) {
+        gamecore::BaseBehaviourSet* set = entry.try_get();
+        if (!set) continue;
+        if (auto* validate = dynamic_cast<gamecore::IValidate*>(set)) validate->Validate();
+        set->AttachToUpdateFrame(actor);
+    }
+}
+
+}  // namespace
+
 void SampleClient::start() {
     _actor = gamecore::Actor::Create(_actorId);
     for (const FloatPassData_Old& entry : _startData)
         _actor->Data().Get<gamecore::FloatData>(entry.DatTag.Id()).Value = entry.Value;
-    // The player object is the actor's own scene object; the scene keeps it.
-    if (_player) {
-        auto& self = _actor->Data().Get<gamecore::SceneObjectData>();
-        if (plat::SceneObject* placeholder = self.Value.try_get()) placeholder->destroy();
-        self.Value = plat::Handle<plat::SceneObject>(_player->owner());
-        self.DestroyOnTearDown = false;
+    if (_player) Own(*_actor, _player.get());
+    if (_cameraActorId != 0 && _camera) {
+        _cameraActor = gamecore::Actor::Create(_cameraActorId);
+        Own(*_cameraActor, _camera.get());
+        Attach(_cameraSets, _cameraActor);
     }
     auto random = std::make_shared<gamecore::ZarnRandomInstance>();
     random->SetSeed(_seed);
     _generator = std::make_shared<LevelGenerator>();
     _generator->Initialize(_actor->Data(), _scheduler.get(), *_settings, std::move(random));
     _sweepLimiter = std::make_unique<TimeLimiter>(1000);
-    for (const plat::Handle<gamecore::BaseBehaviourSet>& entry : _playerSets) {
-        gamecore::BaseBehaviourSet* set = entry.try_get();
-        if (!set) continue;
-        if (auto* validate = dynamic_cast<gamecore::IValidate*>(set)) validate->Validate();
-        set->AttachToUpdateFrame(_actor);
-    }
+    Attach(_playerSets, _actor);
 }
 
 void SampleClient::ScriptLaneChange(float delta) {
@@ -144,6 +160,7 @@ void SampleClient::on_destroy() {
     if (_sweepLimiter) _sweepLimiter->ReplaceTokenSource();
     if (_generator) _generator->TearDown();
     if (_actor) _actor->TearDown();
+    if (_cameraActor) _cameraActor->TearDown();
 }
 
 void SampleClient::reflect(plat::TypeBuilder<SampleClient>& t) {
@@ -158,6 +175,9 @@ void SampleClient::reflect(plat::TypeBuilder<SampleClient>& t) {
         .field("_playerSets", &SampleClient::_playerSets)
         .field("_laneRight", &SampleClient::_laneRight)
         .field("_laneLeft", &SampleClient::_laneLeft)
+        .field("_cameraActorId", &SampleClient::_cameraActorId)
+        .field("_camera", &SampleClient::_camera)
+        .field("_cameraSets", &SampleClient::_cameraSets)
         .field("_laneChangeEvery", &SampleClient::_laneChangeEvery)
         .field("_sweepEvery", &SampleClient::_sweepEvery);
 }

@@ -55,6 +55,10 @@ public:
     std::vector<FloatPassData_Old> _startData;
     std::vector<plat::Handle<gamecore::BaseBehaviourSet>> _playerSets;
     plat::Handle<StartLaneChangeEffect> _laneRight, _laneLeft;
+    // A second actor whose scene object is _camera, with its own sets (none: no camera actor).
+    std::int32_t _cameraActorId = 0;
+    plat::Handle<plat::Transform> _camera;
+    std::vector<plat::Handle<gamecore::BaseBehaviourSet>> _cameraSets;
     float _laneChangeEvery = 1.5f;
     float _sweepEvery = 0.5f;
 
@@ -77,6 +81,7 @@ public:
 
     LevelGenerator* Generator() const { return _generator.get(); }
     gamecore::Actor* Player() const { return _actor.get(); }
+    gamecore::Actor* Camera() const { return _cameraActor.get(); }
 
     static void reflect(plat::TypeBuilder<SampleClient>& t);
 
@@ -87,7 +92,7 @@ protected:
     void on_destroy() override;
 
 private:
-    std::shared_ptr<gamecore::Actor> _actor;
+    std::shared_ptr<gamecore::Actor> _actor, _cameraActor;
     std::shared_ptr<LevelGenerator> _generator;
     std::unique_ptr<TimeLimiter> _sweepLimiter;
     float _laneTimer = 0.0f, _sweepTimer = 0.0f;
