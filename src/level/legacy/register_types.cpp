@@ -152,7 +152,8 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<RunnerCharacterControllerCollider, CharacterControllerCollider>(
         "ZARN.Runner.RunnerCharacterControllerCollider");
     registry.component<ColliderBehaviour_Old, BaseLevelComponent_Old>("ZARN.Runner.ColliderBehaviour_Old");
-    registry.component<AddCharacterControllerColliderEffect, Effect>("ZARN.Runner.AddCharacterControllerColliderEffect");
+    registry.component<AddCharacterControllerColliderEffect, Effect>(
+        "ZARN.Runner.AddCharacterControllerColliderEffect");
     registry.component<AddCharacterControllerEffect, Effect>("ZARN.Runner.AddCharacterControllerEffect");
     registry.component<RaycastEffect, Effect>("ZARN.Runner.RaycastEffect");
     registry.enumeration<StartLaneChangeEffect::Direction>("ZARN.Runner.StartLaneChangeEffect.Direction");

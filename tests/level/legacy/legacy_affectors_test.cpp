@@ -186,9 +186,12 @@ TEST_F(LegacyAffectors, TheGraphicsColliderKindShortensAndStacksCollidersAndRest
 }
 
 TEST_F(LegacyAffectors, ASweepRemovesWithinNineSidewaysAtOrBehindItsZ) {
-    for (const auto& [name, position] :
-         {std::pair{"L8.9", Vec3(-8.9f, 0, 5)}, {"R8.9", Vec3(8.9f, 0, 5)}, {"L9", Vec3(-9, 0, 5)},
-          {"R9", Vec3(9, 0, 5)}, {"AtZ", Vec3(0, 0, 10)}, {"Ahead", Vec3(0, 0, 10.1f)}})
+    for (const auto& [name, position] : {std::pair{"L8.9", Vec3(-8.9f, 0, 5)},
+                                         {"R8.9", Vec3(8.9f, 0, 5)},
+                                         {"L9", Vec3(-9, 0, 5)},
+                                         {"R9", Vec3(9, 0, 5)},
+                                         {"AtZ", Vec3(0, 0, 10)},
+                                         {"Ahead", Vec3(0, 0, 10.1f)}})
         Despawnable(name, position);
     ASSERT_EQ(DespawnAffector::Active().size(), 6u);
     Sweep(0.0f, 10.0f);

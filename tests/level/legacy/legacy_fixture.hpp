@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "level/legacy/actors/actor.hpp"
-#include "level/legacy/affectors/affector.hpp"
-#include "level/legacy/pickups/pickup_effects.hpp"
 #include "level/legacy/actors/actor_container.hpp"
+#include "level/legacy/affectors/affector.hpp"
 #include "level/legacy/behaviours/base_behaviour_set.hpp"
 #include "level/legacy/behaviours/behaviour_set_controller.hpp"
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/effect.hpp"
 #include "level/legacy/cameras/virtual_camera_manager.hpp"
 #include "level/legacy/data/data_container.hpp"
+#include "level/legacy/pickups/pickup_effects.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/register_types.hpp"
 #include "platform/engine/type_registry.hpp"

@@ -16,11 +16,11 @@
 #include "generator_fixture.hpp"
 #include "level/legacy/affectors/despawn_affector.hpp"
 #include "level/legacy/cameras/camera_adjust_data.hpp"
+#include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/rigs/rig_component_data.hpp"
 #include "level/legacy/runner/lane_change.hpp"
-#include "level/legacy/pool/pool_manager.hpp"
-#include "platform/sys/json.hpp"
 #include "platform/assets/content_check.hpp"
+#include "platform/sys/json.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "register_all_types.hpp"
 #include "support/temp_folder.hpp"
@@ -114,8 +114,8 @@ struct SampleRun {
     std::size_t mostDespawnAffectors = 0;
     float cameraSwitchedAt = -1.0f;  // the player's z when the chase camera went live
     bool cameraEased = false;
-    float mostLean = 0.0f;         // degrees, of the player's rig
-    int leaningWithoutTween = 0;  // frames the rig was turned with no lean running
+    float mostLean = 0.0f;            // degrees, of the player's rig
+    int leaningWithoutTween = 0;      // frames the rig was turned with no lean running
     float farthestLeftBehind = 0.0f;  // of an active despawn affector, behind the player
 };
 
@@ -178,7 +178,8 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
                 if (rig) {
                     const float lean = glm::degrees(glm::angle(rig->transform().rotation()));
                     run.mostLean = std::max(run.mostLean, lean);
-                    if (lean > 0.01f && !player->Data().Get<LaneChangeData>().Tweener.active()) ++run.leaningWithoutTween;
+                    if (lean > 0.01f && !player->Data().Get<LaneChangeData>().Tweener.active())
+                        ++run.leaningWithoutTween;
                 }
             }
             // Pooled copies handed out: each one that turned active since the last frame.
@@ -192,8 +193,7 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
             const std::vector<DespawnAffector*> sweepable = DespawnAffector::Active();
             run.mostDespawnAffectors = std::max(run.mostDespawnAffectors, sweepable.size());
             for (const DespawnAffector* affector : sweepable)
-                run.farthestLeftBehind =
-                    std::max(run.farthestLeftBehind, playerZ - affector->transform().position().z);
+                run.farthestLeftBehind = std::max(run.farthestLeftBehind, playerZ - affector->transform().position().z);
         }
         run.copiesAtEnd = Copies();
         if (const gamecore::Actor* camera = client->Camera()) {
@@ -217,14 +217,15 @@ TEST(LegacySampleScene, RunsAMinuteWithTheTrackAheadRemovedBehindPooledAndDeterm
     EXPECT_GT(first.trace.size(), 40u) << "a minute at 24 units a second crosses many chunks";
     EXPECT_LE(first.mostLive, 20u) << "chunks behind are removed";
     EXPECT_GT(first.copiesAtHalf, 0u);
-    EXPECT_GT(first.handedOut, 2 * first.copiesAtEnd) << "pooled copies are reused: " << first.handedOut << " handed out, " << first.copiesAtEnd << " made";
+    EXPECT_GT(first.handedOut, 2 * first.copiesAtEnd)
+        << "pooled copies are reused: " << first.handedOut << " handed out, " << first.copiesAtEnd << " made";
     EXPECT_EQ(first.errors, 0u);
 
     // The runner side: the controller meets the obstacles, magnets collect, sweeps clear.
     EXPECT_GT(first.hits.size(), 0u) << "the controller runs into obstacles";
-    EXPECT_TRUE(std::any_of(first.hits.begin(), first.hits.end(),
-                            [](const SampleClient::Hit& hit) { return hit.object.starts_with("Crate_"); }))
-        << "the sweepable crates are hit too";
+    EXPECT_TRUE(std::any_of(first.hits.begin(), first.hits.end(), [](const SampleClient::Hit& hit) {
+        return hit.object.starts_with("Crate_");
+    })) << "the sweepable crates are hit too";
     std::set<std::string> collected;
     for (const SampleClient::Collected& pickup : first.pickups) collected.insert(pickup.object);
     EXPECT_TRUE(collected.contains("MagnetCoin(Clone)")) << "magnet coins are collected";

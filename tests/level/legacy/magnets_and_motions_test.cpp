@@ -97,8 +97,8 @@ TEST_F(MagnetsAndMotions, AMagnetizedCoinArrivingActiveIsCollectedAndReturnsToIt
     EXPECT_TRUE(magnet.Entries().empty());
     const PickupToProcess& pickups = data.Get<PickupToProcessData>().Value;
     ASSERT_EQ(pickups.PickupCount, 1);
-    EXPECT_EQ(pickups.PickupObjects[0].try_get(), near.transform().find("Body") ? &near.transform().find("Body")->owner()
-                                                                                 : nullptr);
+    EXPECT_EQ(pickups.PickupObjects[0].try_get(),
+              near.transform().find("Body") ? &near.transform().find("Body")->owner() : nullptr);
     EXPECT_FALSE(near.active_self()) << "back in its pool";
     EXPECT_TRUE(far.active_self());
 }
@@ -107,8 +107,8 @@ TEST_F(MagnetsAndMotions, AMotionPassesUnclampedProgressAndCompletesOnce) {
     plat::Transform& box = At("Box", Vec3(0.0f));
     std::vector<float> progress;
     int completed = 0;
-    motions.Add(box, [&](plat::Transform&, float t) { progress.push_back(t); }, 1.0f,
-                [&](plat::Transform&) { ++completed; });
+    motions.Add(
+        box, [&](plat::Transform&, float t) { progress.push_back(t); }, 1.0f, [&](plat::Transform&) { ++completed; });
     for (int i = 0; i < 4; ++i) motions.Update(0.4f);
     ASSERT_EQ(progress.size(), 3u);
     EXPECT_FLOAT_EQ(progress[0], 0.4f);
@@ -118,8 +118,9 @@ TEST_F(MagnetsAndMotions, AMotionPassesUnclampedProgressAndCompletesOnce) {
 
     std::vector<std::string> order;
     for (const char* name : {"A", "B", "C"})
-        motions.Add(At(name, Vec3(0.0f)), [](plat::Transform&, float) {}, 5.0f, {},
-                    [&](plat::Transform& t) { order.push_back(t.owner().name()); });
+        motions.Add(
+            At(name, Vec3(0.0f)), [](plat::Transform&, float) {}, 5.0f, {},
+            [&](plat::Transform& t) { order.push_back(t.owner().name()); });
     motions.TearDown();
     EXPECT_EQ(order, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(motions.Count(), 0u);
@@ -130,8 +131,9 @@ TEST_F(MagnetsAndMotions, ObjectsDestroyedWhilePulledOrMovedAreDropped) {
     plat::Transform& moved = At("Moved", Vec3(0, 0, 10));
     int calls = 0;
     magnet.Add(pulled, target, 10.0f, 0.0f, [&](plat::Transform&) { ++calls; });
-    motions.Add(moved, [&](plat::Transform&, float) { ++calls; }, 1.0f, [&](plat::Transform&) { ++calls; },
-                [&](plat::Transform&) { ++calls; });
+    motions.Add(
+        moved, [&](plat::Transform&, float) { ++calls; }, 1.0f, [&](plat::Transform&) { ++calls; },
+        [&](plat::Transform&) { ++calls; });
     pulled.owner().destroy();
     moved.owner().destroy();
     harness.frame(gamecore::testing::kStep);

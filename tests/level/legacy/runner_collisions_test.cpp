@@ -87,8 +87,8 @@ TEST_F(RunnerCollisions, AnalyzeHitClassifiesFacingAndTheLegacyHeightBands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CollisionUtility::Result r = CollisionUtility::AnalyzeHit(recorder, Hit(*c.touched, c.point, c.normal),
-                                                                        controller.skin_width());
+        const CollisionUtility::Result r =
+            CollisionUtility::AnalyzeHit(recorder, Hit(*c.touched, c.point, c.normal), controller.skin_width());
         EXPECT_EQ(r.facing, c.facing);
         EXPECT_EQ(r.height, c.height);
     }

@@ -112,8 +112,9 @@ void RelativeCurvePositionAffector::CheckContent(const plat::Object& instance, s
                                                  std::vector<std::string>& warnings) {
     const auto* affector = dynamic_cast<const RelativeCurvePositionAffector*>(&instance);
     if (!affector || affector->_scale != 0.0f) return;
-    warnings.push_back(plat::format("the RelativeCurvePositionAffector on {0} has _scale 0: its curve time divides by it",
-                                    affector->owner().name()));
+    warnings.push_back(
+        plat::format("the RelativeCurvePositionAffector on {0} has _scale 0: its curve time divides by it",
+                     affector->owner().name()));
 }
 
 void RelativeGraphicsColliderComponent_Old::reflect(plat::TypeBuilder<RelativeGraphicsColliderComponent_Old>& t) {
@@ -233,8 +234,7 @@ void RelativeGraphicsColliderPositionAffector_Old::FixedStepAffector() {
                 graphics->set_local_position(_referenceLocalPosition[0] + _axisVector * ((b - pz) * _speed));
     ForEachOtherChild([&](plat::Transform& child, std::size_t k) {
         if (k >= _referencePosition.size()) return;
-        child.set_local_position(_referenceLocalPosition[k] +
-                                 _axisVector * ((_referencePosition[k].z - pz) * _speed));
+        child.set_local_position(_referenceLocalPosition[k] + _axisVector * ((_referencePosition[k].z - pz) * _speed));
     });
 }
 

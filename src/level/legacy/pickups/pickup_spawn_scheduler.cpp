@@ -26,8 +26,7 @@ void PickupSpawnScheduler::on_enable() {
         if (gamecore::ActorBehaviour* behaviour = kind.Behaviour.try_get()) behaviour->Validate();
 }
 
-void PickupSpawnScheduler::Process(plat::Transform& parent, ThemeConfig_Old* theme, plat::Vec3 offset,
-                                   bool setParent) {
+void PickupSpawnScheduler::Process(plat::Transform& parent, ThemeConfig_Old* theme, plat::Vec3 offset, bool setParent) {
     const std::shared_ptr<gamecore::Actor> actor = gamecore::ActorContainer::Get(_actorTag.Id());
     if (!actor)
         throw LevelDesignException(plat::format("PickupSpawnScheduler {0}: no actor is registered under _actorTag {1}",
@@ -60,9 +59,9 @@ void PickupSpawnScheduler::Process(plat::Transform& parent, ThemeConfig_Old* the
     }
     const plat::SceneObject* fallback = theme ? theme->GetReferencedPrefab(_fallbackPickupTag) : nullptr;
     if (!fallback)
-        throw LevelDesignException(plat::format(
-            "PickupSpawnScheduler {0}: the theme {1} has no template for the fallback pickup tag {2}", owner().name(),
-            theme ? theme->name() : std::string("(none)"), _fallbackPickupTag.Id()));
+        throw LevelDesignException(
+            plat::format("PickupSpawnScheduler {0}: the theme {1} has no template for the fallback pickup tag {2}",
+                         owner().name(), theme ? theme->name() : std::string("(none)"), _fallbackPickupTag.Id()));
     plat::SceneObject& instance = gamecore::PoolManager::Spawn(*fallback, data, &parent);
     instance.transform().set_local_position(offset);
 }

@@ -12,8 +12,8 @@ namespace zarn::runner {
 void PickupToProcess::AddPickup(plat::SceneObject& object) {
     if (PickupObjects.empty()) PickupObjects.resize(Capacity);
     if (PickupCount < 0 || PickupCount >= Capacity)
-        throw plat::IndexOutOfRangeException("PickupToProcess holds " + std::to_string(Capacity) +
-                                             " pickups; " + object.name() + " was not added (PickupCount " +
+        throw plat::IndexOutOfRangeException("PickupToProcess holds " + std::to_string(Capacity) + " pickups; " +
+                                             object.name() + " was not added (PickupCount " +
                                              std::to_string(PickupCount) + ")");
     PickupObjects[static_cast<std::size_t>(PickupCount)] = plat::Handle<plat::SceneObject>(object);
     ++PickupCount;

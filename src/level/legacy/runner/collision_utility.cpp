@@ -57,12 +57,12 @@ CollisionUtility::Result CollisionUtility::AnalyzeHit(const gamecore::CharacterC
 
 CollisionUtility::FrontalImpactOffset CollisionUtility::SetFrontalImpactOffset(const plat::ControllerHit& hit) {
     const plat::Bounds obstacle = ObstacleBounds(hit);
-    const plat::Bounds controller = hit.controller ? hit.controller->bounds() : plat::Bounds(hit.point, plat::Vec3(0.0f));
+    const plat::Bounds controller =
+        hit.controller ? hit.controller->bounds() : plat::Bounds(hit.point, plat::Vec3(0.0f));
     return tubeway2::CharacterCollision::GetFrontalImpactOffset(controller, obstacle);
 }
 
-CollisionUtility::SideImpactDepth CollisionUtility::SetSideImpactDepth(const plat::ControllerHit& hit,
-                                                                       int direction) {
+CollisionUtility::SideImpactDepth CollisionUtility::SetSideImpactDepth(const plat::ControllerHit& hit, int direction) {
     plat::Engine* engine = hit.controller ? hit.controller->engine() : plat::Engine::try_current();
     if (!engine) return SideImpactDepth::Middle;
     const plat::Vec3 position = hit.controller ? hit.controller->transform().position() : hit.point;
@@ -79,8 +79,8 @@ void RunnerCharacterControllerCollider::on_controller_hit(const plat::Controller
     const float skinWidth = hit.controller ? hit.controller->skin_width() : 0.0f;
     const CollisionUtility::Result r = CollisionUtility::AnalyzeHit(*this, hit, skinWidth);
     if (r.facing == CollisionUtility::Facing::All && r.height == CollisionUtility::Height::All) return;
-    _characterHits.push_back(
-        HitData{r.facing, r.height, r.frontalImpactOffset, r.sideImpactDepth, plat::Handle<plat::SceneObject>(hit.object)});
+    _characterHits.push_back(HitData{r.facing, r.height, r.frontalImpactOffset, r.sideImpactDepth,
+                                     plat::Handle<plat::SceneObject>(hit.object)});
 }
 
 }  // namespace zarn::runner

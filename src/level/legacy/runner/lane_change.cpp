@@ -47,11 +47,12 @@ void StartLaneChangeEffect::Apply(gamecore::DataContainer& data, float /*deltaTi
         if (rig) {
             plat::Transform& leaning = rig->transform();
             const plat::Handle<plat::Transform> handle(leaning);
-            change.Tweener = plat::rotate_local(
-                leaning, plat::Vec3(0.0f, _rotationAngle * static_cast<float>(direction), 0.0f),
-                _laneChangeDistance / vz * 0.5f, 2, plat::LoopType::Yoyo, [handle] {
-                    if (plat::Transform* done = handle.try_get()) done->set_rotation(plat::quat_identity());
-                });
+            change.Tweener =
+                plat::rotate_local(leaning, plat::Vec3(0.0f, _rotationAngle * static_cast<float>(direction), 0.0f),
+                                   _laneChangeDistance / vz * 0.5f, 2, plat::LoopType::Yoyo, [handle] {
+                                       if (plat::Transform* done = handle.try_get())
+                                           done->set_rotation(plat::quat_identity());
+                                   });
         }
     }
     data.Get<gamecore::FloatData>(_velocityXTag.Id()).Value =
@@ -62,9 +63,9 @@ void StartLaneChangeEffect::CheckContent(const plat::Object& instance, std::vect
                                          std::vector<std::string>& warnings) {
     const auto* effect = dynamic_cast<const StartLaneChangeEffect*>(&instance);
     if (!effect || effect->_laneChangeDistance > 0.0f) return;
-    warnings.push_back(plat::format(
-        "the StartLaneChangeEffect on {0} has _laneChangeDistance {1}: the sideways speed divides by it",
-        effect->owner().name(), effect->_laneChangeDistance));
+    warnings.push_back(
+        plat::format("the StartLaneChangeEffect on {0} has _laneChangeDistance {1}: the sideways speed divides by it",
+                     effect->owner().name(), effect->_laneChangeDistance));
 }
 
 void StartLaneChangeEffect::reflect(plat::TypeBuilder<StartLaneChangeEffect>& t) {

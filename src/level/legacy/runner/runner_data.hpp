@@ -27,8 +27,7 @@ namespace zarn::runner {
 class RunnerCharacterControllerCollider;
 
 class CharacterControllerData : public gamecore::BaseDataOf<plat::Handle<plat::CharacterController>> {};
-class CharacterControllerColliderData : public gamecore::BaseDataOf<plat::Handle<RunnerCharacterControllerCollider>> {
-};
+class CharacterControllerColliderData : public gamecore::BaseDataOf<plat::Handle<RunnerCharacterControllerCollider>> {};
 
 // The hits of the last box cast. Hits is made once, with the cast's capacity; its colliders are
 // held weakly beside it, so a reader in a later frame finds a destroyed one gone.

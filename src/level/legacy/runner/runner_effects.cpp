@@ -82,8 +82,9 @@ void RaycastEffect::Apply(gamecore::DataContainer& data, float /*deltaTime*/) co
         plat::Vec3(p.x, p.y + height * 0.5f, p.z), plat::Vec3(radius * 0.5f, height * 0.5f, radius * 0.5f), direction,
         result.Hits, plat::quat_identity(), distance, _raycastLayer);
     for (std::size_t i = 0; i < result.Colliders.size(); ++i)
-        result.Colliders[i] = static_cast<int>(i) < result.HitCount ? plat::Handle<plat::Collider>(result.Hits[i].collider)
-                                                                     : plat::Handle<plat::Collider>();
+        result.Colliders[i] = static_cast<int>(i) < result.HitCount
+                                  ? plat::Handle<plat::Collider>(result.Hits[i].collider)
+                                  : plat::Handle<plat::Collider>();
 }
 
 void RandomLaneEffect::Apply(gamecore::DataContainer& data, float /*deltaTime*/) const {
@@ -100,8 +101,9 @@ void RandomLaneEffect::Apply(gamecore::DataContainer& data, float /*deltaTime*/)
 }
 
 void FixedJumpVelocityEffect::Apply(gamecore::DataContainer& data, float /*deltaTime*/) const {
-    const float height =
-        _jumpHeightTag.Id() != 0 ? _multiplier * data.Get<gamecore::FloatData>(_jumpHeightTag.Id()).Value : _jumpHeightVaue;
+    const float height = _jumpHeightTag.Id() != 0
+                             ? _multiplier * data.Get<gamecore::FloatData>(_jumpHeightTag.Id()).Value
+                             : _jumpHeightVaue;
     const float g = _gravityTag.Id() != 0 ? data.Get<gamecore::FloatData>(_gravityTag.Id()).Value : _gravity;
     const float sign = height >= 0.0f ? 1.0f : -1.0f;
     data.Get<gamecore::FloatData>(_velocityYTag.Id()).Value = -(sign * g * std::sqrt(std::abs(height) * -2.0f / g));

@@ -53,9 +53,8 @@ HitData CharacterCollision::AnalyzeHit(const CharacterControllerCollider& collid
         const float direction = normal.x < -0.5f ? 1.0f : -1.0f;
         result.Facing = direction > 0.0f ? Facing::Right : Facing::Left;
         if (plat::Engine* engine = collider.engine())
-            result.SideImpactDepth =
-                GetSideImpactDepth(plat::PhysicsWorld::of(*engine), position, obstacle, hit.point, direction,
-                                   _stumbleCornerTolerance);
+            result.SideImpactDepth = GetSideImpactDepth(plat::PhysicsWorld::of(*engine), position, obstacle, hit.point,
+                                                        direction, _stumbleCornerTolerance);
     }
 
     const float bottomLine = position.y - skinWidth + _bottomAreaHeight + collider.Height() * 0.5f;

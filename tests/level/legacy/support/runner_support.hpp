@@ -6,8 +6,8 @@
 #include "level/legacy/data/scene_object_data.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/runner/runner_data.hpp"
-#include "level/legacy/themes/theme_config_old.hpp"
 #include "level/legacy/runner/runner_effects.hpp"
+#include "level/legacy/themes/theme_config_old.hpp"
 #include "platform/engine/type_registry.hpp"
 
 namespace zarn::runner::testing {
