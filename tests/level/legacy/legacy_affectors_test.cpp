@@ -221,6 +221,34 @@ TEST_F(LegacyAffectors, AGroupGoesInOnePassAndAProcessingHandlerIsProcessedInste
     EXPECT_EQ(DespawnAffector::Active()[0]->owner().name(), "Alone");
 }
 
+// A level component whose despawn takes two frames.
+class TwoFrameDespawn final : public BaseLevelComponent_Old {
+public:
+    plat::async::Task<> Despawn(TimeLimiter& /*limiter*/) override {
+        co_await plat::async::next_frame();
+        co_await plat::async::next_frame();
+    }
+    using BaseLevelComponent_Old::Despawn;
+};
+
+TEST_F(LegacyAffectors, ASweepSkipsGroupMembersDestroyedWhileItWaits) {
+    plat::SceneObject& group = Object("Group");
+    group.add_component<DespawnAffectorRoot>();
+    auto& slow = Affect<DespawnAffector>("Slow", Vec3(0, 0, 5), &group);
+    slow.owner().add_component<TwoFrameDespawn>();
+    slow._root = plat::Handle<plat::SceneObject>(slow.owner());
+    slow.owner().set_active(true);
+    auto& doomed = Despawnable("Doomed", Vec3(0, 0, 6), &group);
+    Despawnable("Kept", Vec3(0, 0, 50));
+
+    DespawnAffector::Despawn(data, 0.0f, 10.0f, limiter);
+    doomed.owner().destroy();  // gone at the end of the next frame, while the first despawn waits
+    for (int i = 0; i < 5; ++i) harness.frame(kFrame);
+    EXPECT_TRUE(Despawned().empty()) << "the destroyed member is never despawned";
+    ASSERT_EQ(DespawnAffector::Active().size(), 1u);
+    EXPECT_EQ(DespawnAffector::Active()[0]->owner().name(), "Kept");
+}
+
 TEST_F(LegacyAffectors, AffectorsRegisterWhileEnabledAndDuringShutdownStillDespawn) {
     auto& first = Affect<RelativePositionAffector>("First", Vec3(0, 0, 10));
     auto& second = Affect<DespawnAffector>("Second", Vec3(0, 0, 10));

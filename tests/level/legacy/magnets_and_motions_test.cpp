@@ -127,7 +127,9 @@ TEST_F(MagnetsAndMotions, AMotionPassesUnclampedProgressAndCompletesOnce) {
 }
 
 TEST_F(MagnetsAndMotions, ObjectsDestroyedWhilePulledOrMovedAreDropped) {
-    plat::Transform& pulled = At("Pulled", Vec3(0, 0, 10));
+    auto prefab = plat::SceneObject::create_detached("Coin");
+    plat::Transform& pulled = gamecore::PoolManager::Spawn(*prefab, player->Data()).transform();
+    pulled.set_position(Vec3(0, 0, 10));
     plat::Transform& moved = At("Moved", Vec3(0, 0, 10));
     int calls = 0;
     magnet.Add(pulled, target, 10.0f, 0.0f, [&](plat::Transform&) { ++calls; });
