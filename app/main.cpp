@@ -147,6 +147,12 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
             logWritten = false;
         }
     }
+    // A normal quit, after the run's log is written: every quit handler runs (the analytics log
+    // takes what it holds back), as when a player leaves the game.
+    if (!engine.application().quit_requested()) {
+        engine.application().quit();
+        game->step(dt);
+    }
     if (window && options.screenshot && !window->ScreenshotWritten()) {
         std::fprintf(stderr, "dasher: no screenshot: the game ended after %lld frames\n",
                      static_cast<long long>(engine.time().frame_count));

@@ -53,8 +53,7 @@ void CheckOrder(const RankedMutex& taking) {
     const std::vector<const RankedMutex*>& held = Held();
     if (held.empty()) return;
     const RankedMutex& last = *held.back();
-    const bool alone = taking.Rank() == RankedMutex::kAlone || last.Rank() == RankedMutex::kAlone;
-    if (alone || taking.Rank() <= last.Rank())
+    if (last.Rank() == RankedMutex::kAlone || taking.Rank() <= last.Rank())
         Breach("Lock order broken: taking " + Describe(taking) + " while holding " + Describe(last) + ".");
 }
 
@@ -70,6 +69,25 @@ void RankedMutex::unlock() {
     if constexpr (kChecked) {
         std::vector<const RankedMutex*>& held = Held();
         if (const auto it = std::find(held.rbegin(), held.rend(), this); it != held.rend())
+            held.erase(std::next(it).base());
+    }
+    _mutex.unlock();
+}
+
+void RankedRecursiveMutex::lock() {
+    if constexpr (kChecked) {
+        const std::vector<const RankedMutex*>& held = Held();
+        const bool again = std::find(held.begin(), held.end(), &_rank) != held.end();
+        if (!again || held.back() != &_rank) CheckOrder(_rank);
+    }
+    _mutex.lock();
+    if constexpr (kChecked) Held().push_back(&_rank);
+}
+
+void RankedRecursiveMutex::unlock() {
+    if constexpr (kChecked) {
+        std::vector<const RankedMutex*>& held = Held();
+        if (const auto it = std::find(held.rbegin(), held.rend(), &_rank); it != held.rend())
             held.erase(std::next(it).base());
     }
     _mutex.unlock();

@@ -1,6 +1,7 @@
 #include "platform/engine/services.hpp"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/base/errors.hpp"
 #include "platform/engine/engine.hpp"
@@ -24,6 +25,13 @@ void Screen::set_size(int width, int height) {
     width_ = width;
     height_ = height;
     safe_area_ = Rect{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+}
+
+int local_utc_offset_seconds() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!::localtime_r(&now, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
 }
 
 std::string_view enum_name(DeviceKind kind) {

@@ -100,6 +100,9 @@ private:
 enum class DeviceKind { Unknown, Handheld, Console, Desktop };
 std::string_view enum_name(DeviceKind kind);
 
+// The machine's current local offset from UTC in whole seconds (east positive).
+int local_utc_offset_seconds();
+
 // Injectable device facts; Android phone defaults.
 struct DeviceInfo {
     std::string model = "Google Pixel 7";
@@ -108,6 +111,8 @@ struct DeviceInfo {
     std::string operating_system = "Android OS 14 / API-34";
     std::string locale_identifier = "en-US";
     std::string language_code = "en";
+    // The local time's offset from UTC in whole seconds; the machine's at start.
+    int utc_offset_seconds = local_utc_offset_seconds();
 };
 
 // A plain list of level names; no effect headless.

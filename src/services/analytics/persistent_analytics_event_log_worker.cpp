@@ -18,8 +18,12 @@ PersistentAnalyticsEventLogWorker::PersistentAnalyticsEventLogWorker(std::string
       _logger(std::move(log)) {}
 
 bool PersistentAnalyticsEventLogWorker::HasData() const {
-    if (_chunker->ChunkCount() > 0 || _storage->Exists(_workFilePath)) return true;
-    return HasQueuedEvents();
+    {
+        // First: an event between the queue and the file is in neither for a moment.
+        std::lock_guard queue(_queueLock);
+        if (!_events.empty() || _writing) return true;
+    }
+    return _chunker->ChunkCount() > 0 || _storage->Exists(_workFilePath);
 }
 
 bool PersistentAnalyticsEventLogWorker::HasQueuedEvents() const {
@@ -37,7 +41,13 @@ std::optional<plat::Bytes> PersistentAnalyticsEventLogWorker::TakeEvent() {
     if (_events.empty()) return std::nullopt;
     plat::Bytes event = std::move(_events.front());
     _events.pop_front();
+    _writing = true;
     return event;
+}
+
+void PersistentAnalyticsEventLogWorker::Written() {
+    std::lock_guard queue(_queueLock);
+    _writing = false;
 }
 
 void PersistentAnalyticsEventLogWorker::PutBack(plat::Bytes event) {
@@ -85,16 +95,21 @@ void PersistentAnalyticsEventLogWorker::Work() {
                 ChunkBufferIfDue();
             }
             event.reset();
+            Written();
             // What the queue held is on disk now, against a power loss too.
             if (!HasQueuedEvents()) SyncBuffer();
         }
+        // The request is read before the removals: an uploader asks for the next chunk right after
+        // it asked for the removal of the last one, so a request seen here comes with its removal,
+        // which goes first (else the chunk removed next would be handed out again).
+        const std::shared_ptr<AsyncRes> request = PendingRequest();
         if (_consumeChunk.exchange(false)) {
             _isIdle = false;
             RemoveHandedOut(Removal::Consume);
         } else if (_setAsideChunk.exchange(false)) {
             _isIdle = false;
             RemoveHandedOut(Removal::SetAside);
-        } else if (const std::shared_ptr<AsyncRes> request = PendingRequest()) {
+        } else if (request) {
             _isIdle = false;
             AnswerRequest(*request);
         }
@@ -102,6 +117,7 @@ void PersistentAnalyticsEventLogWorker::Work() {
     } catch (...) {
         // An event whose append failed is written by a later pass, before any newer one.
         if (event) PutBack(std::move(*event));
+        Written();
         Failed(std::current_exception());
     }
 }

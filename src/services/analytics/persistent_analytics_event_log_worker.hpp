@@ -53,7 +53,9 @@ public:
 private:
     enum class Removal { Consume, SetAside };
 
+    // Marks the event taken as being written, until Written.
     std::optional<plat::Bytes> TakeEvent();
+    void Written();
     void PutBack(plat::Bytes event);
     std::shared_ptr<AsyncRes> PendingRequest() const;
     void ClearRequest();
@@ -84,6 +86,7 @@ private:
     // Under the queue lock.
     std::shared_ptr<AsyncRes> _getChunkAsyncRes;
     std::deque<plat::Bytes> _events;
+    bool _writing = false;
 
     bool _hasSentDiscardWarning = false;
     std::atomic<bool> _isIdle{true};

@@ -81,5 +81,40 @@ TEST_F(RankedMutexTest, ReleasedLocksAndOtherThreadsDoNotCount) {
     EXPECT_EQ(other, "ok") << "another thread's locks are its own";
 }
 
+TEST_F(RankedMutexTest, TheRecursiveManagerLockIsOutsideEveryOtherAndTakenAgainOnlyFromItself) {
+    RankedRecursiveMutex manager{LockRanks::AnalyticsManager, "manager"};
+    const auto takeAgain = [&](auto& inner) -> std::string {
+        std::lock_guard outer(manager);
+        std::lock_guard middle(inner);
+        try {
+            std::lock_guard again(manager);
+            return "ok";
+        } catch (const Breached& e) {
+            return e.what();
+        }
+    };
+    {
+        std::lock_guard outer(manager);
+        std::lock_guard again(manager);
+        std::lock_guard q(queue);
+    }
+    {
+        std::lock_guard outer(manager);
+        std::lock_guard b(buffer);
+        std::lock_guard c(chunks);
+    }
+    EXPECT_EQ(takeAgain(queue), "Lock order broken: taking 'manager' (rank -10) while holding 'queue' (rank 0).")
+        << "never back from the log's locks to the manager's";
+    EXPECT_EQ(takeAgain(buffer), "Lock order broken: taking 'manager' (rank -10) while holding 'buffer' (rank 10).");
+    std::lock_guard b(buffer);
+    try {
+        std::lock_guard late(manager);
+        ADD_FAILURE() << "the manager lock was taken inside the buffer lock";
+    } catch (const Breached& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Lock order broken: taking 'manager' (rank -10) while holding 'buffer' (rank 10).");
+    }
+}
+
 }  // namespace
 }  // namespace zarn::common

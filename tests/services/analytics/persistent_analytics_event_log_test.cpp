@@ -66,6 +66,17 @@ TEST_P(PersistentAnalyticsEventLogTest, EventsGoToTheBufferAsMarkedEntriesAndCom
     EXPECT_FALSE(log->HasData());
 }
 
+TEST_P(PersistentAnalyticsEventLogTest, HasDataHoldsWhileAnEventGoesFromTheQueueToTheFileOrAChunk) {
+    // An uploader that asks in between would end its cycle with the event left for a later one.
+    const auto log = Open(1);
+    int gaps = 0;
+    for (std::size_t n = 1; n <= 100; ++n) {
+        log->Append(EventJson("e", std::string(400, 'x')));
+        while (acks.Events().size() < n) gaps += !log->HasData();
+    }
+    EXPECT_EQ(gaps, 0) << "the log said it had nothing while an event was on its way";
+}
+
 TEST_P(PersistentAnalyticsEventLogTest, AConsumeRemovesOnlyAChunkThatWasHandedOut) {
     const auto log = Open(1);
     const std::string big1 = EventJson("a", std::string(600, '1')), big2 = EventJson("b", std::string(600, '2'));
