@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "level/legacy/affectors/affector.hpp"
+#include "level/legacy/affectors/despawn_affector.hpp"
+#include "level/legacy/affectors/magnetizable_affector.hpp"
+#include "level/legacy/affectors/position_affectors.hpp"
 #include "level/legacy/behaviours/actor_behaviour.hpp"
 #include "level/legacy/behaviours/actor_trigger.hpp"
 #include "level/legacy/behaviours/base_behaviour_set.hpp"
@@ -39,8 +43,15 @@
 #include "level/legacy/generator/level_scheduler.hpp"
 #include "level/legacy/mapping/data_mapping_config.hpp"
 #include "level/legacy/mapping/mapped_data_config.hpp"
+#include "level/legacy/pickups/pickup_effects.hpp"
+#include "level/legacy/pickups/pickup_spawn_scheduler.hpp"
+#include "level/legacy/pickups/pickup_to_process.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/rigs/register_rig_types.hpp"
+#include "level/legacy/runner/collider_behaviour_old.hpp"
+#include "level/legacy/runner/collision_utility.hpp"
+#include "level/legacy/runner/lane_change.hpp"
+#include "level/legacy/runner/runner_effects.hpp"
 #include "level/legacy/themes/despawn_themed_spawn_config.hpp"
 #include "level/legacy/themes/mirror_old.hpp"
 #include "level/legacy/themes/theme_config_old.hpp"
@@ -136,6 +147,48 @@ void register_types(plat::TypeRegistry& registry) {
     registry.component<ThemedSpawn_Old, BaseLevelComponent_Old>("ZARN.Runner.ThemedSpawn_Old");
     registry.component<ThemedDataPassedSpawn_Old, ThemedSpawn_Old>("ZARN.Runner.ThemedDataPassedSpawn_Old");
     registry.component<Mirror_Old, BaseLevelComponent_Old>("ZARN.Runner.Mirror_Old");
+
+    // Runner effects and collisions; the legacy collider and hits are distinct from the game's.
+    registry.component<RunnerCharacterControllerCollider, CharacterControllerCollider>(
+        "ZARN.Runner.RunnerCharacterControllerCollider");
+    registry.component<ColliderBehaviour_Old, BaseLevelComponent_Old>("ZARN.Runner.ColliderBehaviour_Old");
+    registry.component<AddCharacterControllerColliderEffect, Effect>(
+        "ZARN.Runner.AddCharacterControllerColliderEffect");
+    registry.component<AddCharacterControllerEffect, Effect>("ZARN.Runner.AddCharacterControllerEffect");
+    registry.component<RaycastEffect, Effect>("ZARN.Runner.RaycastEffect");
+    registry.enumeration<StartLaneChangeEffect::Direction>("ZARN.Runner.StartLaneChangeEffect.Direction");
+    registry.component<StartLaneChangeEffect, Effect>("ZARN.Runner.StartLaneChangeEffect").content_rule =
+        &StartLaneChangeEffect::CheckContent;
+    registry.component<RandomLaneEffect, Effect>("ZARN.Runner.RandomLaneEffect");
+    registry.component<FixedJumpVelocityEffect, Effect>("ZARN.Runner.FixedJumpVelocityEffect");
+    registry.component<ProcessMagnetEffect, Effect>("ZARN.Runner.ProcessMagnetEffect");
+    registry.component<ProcessCustomMotionEffect, Effect>("ZARN.Runner.ProcessCustomMotionEffect");
+    registry.component<DespawnSceneObjectEffect, Effect>("ZARN.Runner.DespawnSceneObjectEffect");
+
+    // Pickup spawning.
+    registry.record<PickupSpawnData>("ZARN.Runner.PickupSpawnData");
+    registry.component<PickupSpawnScheduler>("ZARN.Runner.PickupSpawnScheduler");
+    registry.component<PickupSpawn_Old, BaseLevelComponent_Old>("ZARN.Runner.PickupSpawn_Old");
+    registry.component<PreparePickupArrayEffect, Effect>("ZARN.Runner.PreparePickupArrayEffect");
+    registry.component<BonusFeverSpawnEffect, Effect>("ZARN.Runner.BonusFeverSpawnEffect");
+    registry.component<TagStackedObjectEffect, Effect>("ZARN.Runner.TagStackedObjectEffect");
+
+    // Affectors. One axis enumeration serves the three kinds that have one.
+    registry.enumeration<AffectorAxis>("ZARN.Runner.RelativePositionAffector.Axis");
+    registry.component<Affector>("ZARN.Runner.Affector");
+    registry.component<AffectorController>("ZARN.Runner.AffectorController");
+    registry.component<CurveOffsetAffector, Affector>("ZARN.Runner.CurveOffsetAffector");
+    registry.component<RelativePositionAffector, Affector>("ZARN.Runner.RelativePositionAffector");
+    registry.component<RelativeCurvePositionAffector, Affector>("ZARN.Runner.RelativeCurvePositionAffector")
+        .content_rule = &RelativeCurvePositionAffector::CheckContent;
+    registry.component<RelativeGraphicsColliderComponent_Old>("ZARN.Runner.RelativeGraphicsColliderComponent_Old");
+    registry
+        .component<RelativeGraphicsColliderPositionAffector_Old, Affector>(
+            "ZARN.Runner.RelativeGraphicsColliderPositionAffector_Old")
+        .content_rule = &RelativeGraphicsColliderPositionAffector_Old::CheckContent;
+    registry.component<DespawnAffector, Affector>("ZARN.Runner.DespawnAffector");
+    registry.component<DespawnAffectorRoot>("ZARN.Runner.DespawnAffectorRoot");
+    registry.component<MagnetizableAffector, Affector>("ZARN.Runner.MagnetizableAffector");
 }
 
 }  // namespace zarn::gamecore

@@ -10,15 +10,18 @@
 
 #include "level/legacy/actors/actor.hpp"
 #include "level/legacy/actors/actor_container.hpp"
+#include "level/legacy/affectors/affector.hpp"
 #include "level/legacy/behaviours/base_behaviour_set.hpp"
 #include "level/legacy/behaviours/behaviour_set_controller.hpp"
 #include "level/legacy/behaviours/condition.hpp"
 #include "level/legacy/behaviours/effect.hpp"
 #include "level/legacy/cameras/virtual_camera_manager.hpp"
 #include "level/legacy/data/data_container.hpp"
+#include "level/legacy/pickups/pickup_effects.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
 #include "level/legacy/register_types.hpp"
 #include "platform/engine/type_registry.hpp"
+#include "platform/physics/register_types.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "player/model/register_types.hpp"
 
@@ -78,6 +81,7 @@ public:
     static plat::testing::HarnessOptions Options() {
         plat::testing::HarnessOptions options;
         options.register_types = [](plat::TypeRegistry& registry) {
+            plat::register_physics_types(registry);
             tubeway2::player_model::register_types(registry);
             register_types(registry);
             registry.component<RecordSet, BaseBehaviourSet>("Test.RecordSet");
@@ -90,6 +94,8 @@ public:
         ActorContainer::TearDown();
         BehaviourSetController::Reset();
         PoolManager::Reset();
+        runner::AffectorController::Reset();
+        runner::TagStackedObjectEffect::ResetStacks();
         VirtualCameraManager::Reset();
     }
 

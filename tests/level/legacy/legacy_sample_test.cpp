@@ -1,17 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "generator_fixture.hpp"
+#include "level/legacy/affectors/despawn_affector.hpp"
+#include "level/legacy/cameras/camera_adjust_data.hpp"
 #include "level/legacy/pool/pool_manager.hpp"
+#include "level/legacy/rigs/rig_component_data.hpp"
+#include "level/legacy/runner/lane_change.hpp"
 #include "platform/assets/content_check.hpp"
+#include "platform/sys/json.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "register_all_types.hpp"
+#include "support/temp_folder.hpp"
 
 namespace zarn::runner::testing {
 namespace {
@@ -42,6 +54,50 @@ TEST(LegacySampleContent, TheSampleFolderChecksCleanWithDashersTypesAndTheSuppor
     EXPECT_EQ(report, "");
 }
 
+// The authored zeros that the affectors' formulas divide by are content warnings, one per
+// object, naming it.
+TEST(LegacySampleContent, ACopyWithAZeroCurveScaleAndASpeedOfMinusOneWarnsForEach) {
+    namespace fs = std::filesystem;
+    const zarn::testing::TempFolder folder;
+    const fs::path copy = folder / "legacy_sample";
+    fs::copy(kSample, copy, fs::copy_options::recursive);
+    const fs::path chunk = copy / "catalog/chunks/chunk_runner.json";
+    plat::sys::JsonValue document;
+    {
+        std::ifstream in(chunk);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        document = plat::sys::parse_json(text);
+    }
+    for (auto& child : document["data"]["root"]["children"]) {
+        if (!child.contains("components")) continue;
+        for (auto& component : child["components"]) {
+            if (component["type"] == "ZARN.Runner.RelativeCurvePositionAffector") component["_scale"] = 0;
+            if (component["type"] == "ZARN.Runner.RelativeGraphicsColliderPositionAffector_Old")
+                component["_speed"] = -1;
+        }
+    }
+    std::ofstream(chunk) << document.dump(2);
+
+    ResetLibrary();
+    std::vector<std::string> warnings, problems;
+    {
+        plat::testing::EngineHarness harness(SampleOptions());
+        for (const plat::ContentProblem& problem : plat::check_content(harness.engine(), copy))
+            (problem.warning ? warnings : problems).push_back(problem.to_string());
+    }
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(warnings.size(), 2u);
+    std::sort(warnings.begin(), warnings.end());
+    const auto mentions = [&](const std::string& text, const char* part) {
+        return text.find(part) != std::string::npos;
+    };
+    const bool curveFirst = mentions(warnings[0], "_scale");
+    const std::string& curve = curveFirst ? warnings[0] : warnings[1];
+    const std::string& mover = curveFirst ? warnings[1] : warnings[0];
+    EXPECT_TRUE(mentions(curve, "Bobber") && mentions(curve, "_scale 0")) << curve;
+    EXPECT_TRUE(mentions(mover, "Mover") && mentions(mover, "_speed -1")) << mover;
+}
+
 // One run of the sample scene: the chunks in the order they appeared, with a digest of what
 // each one spawned.
 struct SampleRun {
@@ -49,8 +105,18 @@ struct SampleRun {
     std::uint64_t digest = 1469598103934665603ull;
     std::size_t mostLive = 0;
     std::size_t copiesAtHalf = 0, copiesAtEnd = 0;
+    std::size_t handedOut = 0;
     bool ranOut = false;
     std::size_t errors = 0;
+    std::vector<SampleClient::Hit> hits;
+    std::vector<SampleClient::Collected> pickups;
+    std::int32_t laneChanges = 0, laneChangesEnded = 0;
+    std::size_t mostDespawnAffectors = 0;
+    float cameraSwitchedAt = -1.0f;  // the player's z when the chase camera went live
+    bool cameraEased = false;
+    float mostLean = 0.0f;            // degrees, of the player's rig
+    int leaningWithoutTween = 0;      // frames the rig was turned with no lean running
+    float farthestLeftBehind = 0.0f;  // of an active despawn affector, behind the player
 };
 
 void Mix(std::uint64_t& digest, float value) {
@@ -78,6 +144,11 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
         if (!client) return run;
         client->_seed = randomSeed;
         std::set<std::pair<plat::InstanceId, float>> seen;
+        std::set<plat::InstanceId> wasActive;
+        plat::SceneObject* chase = nullptr;
+        for (plat::Transform* t : harness.engine().find_objects_of_type<plat::Transform>(true))
+            if (t->owner().name() == "ChaseCamera") chase = &t->owner();
+        EXPECT_NE(chase, nullptr);
         for (int frame = 0; frame < 60 * 60; ++frame) {
             harness.frame();
             const LevelGenerator* generator = client->Generator();
@@ -101,8 +172,39 @@ SampleRun Play(std::uint32_t engineSeed, std::uint32_t randomSeed) {
                 });
             }
             if (frame == 30 * 60) run.copiesAtHalf = Copies();
+            if (chase && chase->active_self() && run.cameraSwitchedAt < 0.0f) run.cameraSwitchedAt = playerZ;
+            if (gamecore::Actor* player = client->Player()) {
+                const gamecore::RigComponent* rig = player->Data().Get<gamecore::RigComponentData>().Value.try_get();
+                if (rig) {
+                    const float lean = glm::degrees(glm::angle(rig->transform().rotation()));
+                    run.mostLean = std::max(run.mostLean, lean);
+                    if (lean > 0.01f && !player->Data().Get<LaneChangeData>().Tweener.active())
+                        ++run.leaningWithoutTween;
+                }
+            }
+            // Pooled copies handed out: each one that turned active since the last frame.
+            std::set<plat::InstanceId> active;
+            for (plat::Transform* t : harness.engine().find_objects_of_type<plat::Transform>(true))
+                if (t->owner().active_self() && gamecore::PoolManager::GetPrefab(t->owner()))
+                    active.insert(t->owner().instance_id());
+            for (const plat::InstanceId id : active)
+                if (!wasActive.contains(id)) ++run.handedOut;
+            wasActive = std::move(active);
+            const std::vector<DespawnAffector*> sweepable = DespawnAffector::Active();
+            run.mostDespawnAffectors = std::max(run.mostDespawnAffectors, sweepable.size());
+            for (const DespawnAffector* affector : sweepable)
+                run.farthestLeftBehind = std::max(run.farthestLeftBehind, playerZ - affector->transform().position().z);
         }
         run.copiesAtEnd = Copies();
+        if (const gamecore::Actor* camera = client->Camera()) {
+            const auto* adjust = camera->Data().Find<gamecore::CameraAdjustData>(-1);
+            run.cameraEased = adjust && adjust->CurrentDuration >= adjust->TargetDuration &&
+                              adjust->CurrentAdjustedPosition == Vec3(0, 1, -2);
+        }
+        run.hits = client->Hits;
+        run.pickups = client->Pickups;
+        run.laneChanges = client->LaneChanges;
+        run.laneChangesEnded = client->LaneChangesEnded;
     }
     run.errors = log.count(plat::LogSeverity::Error) + log.count(plat::LogSeverity::Exception);
     ResetLibrary();
@@ -115,12 +217,34 @@ TEST(LegacySampleScene, RunsAMinuteWithTheTrackAheadRemovedBehindPooledAndDeterm
     EXPECT_GT(first.trace.size(), 40u) << "a minute at 24 units a second crosses many chunks";
     EXPECT_LE(first.mostLive, 20u) << "chunks behind are removed";
     EXPECT_GT(first.copiesAtHalf, 0u);
-    EXPECT_EQ(first.copiesAtEnd, first.copiesAtHalf) << "pooled copies are reused";
+    EXPECT_GT(first.handedOut, 2 * first.copiesAtEnd)
+        << "pooled copies are reused: " << first.handedOut << " handed out, " << first.copiesAtEnd << " made";
     EXPECT_EQ(first.errors, 0u);
+
+    // The runner side: the controller meets the obstacles, magnets collect, sweeps clear.
+    EXPECT_GT(first.hits.size(), 0u) << "the controller runs into obstacles";
+    EXPECT_TRUE(std::any_of(first.hits.begin(), first.hits.end(), [](const SampleClient::Hit& hit) {
+        return hit.object.starts_with("Crate_");
+    })) << "the sweepable crates are hit too";
+    std::set<std::string> collected;
+    for (const SampleClient::Collected& pickup : first.pickups) collected.insert(pickup.object);
+    EXPECT_TRUE(collected.contains("MagnetCoin(Clone)")) << "magnet coins are collected";
+    EXPECT_FALSE(collected.contains("Bolt(Clone)")) << "the fallback is not magnetizable";
+    EXPECT_GT(first.laneChanges, 20);
+    EXPECT_GE(first.laneChangesEnded, first.laneChanges - 1) << "each change ends at its target lane";
+    EXPECT_GT(first.mostDespawnAffectors, 0u);
+    EXPECT_GT(first.cameraSwitchedAt, 0.0f) << "the volume switches the chase camera on";
+    EXPECT_TRUE(first.cameraEased) << "the camera actor's adjustment eased in";
+    EXPECT_GT(first.mostLean, 10.0f) << "the rig built through the mappings leans on lane changes";
+    EXPECT_EQ(first.leaningWithoutTween, 0) << "and is reset when the lean completes";
+    EXPECT_LT(first.farthestLeftBehind, 15.0f) << "swept groups never stay far behind the player";
 
     const SampleRun again = Play(11, 7);
     EXPECT_EQ(again.trace, first.trace);
     EXPECT_EQ(again.digest, first.digest);
+    EXPECT_EQ(again.hits, first.hits);
+    EXPECT_EQ(again.pickups, first.pickups);
+    EXPECT_EQ(again.cameraSwitchedAt, first.cameraSwitchedAt);
 
     const SampleRun other = Play(11, 8);
     EXPECT_NE(other.digest, first.digest) << "another random seed, other content";

@@ -25,6 +25,9 @@ public:
         return found;
     }
 
+    // The instance found or made before, if it is still there; never makes one.
+    static T* Existing() { return _quitting ? nullptr : _instance.try_get(); }
+
     // Forgets the instance and the quit (tests, between engines).
     static void Reset() {
         _instance.reset();

@@ -53,8 +53,8 @@ HitData CharacterCollision::AnalyzeHit(const CharacterControllerCollider& collid
         const float direction = normal.x < -0.5f ? 1.0f : -1.0f;
         result.Facing = direction > 0.0f ? Facing::Right : Facing::Left;
         if (plat::Engine* engine = collider.engine())
-            result.SideImpactDepth =
-                GetSideImpactDepth(plat::PhysicsWorld::of(*engine), position, obstacle, hit.point, direction);
+            result.SideImpactDepth = GetSideImpactDepth(plat::PhysicsWorld::of(*engine), position, obstacle, hit.point,
+                                                        direction, _stumbleCornerTolerance);
     }
 
     const float bottomLine = position.y - skinWidth + _bottomAreaHeight + collider.Height() * 0.5f;
@@ -85,17 +85,16 @@ CharacterCollision::SideImpactDepth CharacterCollision::GetSideImpactDepth(plat:
                                                                            const plat::Vec3& characterPosition,
                                                                            const plat::Bounds& obstacleBounds,
                                                                            const plat::Vec3& contactPoint,
-                                                                           float direction) {
+                                                                           float direction, float tolerance) {
     // A short obstacle's back zone starts at its middle.
-    const float tolerance =
-        obstacleBounds.extents.z > _stumbleCornerTolerance ? _stumbleCornerTolerance : obstacleBounds.extents.z;
-    if (characterPosition.z > obstacleBounds.max().z - tolerance) {
+    const float back = obstacleBounds.extents.z > tolerance ? tolerance : obstacleBounds.extents.z;
+    if (characterPosition.z > obstacleBounds.max().z - back) {
         // At the far end: more obstacle straight ahead across the line keeps it a middle hit.
         const plat::Vec3 side = plat::kRight * direction;
-        const plat::Vec3 origin = contactPoint - side * 1.5f + plat::kForward * _stumbleCornerTolerance;
+        const plat::Vec3 origin = contactPoint - side * 1.5f + plat::kForward * tolerance;
         return physics.raycast(origin, side, 3.0f) ? SideImpactDepth::Middle : SideImpactDepth::BackCorner;
     }
-    if (characterPosition.z < obstacleBounds.min().z + _stumbleCornerTolerance) return SideImpactDepth::FrontCorner;
+    if (characterPosition.z < obstacleBounds.min().z + tolerance) return SideImpactDepth::FrontCorner;
     return SideImpactDepth::Middle;
 }
 

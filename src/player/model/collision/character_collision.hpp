@@ -48,10 +48,11 @@ public:
 
     static FrontalImpactOffset GetFrontalImpactOffset(const plat::Bounds& playerBounds,
                                                       const plat::Bounds& obstacleBounds);
-    // direction: +1 for an obstacle on the player's right, -1 on its left.
+    // direction: +1 for an obstacle on the player's right, -1 on its left. tolerance: the depth
+    // of the front and back zones (the game passes its configured one).
     static SideImpactDepth GetSideImpactDepth(plat::PhysicsWorld& physics, const plat::Vec3& characterPosition,
                                               const plat::Bounds& obstacleBounds, const plat::Vec3& contactPoint,
-                                              float direction);
+                                              float direction, float tolerance);
 
     static float StumbleCornerTolerance() { return _stumbleCornerTolerance; }
     static float FrontCornerTolerance() { return _frontCornerTolerance; }

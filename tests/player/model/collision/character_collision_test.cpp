@@ -153,7 +153,7 @@ TEST_F(CharacterCollisionTest, SideImpactDepthByWhereAlongTheObstacleThePlayerIs
     const auto depth = [&](const plat::Bounds& obstacle, float z, float direction = 1.0f) {
         const Vec3 contact(direction > 0 ? 1.0f : 2.0f, 1.0f, z);
         return CharacterCollision::GetSideImpactDepth(physics, Vec3(contact.x - direction * 0.3f, 0, z), obstacle,
-                                                      contact, direction);
+                                                      contact, direction, CharacterCollision::StumbleCornerTolerance());
     };
     // A 3 long obstacle: the back zone starts at its middle, the front zone covers 2.25.
     EXPECT_EQ(depth(shortSide, 1.4f), Depth::FrontCorner);
