@@ -68,8 +68,29 @@ void DefaultAnalyticsService::SetupBackend(std::shared_ptr<IPostAnalytics> endpo
     }
     if (!startAutomaticUploads) return;
     std::lock_guard lock(_threadLock);
-    if (_shutDown || _flushThread.joinable()) return;
-    _flushThread = std::thread([this] { PollAutoFlush(); });
+    if (_shutDown || _automatic) return;
+    _automatic = true;
+    if (!_flushThread.joinable()) {
+        _flushThread = std::thread([this] { PollAutoFlush(); });
+        return;
+    }
+    // A Flush started the thread: the first automatic cycle still comes at once.
+    _flushRequested = true;
+    _timer->Wake();
+}
+
+void DefaultAnalyticsService::Flush() {
+    if (_inFlush.load()) return;
+    std::lock_guard lock(_threadLock);
+    if (_shutDown) return;
+    _flushRequested = true;
+    if (!_flushThread.joinable()) _flushThread = std::thread([this] { PollAutoFlush(); });
+    else _timer->Wake();
+}
+
+bool DefaultAnalyticsService::Automatic() {
+    std::lock_guard lock(_threadLock);
+    return _automatic;
 }
 
 void DefaultAnalyticsService::PostEvent(AnalyticsEvent& record) {
@@ -95,13 +116,17 @@ void DefaultAnalyticsService::Shutdown() {
 void DefaultAnalyticsService::PollAutoFlush() {
     try {
         while (!Stopping()) {
+            const bool automatic = Automatic();
+            const bool requested = _flushRequested.exchange(false);
             bool idle = false;
-            if (_inFlush.compare_exchange_strong(idle, true)) {
+            if ((automatic || requested) && _inFlush.compare_exchange_strong(idle, true)) {
                 _retryOnTimeoutOr5xxError = true;
                 FlushInternal();
                 _inFlush = false;
             }
-            _timer->Wait(_wait, [this] { return Stopping(); });
+            // Without automatic uploads only a Flush or the shutdown ends the wait in effect.
+            _timer->Wait(automatic ? _wait : std::chrono::hours(1),
+                         [this] { return Stopping() || _flushRequested.load(); });
         }
     } catch (...) {
         _inFlush = false;

@@ -49,6 +49,10 @@ public:
     // at once.
     void SetupBackend(std::shared_ptr<IPostAnalytics> endpoint, bool startAutomaticUploads) override;
     void PostEvent(AnalyticsEvent& record) override;
+    // Runs a cycle now, with one retry allowed, unless one is running. It runs on the cycles'
+    // thread, which this starts when automatic uploads have not; without them it then waits for
+    // the next Flush instead of a period.
+    void Flush();
     // Cancels the upload in flight and any token wait (their chunk stays), waits for the cycles'
     // thread, then shuts the event log down (it writes what is queued). No outcome is reported
     // afterwards. Idempotent; never from a subscriber.
@@ -68,6 +72,7 @@ private:
     };
 
     void PollAutoFlush();
+    bool Automatic();
     void FlushInternal();
     // False when the stop came first.
     bool WaitUntilReady(const AsyncRes& request) const;
@@ -99,7 +104,9 @@ private:
 
     std::mutex _threadLock;
     std::thread _flushThread;
+    bool _automatic = false;
     bool _shutDown = false;
+    std::atomic<bool> _flushRequested{false};
     std::atomic<bool> _stopping{false};
     plat::async::CancellationSource _autoFlushTokenSource;
 };

@@ -170,6 +170,35 @@ TEST(DefaultAnalyticsService, CyclesStartAtOnceThenEveryPeriodWithAtMostTwoReque
     }
 }
 
+TEST(DefaultAnalyticsService, FlushRunsOneCycleNowWithOrWithoutAutomaticUploads) {
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic" : "flush only");
+        UploadRuntime time;
+        FakeCollector collector;
+        collector.Script({}, Answer::With(503));
+        Pipeline pipe(time, collector, 1);
+        pipe.Service->SetupBackend(pipe.Endpoint, automatic);
+        if (!automatic) {
+            time.For(50ms);
+            EXPECT_EQ(collector.Count(), 0u) << "no cycle before the flush";
+            pipe.Service->Flush();
+        }
+        ASSERT_TRUE(pipe.CycleEnded(1));
+        EXPECT_EQ(collector.Count(), 2u) << "one cycle, with its retry";
+        if (!automatic) {
+            pipe.Timer->Pass();
+            ASSERT_TRUE(pipe.CycleEnded(2));
+            EXPECT_EQ(collector.Count(), 2u) << "without automatic uploads no wait starts a cycle";
+        }
+        const std::size_t waits = pipe.Timer->Waits().size();
+        pipe.Service->Flush();
+        ASSERT_TRUE(pipe.CycleEnded(waits + 1));
+        EXPECT_EQ(collector.Count(), 4u) << "the flush ends the wait and runs a cycle at once";
+        EXPECT_EQ(pipe.Seen.All(), (std::vector<R>{R::BackendUnavailable, R::BackendUnavailable, R::BackendUnavailable,
+                                                   R::BackendUnavailable}));
+    }
+}
+
 TEST(DefaultAnalyticsService, NoTokenEndsTheCycleAndTheNextPeriodTriesAgain) {
     UploadRuntime time;
     FakeCollector collector;
