@@ -15,8 +15,8 @@
 #include "platform/base/errors.hpp"
 #include "platform/text/region.hpp"
 #include "services/analytics/analytics_manager.hpp"
-#include "services/analytics/common_parameters.hpp"
 #include "services/analytics/session_parameters.hpp"
+#include "services/model/common_parameters.hpp"
 
 namespace zarn::tubeway2 {
 

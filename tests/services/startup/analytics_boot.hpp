@@ -14,8 +14,8 @@
 #include "platform/testing/engine_harness.hpp"
 #include "services/analytics/analytics_manager.hpp"
 #include "services/analytics/analytics_wrapper.hpp"
-#include "services/analytics/common_parameters.hpp"
 #include "services/crashreporting/crash_reporting_application.hpp"
+#include "services/model/common_parameters.hpp"
 #include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
