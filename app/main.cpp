@@ -64,6 +64,14 @@ void PrintSummary(const zarn::app::ScriptRunner& script, const zarn::app::RunLog
     std::puts(plat::format("  {0}\n  log hash {1}", where, log ? log->CanonicalHash() : "-").c_str());
 }
 
+// Every quit handler runs (the analytics log takes what it holds back), as when a player leaves
+// the game.
+void QuitNormally(plat::Engine& engine, zarn::app::HeadlessGame& game, float dt) {
+    if (engine.application().quit_requested()) return;
+    engine.application().quit();
+    game.step(dt);
+}
+
 // The script has been read by now and the event log opens first: neither sets up a game or
 // makes a data folder when it fails.
 int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> steps) {
@@ -110,6 +118,8 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     std::optional<plat::sdl2::FramePacer> pacer;
     if (options.realtime && !window) pacer.emplace(options.fps);
     if (script && !frames) frames = zarn::app::kScriptSeconds * options.fps;
+    // A run that fails stops its frames but still quits normally, so nothing held is lost.
+    bool stoppedByFailure = false;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
         if (script) script->BeforeFrame(frame, systems);
         if (window)
@@ -120,7 +130,10 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
         if (pacer) pacer->wait();
         if (engine.application().quit_requested()) break;
         const Entrypoint* e = game->entry();
-        if (e && e->State() == EntryPointState::Error) return 1;
+        if (e && e->State() == EntryPointState::Error) {
+            stoppedByFailure = true;
+            break;
+        }
         // Nobody plays a headless run: a switch that failed would leave it idling to the end.
         if (systems && systems->LastFailedSwitch()) {
             const GameSystems::FailedSwitch& failed = *systems->LastFailedSwitch();
@@ -131,7 +144,8 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
                 stderr);
             if (script)
                 std::fputs(plat::format("dasher: the script stopped at: {0}\n", script->Failure()).c_str(), stderr);
-            return 1;
+            stoppedByFailure = true;
+            break;
         }
         if (script) {
             if (systems && !log) {
@@ -144,6 +158,10 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
             if (script->Finished()) break;
         }
     }
+    if (stoppedByFailure) {
+        QuitNormally(engine, *game, dt);
+        return 1;
+    }
     if (log) log->Finish();
     bool logWritten = true;
     if (log && eventLog) {
@@ -154,12 +172,8 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
             logWritten = false;
         }
     }
-    // A normal quit, after the run's log is written: every quit handler runs (the analytics log
-    // takes what it holds back), as when a player leaves the game.
-    if (!engine.application().quit_requested()) {
-        engine.application().quit();
-        game->step(dt);
-    }
+    // After the run's log is written.
+    QuitNormally(engine, *game, dt);
     if (window && options.screenshot && !window->ScreenshotWritten()) {
         std::fprintf(stderr, "dasher: no screenshot: the game ended after %lld frames\n",
                      static_cast<long long>(engine.time().frame_count));

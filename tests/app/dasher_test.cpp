@@ -112,6 +112,9 @@ TEST(Dasher, ContentWithoutTheErrorDialogueFailsStartUpInTheErrorPopupItem) {
     EXPECT_NE(r.output.find("Error while executing item errorpopup"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("---- errorpopup (Failed)"), std::string::npos) << "the report names it\n" << r.output;
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
+    const auto events = zarn::testing::LoggedAnalyticsEvents(data.path());
+    EXPECT_EQ(zarn::testing::EventsNamed(events, "session_start").size(), 1u)
+        << "a failed start quits normally too, and the held events reach the log";
 }
 
 TEST(Dasher, ContentWithoutTheLanguageManifestFailsStartUpInTheLocalizationLoad) {
