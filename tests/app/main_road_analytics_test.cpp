@@ -53,8 +53,8 @@ TEST(MainRoad, TheEventLogHoldsBothGamesInTheOrderTheyWerePlayed) {
             flow.push_back(e["custom"].value("type", "") + "/" + e["custom"].value("sub_type", ""));
     }
     EXPECT_EQ(flow, (std::vector<std::string>{"home_screen_first_time/", "game_start",
-                                              "core_navigation_tutorial/first_run_started", "game_finish",
-                                              "game_start", "second_run_started/"}));
+                                              "core_navigation_tutorial/first_run_started", "game_finish", "game_start",
+                                              "second_run_started/"}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline std::vector<nlohmann::ordered_json> AnalyticsEventsOnDisk(const std::file
 
 // The events of those names, in order.
 inline std::vector<nlohmann::ordered_json> Named(const std::vector<nlohmann::ordered_json>& events,
-                                         const std::vector<std::string>& names) {
+                                                 const std::vector<std::string>& names) {
     std::vector<nlohmann::ordered_json> out;
     for (const nlohmann::ordered_json& e : events)
         for (const std::string& name : names)

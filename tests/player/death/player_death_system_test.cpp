@@ -160,7 +160,7 @@ TEST_F(PlayerDeathFlowTest, RunFinishReportsTheRun) {
         {"chunk_id", std::string()},
         {"position", 512},
         {"character", std::string()},
-        {"character_lvl", 0},
+        {"character_lvl", 1},  // a dasher without an entry is at level 1
         {"score", 900},
         {"run_no", 2},  // the death count after this death, plus one
         {"game_no", 1},
