@@ -198,7 +198,7 @@ protected:
         if (!storedProfile.empty()) std::ofstream(harness.persistent_path() / "profile") << storedProfile;
         common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
         harness.catalog().set_latency(plat::LoadLatency::immediate());
-        RegisterAfterFirstSceneHooks(harness.engine());
+        InstallAnalytics(harness.engine());
         auto scene = harness.catalog().load_scene(plat::AssetKey("first_scene"));
         harness.catalog().set_latency(plat::LoadLatency::next_frame());
         ASSERT_FALSE(scene.failed()) << scene.error();
