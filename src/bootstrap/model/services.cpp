@@ -23,6 +23,8 @@ Services::Services()
       Profile(std::make_shared<ProfileService>(common::Logs::Default(), std::make_shared<MemoryProfileStorage>())),
       UserAttribution(std::make_shared<NullUserAttributionService>()),
       // Empty until the gamedata item loads the current set.
-      GamedataService(std::make_shared<tubeway2::GamedataService>()) {}
+      GamedataService(std::make_shared<tubeway2::GamedataService>()),
+      // Refuses every request until start-up installs the client.
+      DataDeletion(std::make_shared<NullDataDeletionService>()) {}
 
 }  // namespace zarn::tubeway2
