@@ -1,5 +1,6 @@
 #include "bootstrap/model/services.hpp"
 
+#include "backend/model/auth/auth_service.hpp"
 #include "backend/model/http/http_requester.hpp"
 #include "backend/model/network/network_service.hpp"
 #include "core/log/logs.hpp"
@@ -21,6 +22,8 @@ Services::Services()
       Network(std::make_shared<NetworkService>()),
       // Nothing is persisted until the profile item replaces this service.
       Profile(std::make_shared<ProfileService>(common::Logs::Default(), std::make_shared<MemoryProfileStorage>())),
+      // No identity until the "auth" item installs the account service.
+      Auth(std::make_shared<AuthService>(common::Logs::HTTP(), std::make_shared<AuthService::NullAuthService>())),
       UserAttribution(std::make_shared<NullUserAttributionService>()),
       // Empty until the gamedata item loads the current set.
       GamedataService(std::make_shared<tubeway2::GamedataService>()),

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "platform/base/time.hpp"
-#include "services/analytics/parameter_value.hpp"
+#include "services/model/parameter_value.hpp"
 
 namespace zarn::analytics {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "services/analytics/event_parameters.hpp"
+#include "services/model/event_parameters.hpp"
 
 namespace zarn::analytics {
 

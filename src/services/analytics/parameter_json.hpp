@@ -2,7 +2,7 @@
 
 #include "platform/sys/json_reader.hpp"
 #include "platform/sys/json_writer.hpp"
-#include "services/analytics/parameter_value.hpp"
+#include "services/model/parameter_value.hpp"
 
 namespace zarn::analytics {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "services/analytics/ordered_map.hpp"
+#include "services/model/ordered_map.hpp"
 
 namespace zarn::analytics {
 

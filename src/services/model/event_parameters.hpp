@@ -1,9 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include "services/analytics/parameter_value.hpp"
+#include "platform/base/errors.hpp"
+#include "services/model/invalid_cast_exception.hpp"
+#include "services/model/parameter_value.hpp"
 
 namespace zarn::analytics {
 
@@ -31,7 +35,30 @@ public:
         for (const auto& [key, value] : *other) SetParameter(key, value);
     }
 
+    // The value under the key as exactly T: KeyNotFoundException when the key was never set,
+    // InvalidCastException when it holds another type (an explicit null included).
+    template <class T>
+    T GetParameter(std::string_view key) const {
+        const ParameterValue& value = Stored(key);
+        if (const T* typed = std::get_if<T>(&value)) return *typed;
+        throw InvalidCastException("The parameter \"" + std::string(key) + "\" holds another type.");
+    }
+    // As GetParameter, for a parameter that may be an explicit null (nullopt then).
+    template <class T>
+    std::optional<T> GetNullableParameter(std::string_view key) const {
+        const ParameterValue& value = Stored(key);
+        if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+        if (const T* typed = std::get_if<T>(&value)) return *typed;
+        throw InvalidCastException("The parameter \"" + std::string(key) + "\" holds another type.");
+    }
+
 private:
+    const ParameterValue& Stored(std::string_view key) const {
+        const ParameterValue* value = _parameters->Find(key);
+        if (!value) throw plat::KeyNotFoundException("The parameter \"" + std::string(key) + "\" was never set.");
+        return *value;
+    }
+
     std::shared_ptr<ParameterMap> _parameters;
 };
 

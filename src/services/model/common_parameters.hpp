@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "services/analytics/event_parameters.hpp"
+#include "services/model/event_parameters.hpp"
 
 namespace zarn::analytics {
 
