@@ -10,11 +10,11 @@
 #include "backend/model/auth/i_auth_identity_token_provider.hpp"
 #include "backend/model/http/i_http_requester.hpp"
 #include "services/analytics/analytics_event.hpp"
-#include "services/model/common_parameters.hpp"
-#include "services/model/event_parameters.hpp"
 #include "services/analytics/package_event_parameters.hpp"
 #include "services/analytics/process_analytics_events_response.hpp"
 #include "services/analytics/session_parameters.hpp"
+#include "services/model/common_parameters.hpp"
+#include "services/model/event_parameters.hpp"
 
 namespace zarn::analytics {
 

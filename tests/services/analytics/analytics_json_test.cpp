@@ -12,12 +12,12 @@
 #include "services/analytics/analytics_event.hpp"
 #include "services/analytics/analytics_event_with_device_data.hpp"
 #include "services/analytics/analytics_json.hpp"
-#include "services/model/common_parameters.hpp"
 #include "services/analytics/core_parameters.hpp"
 #include "services/analytics/device_parameters.hpp"
 #include "services/analytics/event_log_support.hpp"
 #include "services/analytics/package_event_parameters.hpp"
 #include "services/analytics/session_parameters.hpp"
+#include "services/model/common_parameters.hpp"
 
 namespace zarn::analytics {
 namespace {
