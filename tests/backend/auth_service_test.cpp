@@ -326,7 +326,7 @@ TEST_F(AuthServiceTest, GetTokenStringGivesEmptyTextOrPassesTheFailureAsTheTable
     }
 }
 
-// What the network service reports, fixed.
+// What the network service reports, fixed: online over Wi-Fi, or no connection on the device.
 class FixedListener final : public INetworkListener {
 public:
     explicit FixedListener(bool online) : _online(online) {}
@@ -444,8 +444,8 @@ TEST_F(AuthServiceBootstrapperTest, TheRegistrationWaitsWhileTheSharedRequesterI
     for (const auto& h : held) EXPECT_TRUE(h.is_done() && h.exception()) << "ended by the server's stop";
 }
 
-// Offline the item sends nothing, so a start without network takes no time of its own; a
-// registration waits for the next start online.
+// When the device reports no connection the item sends nothing, so such a start takes no time of
+// its own; a registration waits for the next start online.
 TEST_F(AuthServiceBootstrapperTest, OfflineTheStoredIdentityIsLoadedAndNothingIsSent) {
     PickEnvironment(MetaEndpoint::Prod);
     SetOnline(false);

@@ -8,6 +8,7 @@
 #include "backend/model/http/http_requester.hpp"
 #include "backend/model/meta_endpoint.hpp"
 #include "backend/model/network/network_service.hpp"
+#include "backend/model/network/network_status.hpp"
 #include "core/log/logs.hpp"
 #include "platform/base/errors.hpp"
 #include "services/model/analytics_generated_parameters.hpp"
@@ -34,8 +35,11 @@ plat::async::Task<> AuthServiceBootstrapper::Execute(const IBootstrapContext& co
                             std::string(e.message()));
         co_return;
     }
-    const bool online = _services.Network && _services.Network->IsOnline();
-    if (!online) context.Log().Warning("No internet connection available, skipping the account refresh");
+    // Only where the device itself reports no connection is the call known to fail offline; a
+    // failed ping alone may be the ping's server, so the account service is still asked.
+    const bool online =
+        !_services.Network || _services.Network->NetworkStatus() != network::connection::NetworkStatus::NoConnection;
+    if (!online) context.Log().Warning("The device reports no connection, skipping the account refresh");
     co_await Install(_services, std::move(service), online, context.Token());
 }
 

@@ -13,9 +13,9 @@ namespace zarn::tubeway2 {
 // Start-up item "auth", after "environment": the account service of the picked backend
 // environment (its identity in auth/<dev|stage|prod>/, its calls to the environment's endpoint
 // through the container's one requester), installed in Services.Auth, then the account loaded,
-// confirmed or registered. A new account posts the app step "first_launch". While the network
-// service reports offline nothing is sent: the stored identity is loaded as the offline failure
-// of a refresh would load it. An identity storage that cannot be opened (a read-only data folder)
+// confirmed or registered. A new account posts the app step "first_launch". While the device
+// reports no connection nothing is sent: the stored identity is loaded as the offline failure of
+// a refresh would load it. An identity storage that cannot be opened (a read-only data folder)
 // leaves the game without an account for this start, with an error, rather than not starting.
 class AuthServiceBootstrapper final : public IBootstrapExecutable {
 public:
