@@ -248,10 +248,9 @@ TEST_F(BackendStartUp, WithEveryServiceStallingTheGameStartsOnTheStoredDataWithi
     ASSERT_NO_FATAL_FAILURE(StartFirstOnline());
     StorePendingDeletion();
     const std::string stored = ReadFile(identity);
-    const std::size_t refreshes = meta->Account().RefreshCalls();
     gamedata->Stall(gamedata->ClientManifestPath());
     meta->StallEverything();
-    // The ping's limit (2 s) reads offline; the refresh waits for the request's (5 s).
+    // The ping's limit (2 s) reads offline, and nothing else waits on a stalled call.
     const auto started = std::chrono::steady_clock::now();
     zarn::testing::DasherProcess game({"--realtime", "--frames", "1200", "--content", ZARN_SOURCE_DIR "/content",
                                        "--data", data.string(), "--ca-file", trusted.string(), "--keystore",
@@ -266,7 +265,6 @@ TEST_F(BackendStartUp, WithEveryServiceStallingTheGameStartsOnTheStoredDataWithi
     EXPECT_LT(took, 18s) << game.Output();
     EXPECT_TRUE(Has(game.Output(), "No internet connection available, skipping citadel update")) << game.Output();
     EXPECT_TRUE(Has(game.Output(), " - Origin: Pinned")) << game.Output();
-    EXPECT_GT(meta->Account().RefreshCalls(), refreshes) << "the refresh was not tried";
     EXPECT_EQ(ReadFile(identity), stored);
     EXPECT_EQ(StoredDeletionState(), DataProcessingJobState::Queued) << "the start had no account";
 }

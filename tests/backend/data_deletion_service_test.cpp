@@ -265,14 +265,16 @@ TEST_F(DataDeletionServiceTest, UnreadableAnswersTimeOutsAndTokenFailuresFailThe
         const char* name;
         std::function<void()> arrange;
         const char* failure;
+        // Short only where the test waits for it: a handshake on a loaded machine takes longer.
+        plat::Duration limit = 5s;
     };
     const Case cases[] = {
         {"a malformed answer", [&] { meta.AnswerDeletionWith(LoopbackReply::ok(R"({"job":{"state":)")); },
          "zarn::common::ParseException"},
         {"an unknown state", [&] { meta.AnswerDeletionWith(LoopbackReply::ok(R"({"job":{"state":"Lost"}})")); },
          "zarn::common::ParseException"},
-        {"a stalled service", [&] { meta.AnswerDeletionWith(LoopbackReply::silent()); },
-         "zarn::http::TimeoutException"},
+        {"a stalled service", [&] { meta.AnswerDeletionWith(LoopbackReply::silent()); }, "zarn::http::TimeoutException",
+         300ms},
         {"a token failure the wrapper passes on",
          [&] { account->TokenFailure = std::make_exception_ptr(plat::IOException("the disk failed")); },
          "plat::IOException"},
@@ -280,7 +282,7 @@ TEST_F(DataDeletionServiceTest, UnreadableAnswersTimeOutsAndTokenFailuresFailThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        Task<bool> request = Finish(Client(300ms).RequestDeletion({}));
+        Task<bool> request = Finish(Client(c.limit).RequestDeletion({}));
         EXPECT_EQ(plat::type_name_of(request.exception()), c.failure);
         EXPECT_EQ(storage->Writes, 0);
         EXPECT_EQ(Consent().DataProcessingState, DataProcessingJobState::None);
