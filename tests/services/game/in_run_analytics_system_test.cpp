@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "level/model/triggers/triggered_component.hpp"
+#include "one_system_world.hpp"
 #include "pickups/model/boards/board_state_change_event.hpp"
 #include "platform/ecs/systems.hpp"
 #include "platform/engine/scene_object.hpp"
@@ -34,20 +35,11 @@ std::vector<std::string> Steps(const RecordingAnalyticsPoster& poster) {
 }
 
 // The system over a profile that has finished profileRuns games, its posts recorded.
-struct InRun {
+struct InRun : testing::OneSystemWorld {
     explicit InRun(std::int32_t profileRuns) {
         revive.Price = 2;
         shared.Profile->SetRuns(profileRuns);
-        group.add(std::make_shared<InRunAnalyticsSystem>(revive));
-        group.inject();
-        group.init();
-    }
-    // One frame with these events.
-    template <class... E>
-    void Frame(const E&... events) {
-        shared.Events.ResetAll();
-        (shared.Events.Push(events), ...);
-        group.run();
+        Start(std::make_shared<InRunAnalyticsSystem>(revive));
     }
     plat::ecs::Entity Marker(FTUEAnalyticsComponent marker) {
         const plat::ecs::Entity e = world.new_entity();
@@ -57,11 +49,7 @@ struct InRun {
     void Touch(plat::ecs::Entity e) { world.pool<TriggeredComponent>().add(e); }
     bool Processed(plat::ecs::Entity e) { return world.pool<ProcessedComponent>().has(e); }
 
-    zarn::testing::ScopedRecordingPoster poster;
     ReviveConfig revive;
-    plat::ecs::World world;
-    SharedData shared;
-    plat::ecs::Systems group{world, &shared};
 };
 
 TEST(InRunAnalyticsSystem, TheFirstTwoGamesOfAProfilePostTheirStepOnEntering) {
