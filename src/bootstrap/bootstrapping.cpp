@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "backend/auth/auth_service_bootstrapper.hpp"
 #include "backend/citadel/citadel_update_bootstrapper.hpp"
 #include "backend/citadel/gamedata_ready_signals.hpp"
 #include "backend/citadel/meta_environment_bootstrapper.hpp"
@@ -89,10 +90,11 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
                                                             state->Signals)));
         });
         BootstrappingExtensions::Concurrently(root, "services", [&](BootstrapStageBuilder& stage) {
-            // "auth" follows the environment when the account client exists.
+            // The account belongs to the environment that "environment" picks.
             BootstrappingExtensions::Sequentially(stage, "meta", [&](BootstrapSequenceBuilder& meta) {
                 meta.AddItem("environment", Holding(services, std::make_shared<MetaEnvironmentBootstrapper>(
                                                                   *services, state->Signals->ManifestReady.task())));
+                meta.AddItem("auth", Holding(services, std::make_shared<AuthServiceBootstrapper>(*services)));
             });
             BootstrappingExtensions::Sequentially(stage, "gamedata", [&](BootstrapSequenceBuilder& gamedata) {
                 gamedata.AddItem("load", Holding(services, std::make_shared<MetaGamedataBootstrapper>(

@@ -153,8 +153,10 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     const auto* meta = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages().front().get());
     ASSERT_NE(meta, nullptr);
     EXPECT_EQ(meta->ID(), "meta");
-    ASSERT_FALSE(meta->Stages().empty());
-    EXPECT_EQ(meta->Stages().front()->ID(), "environment") << "the environment comes before the account";
+    std::vector<std::string> metaItems;
+    for (const auto& item : meta->Stages()) metaItems.push_back(item->ID());
+    EXPECT_EQ(metaItems, (std::vector<std::string>{"environment", "auth"}))
+        << "the account belongs to the environment picked before it";
     const auto* gamedata = dynamic_cast<const BootstrapSequence*>(servicesStage->Stages()[1].get());
     ASSERT_NE(gamedata, nullptr);
     EXPECT_EQ(gamedata->ID(), "gamedata");

@@ -1,5 +1,6 @@
 #include "meta/profile/profile_service_bootstrapper.hpp"
 
+#include "backend/model/auth/auth_service.hpp"
 #include "core/log/logs.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
@@ -21,9 +22,8 @@ plat::async::Task<> ProfileServiceBootstrapper::Execute(const IBootstrapContext&
 
     co_await service->LoadOrInitialize(token);
     PlayerProfile& profile = *service->PlayerProfile();
-    // A deletion asked for earlier is done when there is no account left to delete it for;
-    // the account service is not built yet, so no account is ever valid here.
-    const bool accountValid = false;
+    // A deletion asked for earlier is done when there is no account left to delete it for.
+    const bool accountValid = _services.Auth && _services.Auth->GetUser().first.IsValid();
     if (profile.Consent().DataProcessingState == DataProcessingJobState::Queued && !accountValid) {
         profile.Consent().DataProcessingState = DataProcessingJobState::Done;
         co_await service->Write(token);

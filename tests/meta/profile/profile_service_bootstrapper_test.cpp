@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "backend/model/auth/auth_service.hpp"
 #include "bootstrap/framework/bootstrap_builder.hpp"
 #include "bootstrap/framework/bootstrapper.hpp"
 #include "meta/model/profile/profile_service.hpp"
 #include "meta/profile/persistent_profile_storage.hpp"
+#include "platform/base/enum_traits.hpp"
 #include "platform/sys/file_lock.hpp"
 #include "platform/sys/fs.hpp"
 #include "platform/testing/engine_harness.hpp"
@@ -36,6 +38,23 @@ bool RunItem(plat::testing::EngineHarness& harness, Services& services) {
 
 using zarn::testing::Names;
 
+// An account service that holds what the test says and does nothing.
+class HeldAccount final : public auth::meta::IAuthService {
+public:
+    HeldAccount(auth::meta::AuthState state, std::string userId) : _state(state) { _user.ID = std::move(userId); }
+    auth::meta::AuthState State() const override { return _state; }
+    auth::meta::AuthUser User() const override { return _user; }
+    plat::async::Task<> LoadAndRefresh(plat::async::CancellationToken) override { return plat::async::completed(); }
+    plat::async::Task<> Load(plat::async::CancellationToken) override { return plat::async::completed(); }
+    plat::async::Task<> Unload(plat::async::CancellationToken) override { return plat::async::completed(); }
+    plat::async::Task<> Delete(plat::async::CancellationToken) override { return plat::async::completed(); }
+    plat::async::Task<> Register(plat::async::CancellationToken) override { return plat::async::completed(); }
+
+private:
+    auth::meta::AuthState _state;
+    auth::meta::AuthUser _user;
+};
+
 TEST(ProfileServiceBootstrapper, AFirstStartWritesTheEmptyProfile) {
     plat::testing::EngineHarness harness;
     Services services;
@@ -60,6 +79,43 @@ TEST(ProfileServiceBootstrapper, AQueuedDeletionWithoutAnAccountIsDone) {
     EXPECT_NE(
         plat::sys::fs::read_all_text(harness.persistent_path() / "profile").find(R"("dataProcessingState":"Done")"),
         std::string::npos);
+}
+
+// Only an account that the device still holds keeps a deletion waiting: without one (never
+// registered, or gone at the account service) there is nothing left to delete it for.
+TEST(ProfileServiceBootstrapper, AQueuedDeletionStaysQueuedOnlyWhileAnAccountIsHeld) {
+    using auth::meta::AuthState;
+    struct Case {
+        const char* name;
+        const char* stored;  // dataProcessingState
+        AuthState state;
+        const char* userId;  // "" : no user
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"queued, a verified account", "Queued", AuthState::Verified, "user-1", "Queued"},
+        {"queued, an account loaded offline", "Queued", AuthState::Loaded, "user-1", "Queued"},
+        {"queued, no account (an unknown user left None)", "Queued", AuthState::None, "", "Done"},
+        {"none, a verified account", "None", AuthState::Verified, "user-1", "None"},
+        {"none, no account", "None", AuthState::None, "", "None"},
+    };
+    for (const Case& c : cases) {
+        plat::testing::EngineHarness harness;
+        const auto file = harness.persistent_path() / "profile";
+        plat::sys::fs::write_all_atomic(file, std::string(R"({"runs":2,"consent":{"age":20,"status":"Given",)") +
+                                                  R"("dataProcessingState":")" + c.stored + R"("}})");
+        Services services;
+        services.Auth =
+            std::make_shared<AuthService>(common::Log::Null(), std::make_shared<HeldAccount>(c.state, c.userId));
+        ASSERT_TRUE(RunItem(harness, services)) << c.name;
+        EXPECT_EQ(plat::enum_name(services.Profile->PlayerProfile()->AsProfile().Consent.DataProcessingState),
+                  c.expected)
+            << c.name;
+        EXPECT_NE(
+            plat::sys::fs::read_all_text(file).find(std::string(R"("dataProcessingState":")") + c.expected + "\""),
+            std::string::npos)
+            << c.name << ": the stored profile says so too";
+    }
 }
 
 TEST(ProfileServiceBootstrapper, ACorruptProfileIsSurvivedAndWrittenAgain) {
