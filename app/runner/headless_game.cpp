@@ -30,7 +30,7 @@ HeadlessGame::HeadlessGame(const HeadlessSetup& setup) {
     if (setup.network) network.set_initial_status(static_cast<int>(*setup.network));
     common::Settings::Configure(config.persistent_data_path, plat::PackageFiles(config.package_root));
     plat::AssetCatalog& catalog = plat::install_assets(*_engine);
-    RegisterAfterFirstSceneHooks(*_engine);
+    InstallAnalytics(*_engine);
 
     const auto scene = catalog.load_scene(plat::AssetKey(setup.first_scene));
     scene.wait_for_completion();

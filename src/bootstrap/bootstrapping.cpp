@@ -20,6 +20,8 @@
 #include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
+#include "services/analytics/analytics_bootstrapper.hpp"
+#include "services/crashreporting/crash_reporting_bootstrapper.hpp"
 #include "ui/dialogues/error_screen_bootstrapper.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
 
@@ -42,11 +44,12 @@ BootstrapFunc Holding(std::shared_ptr<Services> services, std::shared_ptr<IBoots
     };
 }
 
-// The items that start start-up, all at once. The crash reporting comes with its subsystem.
+// The items that start start-up, all at once.
 void Initialize(BootstrapStageBuilder& initialize, const std::shared_ptr<Services>& services,
                 const GameReferences& references, bool enableDebugging) {
     initialize.AddItem("build", std::make_shared<BuildBootstrapper>(services));
     initialize.AddItem("network", Holding(services, std::make_shared<NetworkServiceBootstrapper>(*services)));
+    initialize.AddItem("crash-reporting", std::make_shared<CrashReportingBootstrapper>());
     initialize.AddItem("framerate", std::make_shared<FramerateBootstrapper>(60));
     initialize.AddItem("localization", std::make_shared<localization::LocalizationBootstrapper>(), 1, false);
     // Without UI references the reference is empty and the item fails on it.
@@ -98,11 +101,12 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
                                                                *services, state->Signals->GamedataReady.task())));
             });
         });
-        // "consent" follows the profile, and "analytics" and "user-attribution" the player, when
-        // their subsystems exist.
+        // "consent" follows the profile, and "user-attribution" the analytics, when their
+        // subsystem exists.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", Holding(services, std::make_shared<ProfileServiceBootstrapper>(*services)));
         });
+        root.AddItem("analytics", Holding(services, std::make_shared<AnalyticsBootstrapper>(*services)));
         root.AddItem("preload-end",
                      [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });
     });

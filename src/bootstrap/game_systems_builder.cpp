@@ -11,6 +11,7 @@
 #include "core/ecs/ecs_systems_builder.hpp"
 #include "core/ecs/system_state_machine.hpp"
 #include "core/log/logs.hpp"
+#include "debug/debug_wiring.hpp"
 #include "level/level_wiring.hpp"
 #include "meta/meta_wiring.hpp"
 #include "meta/model/profile/profile_service.hpp"
@@ -21,6 +22,7 @@
 #include "platform/base/time.hpp"
 #include "player/player_wiring.hpp"
 #include "presentation/presentation_wiring.hpp"
+#include "services/services_wiring.hpp"
 #include "ui/screens/run/perk_overviews_ui.hpp"
 #include "ui/ui_wiring.hpp"
 
@@ -96,6 +98,8 @@ std::shared_ptr<GameSystems> GameSystemsBuilder::Build(Services& services, const
     WireUI(wiring, context);
     WireMetaScreens(wiring, context);
     WirePresentation(wiring, context);
+    WireServices(wiring, context);
+    WireDebug(wiring, context);
     WireStandIns(wiring, context);
 
     // 4. The group sets, early and late first, then the states'.

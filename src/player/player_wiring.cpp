@@ -69,7 +69,7 @@ void WirePlayer(GameWiring& wiring, const GameWiringContext& context) {
                    log, PlayerMovementSteps::Build(context.World, context.Shared, log, movement, audio)));
     wiring.AddIf(R, "11", references.ReviveConfig != nullptr, [&] {
         return std::make_shared<PlayerDeathSystem>(movement, *references.ReviveConfig, references.CharactersDataConfig,
-                                                   !options.EnablePlayerDeath, nullptr);
+                                                   !options.EnablePlayerDeath);
     });
     wiring.Add(R, "12", std::make_shared<ReviveSystem>());
     wiring.Add(R, "14", std::make_shared<PlayerMovementPositionChangedSystem>());

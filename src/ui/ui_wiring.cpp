@@ -56,10 +56,10 @@ void WireUI(GameWiring& wiring, const GameWiringContext& context) {
     });
 
     // Loaded on entering Home, the home screen stays through the intro and goes with the run.
-    const auto screenMain = std::make_shared<ScreenMainSystem>(
-        Views::Default(), references.UIReferences, references.CharactersDataConfig,
-        gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{},
-        gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{}, nullptr);
+    const auto screenMain =
+        std::make_shared<ScreenMainSystem>(Views::Default(), references.UIReferences, references.CharactersDataConfig,
+                                           gamedata ? gamedata->Collection().Dashers : Gamedata::DasherCollection{},
+                                           gamedata ? gamedata->Collection().Ladders : Gamedata::LadderCollection{});
     wiring.Partial(H, "4b", EcsSystemType::Init | EcsSystemType::Load, screenMain, context.Options.EnableMainMenu);
     wiring.Partial(R, "79", EcsSystemType::Destroy, screenMain);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bootstrap/engine_hooks.hpp"
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/model/game_references.hpp"
 #include "core/settings/settings.hpp"
@@ -59,6 +60,7 @@ class BootScreen : public ::testing::Test {
 protected:
     BootScreen() {
         common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
+        InstallAnalytics(harness.engine());
     }
 
     ScreenBootstrap* Shown() { return harness.engine().find_object_of_type<ScreenBootstrap>(); }

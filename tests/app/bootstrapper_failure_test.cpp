@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bootstrap/engine_hooks.hpp"
 #include "bootstrap/entrypoint.hpp"
 #include "core/settings/settings.hpp"
 #include "platform/base/console.hpp"
@@ -33,6 +34,7 @@ class BootstrapperFailure : public ::testing::Test {
 protected:
     BootstrapperFailure() {
         common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(content / "package"));
+        InstallAnalytics(harness.engine());
     }
 
     plat::testing::HarnessOptions Options() {

@@ -2,14 +2,19 @@
 // Home; without its game references it fails start-up and says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include "app/dasher_process.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -59,6 +64,42 @@ TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
     ASSERT_NE(errorpopup, std::string::npos) << r.output;
     EXPECT_LT(localization, errorpopup) << r.output;
     EXPECT_LT(errorpopup, end) << "inside the stage\n" << r.output;
+}
+
+TEST(Dasher, AFreshStartReportsCrashReportingAndLogsItsStartUpInOrderWithTheCommonProperties) {
+    zarn::testing::TempFolder data;
+    const Result r =
+        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    // Every item of the start-up report, in its order.
+    std::vector<std::string> items;
+    const std::regex item(R"(-- ([a-z-]+) \((\w+)\) \([0-9])");
+    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), item); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[2], "Completed") << (*it)[0] << "\n" << r.output;
+        items.push_back((*it)[1]);
+    }
+    EXPECT_NE(std::find(items.begin(), items.end(), "crash-reporting"), items.end()) << r.output;
+    EXPECT_NE(std::find(items.begin(), items.end(), "analytics"), items.end()) << r.output;
+    for (const char* line : {"CrashReportingSdk Initialized:", " - Status: Available", "CrashReportingSdk Application",
+                             " - Name: [DEFAULT]", " - ID: 1:", " - ProjectID: "})
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+
+    const std::vector<nlohmann::ordered_json> events = zarn::testing::LoggedAnalyticsEvents(data.path());
+    std::vector<std::string> names, steps;
+    for (const nlohmann::ordered_json& e : events) {
+        const std::string name = e["event_name"];
+        if (!name.starts_with("bootstrap") && name != "session_start") continue;
+        // Consecutive steps as one entry.
+        if (name != "bootstrap_step" || names.empty() || names.back() != name) names.push_back(name);
+        if (name == "bootstrap_step") steps.push_back(e["custom"]["item"]);
+        const nlohmann::ordered_json& common = e["common"];
+        for (const char* key : {"profile_id", "game_data_version", "net_type", "ab_list"})
+            EXPECT_TRUE(common.contains(key)) << name << " has no common " << key << ": " << e.dump();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"session_start", "bootstrap_start", "bootstrap_step", "bootstrap_end"}));
+    std::sort(steps.begin(), steps.end());
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(steps, items) << "one step per item";
 }
 
 TEST(Dasher, ContentWithoutTheErrorDialogueFailsStartUpInTheErrorPopupItem) {

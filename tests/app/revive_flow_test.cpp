@@ -80,7 +80,7 @@ public:
         reviveScreen = std::make_shared<ScreenReviveSystem>(Views::Default(), screens.result()->ReviveScreen, &revive,
                                                             &profileService);
         early->add(std::make_shared<UISystem>());
-        run->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false, nullptr));
+        run->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false));
         run->add(std::make_shared<ReviveSystem>());
         run->add(std::make_shared<RunOverSystem>(Timelines::EndRun, Timelines::RunTerminated));
         run->add(std::make_shared<RevivePromptSystem>(Timelines::RevivePrompt));

@@ -66,6 +66,7 @@
 #include "presentation/model/fx/vfx_component.hpp"
 #include "shipped_content_options.hpp"
 #include "support/fresh_localization.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "ui/model/events/revive_event.hpp"
 #include "ui/screens/run/perk_overviews_ui.hpp"
 #include "ui/widgets/ui_button_state.hpp"
@@ -198,7 +199,7 @@ protected:
         if (!storedProfile.empty()) std::ofstream(harness.persistent_path() / "profile") << storedProfile;
         common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
         harness.catalog().set_latency(plat::LoadLatency::immediate());
-        RegisterAfterFirstSceneHooks(harness.engine());
+        InstallAnalytics(harness.engine());
         auto scene = harness.catalog().load_scene(plat::AssetKey("first_scene"));
         harness.catalog().set_latency(plat::LoadLatency::next_frame());
         ASSERT_FALSE(scene.failed()) << scene.error();
@@ -359,6 +360,45 @@ TEST_F(ShippedGame, ARunsTotalsAgreeWithItsEventLogAndReachTheProfile) {
     ASSERT_TRUE(guardAtStart.has_value()) << "the next run has a guard";
     harness.frames(60);
     EXPECT_GT(guardZ().value_or(*guardAtStart), *guardAtStart + 1.0f) << "the guard follows the running player";
+}
+
+// Through the helper to the analytics log on disk: one "run_finish" per death and the game's
+// "game_finish", each with its keys in the catalogue's order.
+TEST_F(ShippedGame, EachDeathAndTheFinishedGameReachTheAnalyticsLogOnDisk) {
+    ASSERT_TRUE(PlayOneRun()) << "the run did not end";
+    const RunData run = *entry->Systems()->Shared().Run;
+    ASSERT_EQ(run.DeathCount, 2) << "a revived death and the last";
+    harness.engine().application().quit();  // the held events go to the log
+    harness.frame();
+    const std::vector<nlohmann::ordered_json> events = zarn::testing::LoggedAnalyticsEvents(harness.persistent_path());
+    auto keys = [](const nlohmann::ordered_json& event) {
+        std::vector<std::string> out;
+        for (const auto& [key, value] : event["custom"].items()) out.push_back(key);
+        return out;
+    };
+
+    const std::vector<nlohmann::ordered_json> finishes = zarn::testing::EventsNamed(events, "run_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        EXPECT_EQ(keys(finishes[i]),
+                  (std::vector<std::string>{"itm_collected", "hoverboard_hits", "hoverboard_time", "chunk_id",
+                                            "position", "character", "character_lvl", "score", "run_no", "game_no",
+                                            "run_speed", "itm_used", "stumbles", "end_reason", "active_features",
+                                            "location", "run_time"}));
+        EXPECT_EQ(finishes[i]["custom"]["run_no"], i + 2) << "the deaths so far, plus one";
+        EXPECT_EQ(finishes[i]["custom"]["game_no"], 1);
+    }
+    EXPECT_EQ(finishes[1]["custom"]["position"], run.DistanceRan);
+    EXPECT_NE(finishes[1]["custom"]["chunk_id"], "") << "the player died on a chunk";
+
+    const std::vector<nlohmann::ordered_json> games = zarn::testing::EventsNamed(events, "game_finish");
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(keys(games[0]), (std::vector<std::string>{"revives", "game_no", "score", "active_features", "location",
+                                                        "avg_fps", "game_time"}));
+    EXPECT_EQ(games[0]["custom"]["revives"], 1);
+    EXPECT_EQ(games[0]["custom"]["score"], run.Score);
+    EXPECT_GT(run.AverageFPS, 0.0f) << "the sampler measured the run";
+    EXPECT_EQ(games[0]["custom"]["avg_fps"], static_cast<int>(run.AverageFPS)) << "the sampler's average";
 }
 
 TEST_F(ShippedGame, TheDefaultDasherRidesABoardWithItsPerkAndTheGuardCatchesTheDeadPlayer) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bootstrap/engine_hooks.hpp"
 #include "bootstrap/entrypoint.hpp"
 #include "bootstrap/framework/wiring_tables.hpp"
 #include "bootstrap/game_systems_builder.hpp"
@@ -230,6 +231,7 @@ protected:
     // systems once start-up has made them.
     GameSystems* Boot(std::shared_ptr<GameSystemsBuilder> builder) {
         common::Settings::Configure(harness.persistent_path(), plat::PackageFiles(ZARN_SOURCE_DIR "/content/package"));
+        InstallAnalytics(harness.engine());
         harness.catalog().set_latency(plat::LoadLatency::immediate());
         auto scene = harness.catalog().load_scene(plat::AssetKey("first_scene"));
         harness.catalog().set_latency(plat::LoadLatency::next_frame());

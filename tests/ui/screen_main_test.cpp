@@ -20,7 +20,7 @@
 #include "platform/input/input_injector.hpp"
 #include "platform/testing/ui_driver.hpp"
 #include "presentation/model/events/add_timeline_animator_event.hpp"
-#include "services/model/game_start_recorder.hpp"
+#include "support/recording_analytics_poster.hpp"
 #include "ui/framework/screen_registration.hpp"
 #include "ui/framework/ui_system.hpp"
 #include "ui/framework/ui_views.hpp"
@@ -77,8 +77,7 @@ protected:
         references = harness.catalog().load<UIReferencesConfig>(plat::AssetKey(kUIReferences));
         ASSERT_TRUE(harness.complete(references));
         ASSERT_NE(references.result(), nullptr) << references.error();
-        home = std::make_shared<ScreenMainSystem>(Views::Default(), references.result(), &roster, dashers, ladders,
-                                                  recorder);
+        home = std::make_shared<ScreenMainSystem>(Views::Default(), references.result(), &roster, dashers, ladders);
         systems.add(std::make_shared<UISystem>());
         systems.add(home);
         systems.inject();
@@ -171,7 +170,7 @@ protected:
     CharactersDataConfig roster;
     Gamedata::DasherCollection dashers;
     Gamedata::LadderCollection ladders;
-    std::shared_ptr<GameStartRecorder> recorder = std::make_shared<GameStartRecorder>();
+    zarn::testing::ScopedRecordingPoster recorder;
     plat::LoadHandle<UIReferencesConfig> references;
     plat::ecs::World world;
     SharedData shared;
@@ -209,8 +208,16 @@ TEST_F(ScreenMainTest, APressOnTheTouchAreaStartsOneGame) {
     Press("ScreenMain/TapToStart");
     ASSERT_EQ(StateRequests().size(), 1u);
     EXPECT_EQ(StateRequests().front().NextState, GameState::HomeToRun);
-    ASSERT_EQ(recorder->Posted.size(), 1u);
-    EXPECT_EQ(recorder->Posted.front(), (GameStartParameters{"", {}, 5, 1, "Rook", 3}));
+    ASSERT_EQ(recorder->Names(), std::vector<std::string>{"game_start"});
+    const analytics::ParameterMap expected{
+        {"location", std::string()},
+        {"active_features", std::vector<std::string>{}},
+        {"game_no", 5},
+        {"run_no", 1},
+        {"character", std::string("Rook")},
+        {"character_lvl", 3},
+    };
+    EXPECT_TRUE(recorder->Events.front().Parameters == expected);
 
     // Two fingers in one frame, then taps through the intro and the run: the screen stays live
     // all along, and none of them starts again or switches back.
@@ -223,7 +230,7 @@ TEST_F(ScreenMainTest, APressOnTheTouchAreaStartsOneGame) {
     harness.frames(30);
     Press("ScreenMain/TapToStart");
     EXPECT_EQ(StateRequests().size(), 1u);
-    EXPECT_EQ(recorder->Posted.size(), 1u);
+    EXPECT_EQ(recorder->Events.size(), 1u);
 
     // The run's end unloads the screen and clears the flag; the next visit home starts again.
     LeaveRun();
@@ -231,7 +238,7 @@ TEST_F(ScreenMainTest, APressOnTheTouchAreaStartsOneGame) {
     EnterHomeAgain();
     Press("ScreenMain/TapToStart");
     EXPECT_EQ(StateRequests().size(), 2u);
-    EXPECT_EQ(recorder->Posted.size(), 2u);
+    EXPECT_EQ(recorder->Events.size(), 2u);
 }
 
 // The intro into a run hides the home screen by its tag, as timelines drive screens; it stays
@@ -263,7 +270,7 @@ TEST_F(ScreenMainTest, TwoTouchesInTheFirstFrameStartOneGame) {
     fingers.tap(centre, 1);
     harness.frames(2);
     EXPECT_EQ(StateRequests().size(), 1u);
-    EXPECT_EQ(recorder->Posted.size(), 1u);
+    EXPECT_EQ(recorder->Events.size(), 1u);
 }
 
 TEST_F(ScreenMainTest, WhatBlocksThePlayTouch) {
@@ -304,8 +311,8 @@ TEST_F(ScreenMainTest, WhatBlocksThePlayTouch) {
         c.setUp();
         Press("ScreenMain/TapToStart");
         EXPECT_EQ(StateRequests().size(), c.starts ? 1u : 0u) << c.name;
-        EXPECT_EQ(recorder->Posted.size(), c.starts ? 1u : 0u) << c.name;
-        recorder->Posted.clear();
+        EXPECT_EQ(recorder->Events.size(), c.starts ? 1u : 0u) << c.name;
+        recorder->Events.clear();
     }
 }
 
@@ -438,8 +445,8 @@ TEST_F(ScreenMainTest, APortraitLoadThatEndsLateOnlyLetsGoOfItsHandle) {
 
 TEST_F(ScreenMainTest, AScreenStillLoadedGoesWithItsSystem) {
     {
-        auto other = std::make_shared<ScreenMainSystem>(Views::Default(), references.result(), &roster, dashers,
-                                                        ladders, recorder);
+        auto other =
+            std::make_shared<ScreenMainSystem>(Views::Default(), references.result(), &roster, dashers, ladders);
         plat::ecs::Systems group(world, &shared);
         group.add(other);
         group.inject();

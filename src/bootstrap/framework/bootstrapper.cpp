@@ -314,7 +314,8 @@ Task<> RunItem(RunPtr run, ContextPtr ctx, std::shared_ptr<Item> item, Duration 
                                      item->Elapsed,
                                      item->NonUserInputTime,
                                      parent ? parent->ID : "",
-                                     parent && parent->Kind() == StageKind::Parallel};
+                                     parent && parent->Kind() == StageKind::Parallel,
+                                     item->WaitForUserInput};
         analytics.ReportBootstrapStep(step, root ? std::string_view(root->ID) : std::string_view(),
                                       total + item->NonUserInputTime);
     });

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/tags/data_tags.hpp"
 #include "core/utils/saturating_add.hpp"
 #include "meta/model/player_profile_helper.hpp"
 #include "pickups/model/run_data.hpp"
 #include "platform/base/errors.hpp"
-#include "services/model/i_game_finish_analytics.hpp"
+#include "services/model/analytics_post_event_helper.hpp"
 
 namespace zarn::tubeway2 {
 
@@ -211,14 +213,15 @@ void PlayerProfile::UpdateFromRun(const RunData& run, bool isRunFinished) {
     _profile.IncompleteRun = Profile::CoreRunData{};
     SetBoardActivatedTimes(run.BoardActivatedTimes);
 
-    if (!_gameFinishAnalytics) return;
-    GameFinishInfo info;
-    info.Revives = run.RevivedTimes;
-    info.GameNumber = _profile.Runs;
-    info.Score = run.Score;
-    info.AverageFrameRate = round_half_even(run.AverageFPS);
-    info.GameTime = round_half_even(run.Time);
-    _gameFinishAnalytics->PostGameFinish(info);
+    GameFinishParameters finish;
+    finish.Revives(run.RevivedTimes);
+    finish.GameNo(_profile.Runs);
+    finish.Score(run.Score);
+    finish.ActiveFeatures(std::vector<std::string>{});
+    finish.Location("");
+    finish.AvgFps(round_half_even(run.AverageFPS));
+    finish.GameTime(round_half_even(run.Time));
+    AnalyticsPostEventHelper::PostGameFinishEvent(finish);
 }
 
 void PlayerProfile::AddIncompleteRun() {
@@ -245,10 +248,6 @@ bool PlayerProfile::SpendKeysRunFirst(std::int32_t price) {
     _runKeysSpent = common::SaturatingAdd(_runKeysSpent, fromRun);
     MarkDirty();
     return true;
-}
-
-void PlayerProfile::SetGameFinishAnalytics(std::shared_ptr<IGameFinishAnalytics> analytics) {
-    _gameFinishAnalytics = std::move(analytics);
 }
 
 }  // namespace zarn::tubeway2

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +11,6 @@
 namespace zarn::tubeway2 {
 
 class RunData;
-class IGameFinishAnalytics;
 
 // The one live copy of the player's profile that every system reads and changes; the profile
 // service loads it, replaces it and saves it while it is dirty. Main thread only, apart from
@@ -110,9 +108,6 @@ public:
     // below zero and a restart before the run is banked gives nothing back.
     bool SpendKeysRunFirst(std::int32_t price);
 
-    // Receives the game-finish event; none (the default) posts nothing.
-    void SetGameFinishAnalytics(std::shared_ptr<IGameFinishAnalytics> analytics);
-
 private:
     void MarkDirty();
     DasherProfile* FindDasher(std::int32_t id);
@@ -130,7 +125,6 @@ private:
     std::uint64_t _changeCount = 0;
     // Run keys spent on the current run: its records count all of its keys.
     std::int32_t _runKeysSpent = 0;
-    std::shared_ptr<IGameFinishAnalytics> _gameFinishAnalytics;
 };
 
 // Services of the meta-game.

@@ -1,5 +1,10 @@
 #include "player/death/player_death_system.hpp"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/utils/truncate_to_int.hpp"
 #include "level/model/chunks/level_chunk_data.hpp"
 #include "level/model/chunks/level_chunk_helper.hpp"
 #include "meta/model/configs/characters_data_config.hpp"
@@ -10,18 +15,13 @@
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/despawn_event.hpp"
-#include "services/model/i_run_finish_analytics.hpp"
+#include "services/model/analytics_post_event_helper.hpp"
 
 namespace zarn::tubeway2 {
 
 PlayerDeathSystem::PlayerDeathSystem(const PlayerMovementConfig& movement, const ReviveConfig& revive,
-                                     const CharactersDataConfig* characters, bool invincible,
-                                     std::shared_ptr<IRunFinishAnalytics> analytics)
-    : _movement(movement),
-      _revive(revive),
-      _characters(characters),
-      _invincible(invincible),
-      _analytics(std::move(analytics)) {}
+                                     const CharactersDataConfig* characters, bool invincible)
+    : _movement(movement), _revive(revive), _characters(characters), _invincible(invincible) {}
 
 void PlayerDeathSystem::Forgive(plat::ecs::Entity e, const Dying& dying) {
     _shared->Events.Push(DespawnEvent{dying.Hit.SceneObject, plat::Vec3(0.0f)});
@@ -68,30 +68,39 @@ void PlayerDeathSystem::run(plat::ecs::Systems&) {
 }
 
 void PlayerDeathSystem::PostRunFinish(plat::ecs::Entity e) {
-    if (!_analytics) return;
     const RunData& run = *_shared->Run;
-    RunFinishParameters p;
-    p.ItmCollected = run.AnalyticsPickedUpItems;
-    p.HoverboardHits = run.HoverboardHits;
-    p.HoverboardTime = static_cast<std::int32_t>(plat::round_half_even(run.HoverboardTime));
+    PlayerProfile* profile = _shared->Profile.get();  // GetDasherLevel may add the dasher's entry
+    const common::DataTag character = profile ? profile->Character() : common::DataTag{};
+    std::string characterName;
+    if (profile && _characters)
+        if (const CharacterMetaInfo* meta = _characters->GetCharacterMetaByTag(character)) characterName = meta->Name;
+    std::string chunkId;
     if (const LevelChunkData* chunk = LevelChunkHelper::GetCurrentChunkData(*_world, e))
-        p.ChunkId = chunk->scene_object().name();
-    p.Position = run.DistanceRan;
-    if (PlayerProfile* profile = _shared->Profile.get()) {
-        const common::DataTag character = profile->Character();
-        if (_characters)
-            if (const CharacterMetaInfo* meta = _characters->GetCharacterMetaByTag(character)) p.Character = meta->Name;
-        p.CharacterLvl = profile->GetDasherLevel(character);
-        p.GameNo = profile->Runs() + 1;
-    } else {
-        p.GameNo = 1;
-    }
-    p.Score = run.Score;
-    p.RunNo = run.DeathCount + 1;  // read after this death was counted
+        chunkId = chunk->scene_object().name();
     const Speed* speed = _speed->try_get(e);
-    p.RunSpeed = speed ? speed->Actual : 0.0f;
-    p.RunTime = static_cast<std::int32_t>(plat::round_half_even(run.RunTime));
-    _analytics->PostRunFinishEvent(p);
+
+    // The keys in the order the event's consumers know.
+    RunFinishParameters p;
+    analytics::IntMap collected;
+    for (const auto& [name, count] : run.AnalyticsPickedUpItems) collected.Set(name, count);
+    p.ItmCollected(std::move(collected));
+    p.HoverboardHits(run.HoverboardHits);
+    p.HoverboardTime(common::TruncateToInt(plat::round_half_even(run.HoverboardTime)));
+    p.ChunkId(std::move(chunkId));
+    p.Position(run.DistanceRan);
+    p.Character(std::move(characterName));
+    p.CharacterLvl(profile ? profile->GetDasherLevel(character) : 0);
+    p.Score(run.Score);
+    p.RunNo(run.DeathCount + 1);  // read after this death was counted
+    p.GameNo(profile ? profile->Runs() + 1 : 1);
+    p.RunSpeed(speed ? speed->Actual : 0.0f);
+    p.ItmUsed(analytics::IntMap{});
+    p.Stumbles(0);
+    p.EndReason("");
+    p.ActiveFeatures(std::vector<std::string>{});
+    p.Location("");
+    p.RunTime(common::TruncateToInt(plat::round_half_even(run.RunTime)));
+    AnalyticsPostEventHelper::PostRunFinishEvent(p);
 }
 
 }  // namespace zarn::tubeway2

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "bootstrap/model/shared_data.hpp"
@@ -15,7 +14,6 @@
 namespace zarn::tubeway2 {
 
 class CharactersDataConfig;
-class IRunFinishAnalytics;
 class PlayerMovementConfig;
 class ReviveConfig;
 
@@ -26,10 +24,9 @@ class PlayerDeathSystem final : public common::EcsSystem<PlayerDeathSystem>, pub
 public:
     static constexpr std::string_view ClassName = "PlayerDeathSystem";
 
-    // analytics and characters may be null: no event is posted, the character name stays empty.
+    // characters may be null: the event's character name is empty then.
     PlayerDeathSystem(const PlayerMovementConfig& movement, const ReviveConfig& revive,
-                      const CharactersDataConfig* characters, bool invincible,
-                      std::shared_ptr<IRunFinishAnalytics> analytics);
+                      const CharactersDataConfig* characters, bool invincible);
 
     void run(plat::ecs::Systems& systems) override;
 
@@ -41,7 +38,6 @@ private:
     const ReviveConfig& _revive;
     const CharactersDataConfig* _characters;
     bool _invincible;
-    std::shared_ptr<IRunFinishAnalytics> _analytics;
 
     plat::ecs::InjectShared<SharedData> _shared{this};
     plat::ecs::InjectWorld _world{this};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "services/model/event_parameters.hpp"
@@ -61,12 +62,18 @@ public:
 class BootstrapStepParameters : public EventParameters {
 public:
     void Id(std::string value) { SetParameter("id", std::move(value)); }
-    void Sequence(std::string value) { SetParameter("seq", std::move(value)); }
-    void Stage(std::string value) { SetParameter("stage", std::move(value)); }
+    // Absent: null.
+    void Sequence(std::optional<std::string> value) { SetParameter("seq", Text(std::move(value))); }
+    void Stage(std::optional<std::string> value) { SetParameter("stage", Text(std::move(value))); }
     void Item(std::string value) { SetParameter("item", std::move(value)); }
     void Status(std::string value) { SetParameter("status", std::move(value)); }
     void TimeMS(std::int32_t value) { SetParameter("time_ms", value); }
     void TotalTimeMS(std::int32_t value) { SetParameter("total_time_ms", value); }
+
+private:
+    static ParameterValue Text(std::optional<std::string> value) {
+        return value ? ParameterValue(std::move(*value)) : ParameterValue();
+    }
 };
 
 // No keys of their own: a caller adds keys with SetParameter.

@@ -15,6 +15,8 @@ struct BootstrapStepInfo {
     plat::Duration NonUserInputTime{0};
     std::string ParentID;
     bool ParentIsParallel = false;  // the direct parent runs its children at the same time
+    // The item waits for the player: its time is not start-up time, even when it is zero.
+    bool WaitsForUserInput = false;
 
     friend bool operator==(const BootstrapStepInfo&, const BootstrapStepInfo&) = default;
 };

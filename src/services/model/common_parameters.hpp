@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "services/model/event_parameters.hpp"
@@ -10,7 +11,11 @@ namespace zarn::analytics {
 // and "net_ping" (decimal text) the manager sets by key.
 class CommonParameters : public EventParameters {
 public:
-    void ProfileId(std::string value) { SetParameter("profile_id", std::move(value)); }
+    // None: null (no account).
+    void ProfileId(std::optional<std::string> value) {
+        if (value) SetParameter("profile_id", std::move(*value));
+        else SetParameter("profile_id", std::monostate{});
+    }
     void GameDataVersion(std::string value) { SetParameter("game_data_version", std::move(value)); }
     void NetworkType(std::string value) { SetParameter("net_type", std::move(value)); }
     void ABList(StringMap value) { SetParameter("ab_list", std::move(value)); }

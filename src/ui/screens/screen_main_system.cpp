@@ -1,13 +1,15 @@
 #include "ui/screens/screen_main_system.hpp"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "bootstrap/model/state_change_event.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/configs/characters_data_config.hpp"
 #include "meta/model/player_profile.hpp"
 #include "platform/base/errors.hpp"
-#include "services/model/i_game_start_analytics.hpp"
+#include "services/model/analytics_post_event_helper.hpp"
 #include "ui/framework/screen_registration.hpp"
 #include "ui/framework/ui_views.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
@@ -21,14 +23,12 @@ using Screens = common::DataTags::Screens;
 
 ScreenMainSystem::ScreenMainSystem(const UIViewHandle& view, const UIReferencesConfig* screens,
                                    const CharactersDataConfig* characters, Gamedata::DasherCollection dasherUpgrade,
-                                   Gamedata::LadderCollection ladderCollection,
-                                   std::shared_ptr<IGameStartAnalytics> analytics)
+                                   Gamedata::LadderCollection ladderCollection)
     : _view(UIViews::Get(view)),
       _screens(screens),
       _characters(characters),
       _dasherUpgrade(std::move(dasherUpgrade)),
-      _ladderCollection(std::move(ladderCollection)),
-      _analytics(std::move(analytics)) {}
+      _ladderCollection(std::move(ladderCollection)) {}
 
 plat::async::Task<> ScreenMainSystem::Load(plat::ecs::Systems&) {
     if (!_screens) throw plat::InvalidOperationException("The game references hold no UIReferencesConfig");
@@ -99,20 +99,19 @@ bool ScreenMainSystem::IsAnyFullScreenActive() {
 }
 
 void ScreenMainSystem::PostGameStart() {
-    if (!_analytics) return;
+    PlayerProfile* profile = _shared->Profile.get();  // GetDasherLevel may add the dasher's entry
+    const common::DataTag character = profile ? profile->Character() : common::DataTag{};
+    std::string characterName;
+    if (profile && _characters)
+        if (const CharacterMetaInfo* meta = _characters->GetCharacterMetaByTag(character)) characterName = meta->Name;
     GameStartParameters parameters;
-    parameters.RunNo = 1;
-    if (PlayerProfile* profile = _shared->Profile.get()) {
-        const common::DataTag character = profile->Character();
-        parameters.GameNo = profile->Runs() + 1;
-        if (_characters)
-            if (const CharacterMetaInfo* meta = _characters->GetCharacterMetaByTag(character))
-                parameters.Character = meta->Name;
-        parameters.CharacterLvl = profile->GetDasherLevel(character);
-    } else {
-        parameters.GameNo = 1;
-    }
-    _analytics->PostGameStartEvent(parameters);
+    parameters.Location("");
+    parameters.ActiveFeatures(std::vector<std::string>{});
+    parameters.GameNo(profile ? profile->Runs() + 1 : 1);
+    parameters.RunNo(1);
+    parameters.Character(std::move(characterName));
+    parameters.CharacterLvl(profile ? profile->GetDasherLevel(character) : 0);
+    AnalyticsPostEventHelper::PostGameStartEvent(parameters);
 }
 
 void ScreenMainSystem::ScoreLadderListener() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "bootstrap/model/shared_data.hpp"
@@ -19,7 +18,6 @@
 namespace zarn::tubeway2 {
 
 class CharactersDataConfig;
-class IGameStartAnalytics;
 class UIReferencesConfig;
 
 // The home screen's system: loads the screen on entering Home, binds its controls, and turns a
@@ -34,11 +32,10 @@ public:
     static constexpr std::string_view ClassName = "ScreenMainSystem";
 
     // screens and characters may be null: without screens the load fails, without the roster
-    // the screen shows no portrait and the game start names no character. analytics may be
-    // null: no game-start event is posted.
+    // the screen shows no portrait and the game start names no character.
     ScreenMainSystem(const UIViewHandle& view, const UIReferencesConfig* screens,
                      const CharactersDataConfig* characters, Gamedata::DasherCollection dasherUpgrade,
-                     Gamedata::LadderCollection ladderCollection, std::shared_ptr<IGameStartAnalytics> analytics);
+                     Gamedata::LadderCollection ladderCollection);
     // A screen still loaded goes too: it reads the shared record, which goes with the systems.
     ~ScreenMainSystem() override;
 
@@ -75,7 +72,6 @@ private:
     Gamedata::LadderCollection _ladderCollection;
     plat::Handle<ScreenMain> _screen;
     bool _isStartRunTapped = false;
-    std::shared_ptr<IGameStartAnalytics> _analytics;
 };
 
 }  // namespace zarn::tubeway2

@@ -414,7 +414,7 @@ TEST_F(BootstrapperTest, AnalyticsComeFromTheFactoryAndHearEveryStepInOrder) {
                                     "started ROOT",
                                     "step config Completed in sequence ROOT of ROOT: 10.0 / 10.0 / total 10.0",
                                     "step a Completed in stage Load of ROOT: 20.0 / 20.0 / total 30.0",
-                                    "step b Completed in stage Load of ROOT: 30.0 / 0.0 / total 10.0",
+                                    "step b Completed in stage Load of ROOT (input): 30.0 / 0.0 / total 10.0",
                                     "end ROOT 30.0",
                                 }));
 }

@@ -34,9 +34,10 @@ class RecordingAnalytics final : public IBootstrapAnalytics {
 public:
     void ReportBootstrapStarted(std::string_view rootId) override { Lines.push_back("started " + std::string(rootId)); }
     void ReportBootstrapStep(const BootstrapStepInfo& s, std::string_view rootId, plat::Duration total) override {
-        Lines.push_back(plat::format("step {0} {1} in {2} {3} of {4}: {5} / {6} / total {7}", s.ItemID, s.State,
-                                     s.ParentIsParallel ? "stage" : "sequence", s.ParentID, rootId, Ms(s.Elapsed),
-                                     Ms(s.NonUserInputTime), Ms(total)));
+        Lines.push_back(plat::format("step {0} {1} in {2} {3} of {4}{5}: {6} / {7} / total {8}", s.ItemID, s.State,
+                                     s.ParentIsParallel ? "stage" : "sequence", s.ParentID, rootId,
+                                     s.WaitsForUserInput ? " (input)" : "", Ms(s.Elapsed), Ms(s.NonUserInputTime),
+                                     Ms(total)));
     }
     void ReportBootstrapEnd(std::string_view rootId, plat::Duration time) override {
         Lines.push_back("end " + std::string(rootId) + " " + Ms(time));

@@ -4,12 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/tags/data_tags.hpp"
 #include "pickups/model/run_data.hpp"
 #include "platform/base/errors.hpp"
-#include "services/model/i_game_finish_analytics.hpp"
+#include "support/recording_analytics_poster.hpp"
 
 #include "profile_print.hpp"
 
@@ -23,23 +24,16 @@ constexpr DataTag kCoin = DataTags::Currencies::Coin;
 constexpr DataTag kKey = DataTags::Currencies::Key;
 constexpr DataTag kDefaultCharacter = DataTags::Character::Dasher04;
 
-class RecordingAnalytics final : public IGameFinishAnalytics {
-public:
-    void PostGameFinish(const GameFinishInfo& info) override { posted.push_back(info); }
-    std::vector<GameFinishInfo> posted;
-};
-
 // A live profile that records its notifications and game-finish posts.
 struct Recorded {
     explicit Recorded(const Profile& start = Profile::Empty()) : profile(start) {
         profile.OnCoinsUpdatedEvent().Subscribe([this](std::int32_t v) { coins.push_back(v); });
         profile.OnKeysUpdatedEvent().Subscribe([this](std::int32_t v) { keys.push_back(v); });
-        profile.SetGameFinishAnalytics(analytics);
     }
     PlayerProfile profile;
     std::vector<std::int32_t> coins;
     std::vector<std::int32_t> keys;
-    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    zarn::testing::ScopedRecordingPoster analytics;
 };
 
 RunData run_data(float time, std::int32_t score, std::int32_t coins, std::int32_t keys) {
@@ -221,7 +215,7 @@ TEST(PlayerProfile, AnUnfinishedRunIsKeptAsTheIncompleteRunOnly) {
     EXPECT_EQ(r.profile.IncompleteRunCoins(), 25);
     EXPECT_EQ(r.profile.IncompleteRunKeys(), 3);
     EXPECT_TRUE(r.coins.empty());
-    EXPECT_TRUE(r.analytics->posted.empty());
+    EXPECT_TRUE(r.analytics->Events.empty());
 }
 
 TEST(PlayerProfile, AFinishedRunUpdatesTheProfile) {
@@ -269,13 +263,22 @@ TEST(PlayerProfile, AFinishedRunUpdatesTheProfile) {
         EXPECT_EQ(r.profile.BouncedTimes(), 6) << c.name;
         EXPECT_EQ(r.profile.BoardActivatedTimes(), 7) << c.name;
         EXPECT_EQ(r.profile.AsProfile().IncompleteRun, Profile::CoreRunData{}) << c.name;
-        const GameFinishInfo expected{1, 5, c.runScore, {}, "", 60, 42};  // halves to even
-        EXPECT_EQ(r.analytics->posted, (std::vector<GameFinishInfo>{expected})) << c.name;
+        ASSERT_EQ(r.analytics->Names(), std::vector<std::string>{"game_finish"}) << c.name;
+        const analytics::ParameterMap expected{
+            {"revives", 1},
+            {"game_no", 5},
+            {"score", c.runScore},
+            {"active_features", std::vector<std::string>{}},
+            {"location", std::string()},
+            {"avg_fps", 60},    // halves to even
+            {"game_time", 42},  // halves to even
+        };
+        EXPECT_TRUE(r.analytics->Events[0].Parameters == expected) << c.name;
     }
 }
 
 TEST(PlayerProfile, AFinishedRunForANewDasherCreatesItsEntry) {
-    PlayerProfile profile;  // no analytics receiver: nothing is posted, nothing fails
+    PlayerProfile profile;  // no poster bound: the null one drops the event
     profile.UpdateFromRun(run_data(10.0f, 250, 0, 0), true);
     EXPECT_EQ(profile.GetHighscore(kDefaultCharacter), 250);
     EXPECT_EQ(profile.GetDasherLevel(kDefaultCharacter), 1);
@@ -312,7 +315,7 @@ TEST(PlayerProfile, AddIncompleteRun) {
         EXPECT_EQ(r.profile.IsDirty(), c.counted) << c.name;
         EXPECT_EQ(r.coins.size(), c.counted ? 1u : 0u) << c.name;
         EXPECT_EQ(r.keys.size(), c.counted ? 1u : 0u) << c.name;
-        EXPECT_TRUE(r.analytics->posted.empty()) << c.name;
+        EXPECT_TRUE(r.analytics->Events.empty()) << c.name;
     }
 }
 

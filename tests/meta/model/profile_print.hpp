@@ -5,7 +5,6 @@
 
 #include "core/json/tubeway_json.hpp"
 #include "meta/model/profile.hpp"
-#include "services/model/game_finish_info.hpp"
 
 // Readable failure output: records print as their stored JSON.
 namespace zarn::tubeway2 {
@@ -25,12 +24,6 @@ inline void PrintTo(const DasherLadderClaimed& d, std::ostream* os) {
 
 inline void PrintTo(const Profile::CurrencyPair& p, std::ostream* os) {
     *os << "{" << p.DataTag << ", " << p.Count << "}";
-}
-
-inline void PrintTo(const GameFinishInfo& i, std::ostream* os) {
-    *os << "{revives " << i.Revives << ", game " << i.GameNumber << ", score " << i.Score << ", fps "
-        << i.AverageFrameRate << ", time " << i.GameTime << ", location \"" << i.Location << "\", "
-        << i.ActiveFeatures.size() << " features}";
 }
 
 }  // namespace zarn::tubeway2

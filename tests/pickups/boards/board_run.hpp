@@ -76,7 +76,7 @@ public:
         homeToRunGroups.Init->init();
         charge = std::make_shared<PlayerBoardChargeSystem>(config, fx);
         runGroups = Groups()
-                        .Add({std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false, nullptr),
+                        .Add({std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false),
                               std::make_shared<BoardChargePickupSystem>(audio), charge})
                         .AddPartial(common::EcsSystemType::Run, {ride})
                         .Add({std::make_shared<PlayerFeedbackSystem>(config)})

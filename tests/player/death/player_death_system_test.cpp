@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/ecs/systems.hpp"
@@ -11,7 +12,7 @@
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "player/model/events/despawn_event.hpp"
-#include "services/model/run_finish_recorder.hpp"
+#include "support/recording_analytics_poster.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void Build(bool invincible = false) {
         revive.RevivesAllowed = 1;
         revive.Price = 1;
-        group->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, invincible, recorder));
+        group->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, invincible));
         group->add(std::make_shared<ReviveSystem>());
         group->inject();
         group->init();
@@ -53,7 +54,7 @@ protected:
 
     PlayerMovementConfig movement;
     ReviveConfig revive;
-    std::shared_ptr<RunFinishRecorder> recorder = std::make_shared<RunFinishRecorder>();
+    zarn::testing::ScopedRecordingPoster recorder;
     plat::ecs::World world;
     SharedData shared;
     std::unique_ptr<plat::ecs::Systems> group = std::make_unique<plat::ecs::Systems>(world, &shared);
@@ -136,7 +137,7 @@ TEST_F(PlayerDeathFlowTest, CheckpointRewindsAfterTheDelayWithoutDeath) {
     EXPECT_TRUE(Has(ForceRewind{}));
     EXPECT_FALSE(Has(Dying{}));
     EXPECT_EQ(shared.Run->DeathCount, 0);
-    EXPECT_TRUE(recorder->Posted.empty());
+    EXPECT_TRUE(recorder->Events.empty());
 }
 
 TEST_F(PlayerDeathFlowTest, RunFinishReportsTheRun) {
@@ -148,18 +149,30 @@ TEST_F(PlayerDeathFlowTest, RunFinishReportsTheRun) {
     shared.Run->AnalyticsPickedUpItems["coin"] = 12;
     Hit();
     Frame();
-    ASSERT_EQ(recorder->Posted.size(), 1u);
-    const RunFinishParameters& p = recorder->Posted[0];
-    EXPECT_EQ(p.RunNo, 2) << "the death count after this death, plus one";
-    EXPECT_EQ(p.GameNo, 1);
-    EXPECT_EQ(p.HoverboardTime, 2);
-    EXPECT_EQ(p.RunTime, 42);
-    EXPECT_EQ(p.Position, 512);
-    EXPECT_EQ(p.Score, 900);
-    EXPECT_EQ(p.ItmCollected.at("coin"), 12);
-    EXPECT_FLOAT_EQ(p.RunSpeed, 14.0f);
-    EXPECT_EQ(p.Stumbles, 0);
-    EXPECT_TRUE(p.ItmUsed.empty());
+    ASSERT_EQ(recorder->Events.size(), 1u);
+    EXPECT_EQ(recorder->Events[0].Name, "run_finish");
+    EXPECT_EQ(recorder->Events[0].Kind, AnalyticsRecordKind::Plain);
+    using analytics::ParameterValue;
+    const analytics::ParameterMap expected{
+        {"itm_collected", analytics::IntMap{{"coin", 12}}},
+        {"hoverboard_hits", 0},
+        {"hoverboard_time", 2},  // halves to even
+        {"chunk_id", std::string()},
+        {"position", 512},
+        {"character", std::string()},
+        {"character_lvl", 1},  // a dasher without an entry is at level 1
+        {"score", 900},
+        {"run_no", 2},  // the death count after this death, plus one
+        {"game_no", 1},
+        {"run_speed", 14.0f},
+        {"itm_used", analytics::IntMap{}},
+        {"stumbles", 0},
+        {"end_reason", std::string()},
+        {"active_features", std::vector<std::string>{}},
+        {"location", std::string()},
+        {"run_time", 42},
+    };
+    EXPECT_TRUE(recorder->Events[0].Parameters == expected);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
     void Build(bool withDeath = false) {
         if (withDeath) {
             revive.RevivesAllowed = 1;
-            group->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false, nullptr));
+            group->add(std::make_shared<PlayerDeathSystem>(movement, revive, nullptr, false));
         }
         group->add(std::make_shared<GuardFollowInitializationSystem>(config));
         group->add(std::make_shared<GuardFollowSystem>(config, common::Logs::Game()));
