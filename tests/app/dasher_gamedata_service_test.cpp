@@ -16,6 +16,7 @@
 #include "backend/loopback_gamedata_service.hpp"
 #include "platform/sys/crypto.hpp"
 #include "support/citadel_sets.hpp"
+#include "support/citadel_settings_file.hpp"
 #include "support/listener_settings.hpp"
 #include "support/temp_folder.hpp"
 
@@ -65,15 +66,7 @@ protected:
 
     // Every key each file always takes.
     void WriteSettings() {
-        fs::create_directories(data / "settings");
-        std::ofstream(data / "settings" / "zarn.citadel.default.json", std::ios::trunc) << R"({
-  "Game": "dasher",
-  "Secret": ")" << kSecret << R"(",
-  "UseEncryption": false,
-  "HostnameManifests": ")" << host << R"(",
-  "HostnameGamedata": ")" << host << R"(",
-  "HostnameGamedataReferences": ")" << host << R"("
-})";
+        zarn::testing::WriteCitadelSettings(data, host, kSecret);
         zarn::testing::WritePingSettings(data, "https://" + host + "/ping");
     }
 

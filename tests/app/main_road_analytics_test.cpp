@@ -3,17 +3,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/main_road_support.hpp"
-#include "support/analytics_events_on_disk.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The events of those names, in the log's order.
+std::vector<Json> Named(const std::vector<Json>& events, const std::vector<std::string>& names) {
+    std::vector<Json> out;
+    for (const Json& e : events)
+        if (std::find(names.begin(), names.end(), e.value("event_name", "")) != names.end()) out.push_back(e);
+    return out;
+}
 
 // "<name> <key>=<value> ..." with the custom keys asked for, as the log holds them.
 std::string Line(const Json& event, const std::vector<std::string>& keys) {
@@ -28,11 +37,11 @@ TEST(MainRoad, TheEventLogHoldsBothGamesInTheOrderTheyWerePlayed) {
     const zarn::testing::DasherResult r = zarn::testing::PlayMainRoad(folder.path(), 60);
     ASSERT_EQ(r.exit_code, 0) << r.output;
     EXPECT_EQ(zarn::testing::LogHash(r.output), zarn::testing::kMainRoadHash) << "the road holds:\n" << r.output;
-    const std::vector<Json> events = zarn::testing::AnalyticsEventsOnDisk(folder.path() / "data");
+    const std::vector<Json> events = zarn::testing::LoggedAnalyticsEvents(folder.path() / "data");
 
     std::vector<std::string> games;
-    for (const Json& e : zarn::testing::Named(
-             events, {"game_start", "run_finish", "revive_req", "revive_resp", "game_continue", "game_finish"}))
+    for (const Json& e :
+         Named(events, {"game_start", "run_finish", "revive_req", "revive_resp", "game_continue", "game_finish"}))
         games.push_back(Line(e, {"game_no", "run_no", "revived", "rev_choice", "revives", "avg_fps"}));
     EXPECT_EQ(games, (std::vector<std::string>{
                          "game_start game_no=1 run_no=1",
@@ -47,7 +56,7 @@ TEST(MainRoad, TheEventLogHoldsBothGamesInTheOrderTheyWerePlayed) {
 
     // The first-time steps among them: each in its game.
     std::vector<std::string> flow;
-    for (const Json& e : zarn::testing::Named(events, {"game_start", "game_finish", "app_step"})) {
+    for (const Json& e : Named(events, {"game_start", "game_finish", "app_step"})) {
         if (e["event_name"] != "app_step") flow.push_back(e["event_name"]);
         else if (e["custom"].value("type", "") != "first_launch")
             flow.push_back(e["custom"].value("type", "") + "/" + e["custom"].value("sub_type", ""));

@@ -52,6 +52,13 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
                             "HomeToRun > Run\n"),
               std::string::npos)
         << r.output;
+    // Offline every shipped address is a closed port: the account item completes without an
+    // account, and nothing is stored for one.
+    const auto meta = r.output.find("---- Sequential stage(meta): (Completed)");
+    ASSERT_NE(meta, std::string::npos) << r.output;
+    const auto auth = r.output.find("------ auth (Completed)", meta);
+    EXPECT_LT(auth, r.output.find("\n[bootstrap] ---- ", meta)) << "auth is inside meta\n" << r.output;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "data" / "auth" / "prod" / "identity"));
     const std::string full = zarn::testing::ReadFile(log);
     const auto split = full.find("-- canonical\n");
     ASSERT_NE(split, std::string::npos) << full;

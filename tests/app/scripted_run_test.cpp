@@ -65,8 +65,8 @@
 #include "presentation/model/events/camera_shake_event.hpp"
 #include "presentation/model/fx/vfx_component.hpp"
 #include "shipped_content_options.hpp"
-#include "support/analytics_events_on_disk.hpp"
 #include "support/fresh_localization.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "ui/model/events/revive_event.hpp"
 #include "ui/screens/run/perk_overviews_ui.hpp"
 #include "ui/widgets/ui_button_state.hpp"
@@ -370,14 +370,14 @@ TEST_F(ShippedGame, EachDeathAndTheFinishedGameReachTheAnalyticsLogOnDisk) {
     ASSERT_EQ(run.DeathCount, 2) << "a revived death and the last";
     harness.engine().application().quit();  // the held events go to the log
     harness.frame();
-    const std::vector<nlohmann::ordered_json> events = zarn::testing::AnalyticsEventsOnDisk(harness.persistent_path());
+    const std::vector<nlohmann::ordered_json> events = zarn::testing::LoggedAnalyticsEvents(harness.persistent_path());
     auto keys = [](const nlohmann::ordered_json& event) {
         std::vector<std::string> out;
         for (const auto& [key, value] : event["custom"].items()) out.push_back(key);
         return out;
     };
 
-    const std::vector<nlohmann::ordered_json> finishes = zarn::testing::Named(events, {"run_finish"});
+    const std::vector<nlohmann::ordered_json> finishes = zarn::testing::EventsNamed(events, "run_finish");
     ASSERT_EQ(finishes.size(), 2u);
     for (std::size_t i = 0; i < finishes.size(); ++i) {
         EXPECT_EQ(keys(finishes[i]),
@@ -391,7 +391,7 @@ TEST_F(ShippedGame, EachDeathAndTheFinishedGameReachTheAnalyticsLogOnDisk) {
     EXPECT_EQ(finishes[1]["custom"]["position"], run.DistanceRan);
     EXPECT_NE(finishes[1]["custom"]["chunk_id"], "") << "the player died on a chunk";
 
-    const std::vector<nlohmann::ordered_json> games = zarn::testing::Named(events, {"game_finish"});
+    const std::vector<nlohmann::ordered_json> games = zarn::testing::EventsNamed(events, "game_finish");
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(keys(games[0]), (std::vector<std::string>{"revives", "game_no", "score", "active_features", "location",
                                                         "avg_fps", "game_time"}));

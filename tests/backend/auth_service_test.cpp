@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "backend/model/http/network_exception.hpp"
 #include "backend/model/meta_endpoint.hpp"
 #include "backend/model/meta_environment.hpp"
+#include "backend/model/network/i_network_listener.hpp"
+#include "backend/model/network/network_service.hpp"
 #include "bootstrap/model/services.hpp"
 #include "core/log/logs.hpp"
 #include "loopback_account_service.hpp"
@@ -105,8 +108,8 @@ protected:
     // The item's steps after its build: install, LoadOrInitialize, "first_launch".
     Started Start(bool online = true, plat::Duration timeout = 20s) {
         Started s{std::make_shared<Services>(), {}};
-        s.run =
-            AuthServiceBootstrapper::Install(*s.services, Library(online ? service.Endpoint() : closed, timeout), {});
+        s.run = AuthServiceBootstrapper::Install(*s.services, Library(online ? service.Endpoint() : closed, timeout),
+                                                 true, {});
         Await(s.run);
         return s;
     }
@@ -250,7 +253,7 @@ TEST_F(AuthServiceTest, StorageFailuresAndAnEndedStartUpStillFailTheStart) {
     service.AnswerWith(LoopbackReply::silent());
     Started s{std::make_shared<Services>(), {}};
     plat::async::CancellationSource ending;
-    s.run = AuthServiceBootstrapper::Install(*s.services, Library(service.Endpoint(), 20s), ending.token());
+    s.run = AuthServiceBootstrapper::Install(*s.services, Library(service.Endpoint(), 20s), true, ending.token());
     ASSERT_TRUE(service.Server().wait_for_count(LoopbackAccountService::kRefreshPath, 1));
     ending.cancel();
     Await(s.run);
@@ -323,6 +326,25 @@ TEST_F(AuthServiceTest, GetTokenStringGivesEmptyTextOrPassesTheFailureAsTheTable
     }
 }
 
+// What the network service reports, fixed: online over Wi-Fi, or no connection on the device.
+class FixedListener final : public INetworkListener {
+public:
+    explicit FixedListener(bool online) : _online(online) {}
+    bool IsInternetAvailable() const override { return _online; }
+    network::connection::NetworkStatus CurrentNetworkStatus() const override {
+        return _online ? network::connection::NetworkStatus::ConnectedToWIFI
+                       : network::connection::NetworkStatus::NoConnection;
+    }
+    bool HasFetchedServerTime() const override { return false; }
+    plat::DateTime ServerTime() const override { return plat::DateTime::min_value(); }
+    Task<bool> ScheduleInternetConnectionCheck(plat::async::CancellationToken) override {
+        return plat::async::from_result(_online);
+    }
+
+private:
+    bool _online;
+};
+
 // The item itself, in a real-time engine whose data and key folders are the test's.
 class AuthServiceBootstrapperTest : public ::testing::Test {
 protected:
@@ -338,6 +360,10 @@ protected:
         limits->Timeout = 20s;
         services->Requester = std::make_shared<http::HttpRequester>(
             common::Logs::HTTP(), std::make_shared<plat::net::CurlHttpClient>(std::move(settings)), limits);
+        SetOnline(true);
+    }
+    void SetOnline(bool online) {
+        services->Network = std::make_shared<NetworkService>(std::make_shared<FixedListener>(online));
     }
     void TearDown() override { zarn::testing::ExpectNoSecretIn(log, service.Secrets()); }
 
@@ -416,6 +442,47 @@ TEST_F(AuthServiceBootstrapperTest, TheRegistrationWaitsWhileTheSharedRequesterI
     EXPECT_EQ(service.RegisterCalls(), 1u);
     EXPECT_EQ(plat::enum_name(services->Auth->GetUser().second), "Verified");
     for (const auto& h : held) EXPECT_TRUE(h.is_done() && h.exception()) << "ended by the server's stop";
+}
+
+// When the device reports no connection the item sends nothing, so such a start takes no time of
+// its own; a registration waits for the next start online.
+TEST_F(AuthServiceBootstrapperTest, OfflineTheStoredIdentityIsLoadedAndNothingIsSent) {
+    PickEnvironment(MetaEndpoint::Prod);
+    SetOnline(false);
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "an identity stored" : "nothing stored");
+        if (stored) {
+            SetOnline(true);
+            ASSERT_TRUE(Finish(Execute()));
+            services->Auth.reset();
+            SetOnline(false);
+        }
+        const std::size_t requests = service.Server().total_count();
+        const Task<> run = Execute();
+        ASSERT_TRUE(Finish(run));
+        ASSERT_TRUE(run.is_succeeded()) << plat::message_of(run.exception());
+        EXPECT_EQ(service.Server().total_count(), requests) << "nothing is sent";
+        EXPECT_EQ(plat::enum_name(services->Auth->GetUser().second), stored ? "Loaded" : "None");
+        EXPECT_FALSE(services->Auth->IsNewUser());
+        services->Auth.reset();
+    }
+    EXPECT_EQ(posted->Named("app_step").size(), 1u) << "only the start online registered";
+}
+
+// A data folder the game cannot write (read-only, or a file where the account's folder would be)
+// starts the game without an account, as the profile goes on in memory, and sends nothing.
+TEST_F(AuthServiceBootstrapperTest, AnIdentityStorageThatCannotBeOpenedStartsWithoutAnAccount) {
+    PickEnvironment(MetaEndpoint::Prod);
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "auth") << "not a folder";
+    const std::shared_ptr<AuthService> before = services->Auth;
+    const Task<> run = Execute();
+    ASSERT_TRUE(Finish(run));
+    ASSERT_TRUE(run.is_succeeded()) << plat::message_of(run.exception());
+    EXPECT_EQ(services->Auth, before) << "no account service";
+    EXPECT_EQ(plat::enum_name(services->Auth->GetUser().second), "None");
+    EXPECT_EQ(service.Server().total_count(), 0u);
+    EXPECT_TRUE(log.contains("The account's storage could not be opened, starting without an account: "));
 }
 
 // Before start-up reaches "auth", and for a wrapper without a service: nothing held, nothing done.

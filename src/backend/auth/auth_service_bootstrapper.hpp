@@ -13,7 +13,10 @@ namespace zarn::tubeway2 {
 // Start-up item "auth", after "environment": the account service of the picked backend
 // environment (its identity in auth/<dev|stage|prod>/, its calls to the environment's endpoint
 // through the container's one requester), installed in Services.Auth, then the account loaded,
-// confirmed or registered. A new account posts the app step "first_launch".
+// confirmed or registered. A new account posts the app step "first_launch". While the device
+// reports no connection nothing is sent: the stored identity is loaded as the offline failure of
+// a refresh would load it. An identity storage that cannot be opened (a read-only data folder)
+// leaves the game without an account for this start, with an error, rather than not starting.
 class AuthServiceBootstrapper final : public IBootstrapExecutable {
 public:
     // The services must outlive the item.
@@ -22,9 +25,9 @@ public:
     plat::async::Task<> Execute(const IBootstrapContext& context) override;
 
     // The item's steps after the build: a new wrapper around the service in Services.Auth, its
-    // LoadOrInitialize, and "first_launch" when that registered.
+    // LoadOrInitialize (LoadOffline when not online), and "first_launch" when that registered.
     static plat::async::Task<> Install(Services& services, std::shared_ptr<auth::meta::IAuthService> service,
-                                       plat::async::CancellationToken token);
+                                       bool online, plat::async::CancellationToken token);
 
 private:
     Services& _services;

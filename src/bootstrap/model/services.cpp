@@ -26,6 +26,8 @@ Services::Services()
       Auth(std::make_shared<AuthService>(common::Logs::HTTP(), std::make_shared<AuthService::NullAuthService>())),
       UserAttribution(std::make_shared<NullUserAttributionService>()),
       // Empty until the gamedata item loads the current set.
-      GamedataService(std::make_shared<tubeway2::GamedataService>()) {}
+      GamedataService(std::make_shared<tubeway2::GamedataService>()),
+      // Refuses every request until start-up installs the client.
+      DataDeletion(std::make_shared<NullDataDeletionService>()) {}
 
 }  // namespace zarn::tubeway2

@@ -7,7 +7,8 @@ namespace zarn::tubeway2 {
 
 // Start-up item "profile": the persistent data folder taken for this process (FileStorage::Open;
 // the item fails when another process has it), the persistent profile service, the stored
-// profile loaded (or a new one), any unfinished run counted, and the profile written.
+// profile loaded (or a new one), a deletion still queued marked done when "auth" left no account
+// (Services.Auth), any unfinished run counted, and the profile written.
 class ProfileServiceBootstrapper final : public IBootstrapExecutable {
 public:
     explicit ProfileServiceBootstrapper(Services& services) : _services(services) {}

@@ -7,13 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "core/register_types.hpp"
+#include "level/model/register_types.hpp"
 #include "level/model/triggers/triggered_component.hpp"
+#include "one_system_world.hpp"
 #include "pickups/model/boards/board_state_change_event.hpp"
+#include "platform/assets/builtin_assets.hpp"
 #include "platform/ecs/systems.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/testing/content_builder.hpp"
+#include "platform/testing/engine_harness.hpp"
 #include "player/model/configs/revive_config.hpp"
 #include "player/model/events/death_event.hpp"
 #include "services/model/ftue_analytics_component_provider.hpp"
+#include "services/model/register_types.hpp"
 #include "support/recording_analytics_poster.hpp"
 
 namespace zarn::tubeway2 {
@@ -34,20 +42,11 @@ std::vector<std::string> Steps(const RecordingAnalyticsPoster& poster) {
 }
 
 // The system over a profile that has finished profileRuns games, its posts recorded.
-struct InRun {
+struct InRun : testing::OneSystemWorld {
     explicit InRun(std::int32_t profileRuns) {
         revive.Price = 2;
         shared.Profile->SetRuns(profileRuns);
-        group.add(std::make_shared<InRunAnalyticsSystem>(revive));
-        group.inject();
-        group.init();
-    }
-    // One frame with these events.
-    template <class... E>
-    void Frame(const E&... events) {
-        shared.Events.ResetAll();
-        (shared.Events.Push(events), ...);
-        group.run();
+        Start(std::make_shared<InRunAnalyticsSystem>(revive));
     }
     plat::ecs::Entity Marker(FTUEAnalyticsComponent marker) {
         const plat::ecs::Entity e = world.new_entity();
@@ -57,11 +56,7 @@ struct InRun {
     void Touch(plat::ecs::Entity e) { world.pool<TriggeredComponent>().add(e); }
     bool Processed(plat::ecs::Entity e) { return world.pool<ProcessedComponent>().has(e); }
 
-    zarn::testing::ScopedRecordingPoster poster;
     ReviveConfig revive;
-    plat::ecs::World world;
-    SharedData shared;
-    plat::ecs::Systems group{world, &shared};
 };
 
 TEST(InRunAnalyticsSystem, TheFirstTwoGamesOfAProfilePostTheirStepOnEntering) {
@@ -125,6 +120,36 @@ TEST(InRunAnalyticsSystem, ANestedMarkerReportsTheOutermostMarkersStep) {
     const plat::ecs::Entity singleEntity = world.new_entity();
     own.Convert(singleEntity, world, nullptr);
     EXPECT_EQ(world.pool<FTUEAnalyticsComponent>().get(singleEntity), (FTUEAnalyticsComponent{"own", "", 1, 2}));
+}
+
+TEST(InRunAnalyticsSystem, LevelContentCarriesTheMarker) {
+    plat::testing::HarnessOptions options;
+    options.register_types = [](plat::TypeRegistry& registry) {
+        common::register_types(registry);
+        level_model::register_types(registry);
+        services_model::register_types(registry);
+    };
+    plat::testing::EngineHarness harness(options);
+    plat::testing::ContentBuilder content(harness.catalog());
+    plat::testing::ObjectNode coin("Coin");
+    coin.component("FTUEAnalyticsComponentProvider", R"({"value": {"Type": "coin", "StepNo": 9}})");
+    plat::testing::ObjectNode section("Section");
+    section
+        .component("FTUEAnalyticsComponentProvider",
+                   R"({"value": {"Type": "tutorial_gate", "SubType": "section", "StepNo": 6, "Steps": 10}})")
+        .child(coin);
+    auto handle = harness.catalog().load<plat::Template>(content.template_asset(section));
+    ASSERT_TRUE(harness.complete(handle));
+    ASSERT_TRUE(handle.succeeded()) << handle.error();
+    plat::SceneObject& copy = harness.engine().instantiate(*handle.result()->root());
+    auto* provider = copy.transform().find("Coin")->owner().get_component<FTUEAnalyticsComponentProvider>();
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(provider->Value(), (FTUEAnalyticsComponent{"coin", "", 9, 0}));
+
+    plat::ecs::World world;
+    const plat::ecs::Entity e = world.new_entity();
+    provider->Convert(e, world, nullptr);
+    EXPECT_EQ(world.pool<FTUEAnalyticsComponent>().get(e), (FTUEAnalyticsComponent{"tutorial_gate", "section", 6, 10}));
 }
 
 TEST(InRunAnalyticsSystem, TheFirstBoardActivationIsReportedUntilAGameWithOneHasFinished) {

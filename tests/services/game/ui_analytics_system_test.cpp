@@ -10,6 +10,7 @@
 #include "core/json/tubeway_json.hpp"
 #include "core/tags/data_tags.hpp"
 #include "meta/model/profile.hpp"
+#include "one_system_world.hpp"
 #include "platform/ecs/systems.hpp"
 #include "support/recording_analytics_poster.hpp"
 #include "ui/model/events/dasher_upgraded.hpp"
@@ -29,25 +30,12 @@ std::vector<std::string> Types(const zarn::testing::RecordingAnalyticsPoster& po
 
 // The system over a profile; the events of the systems that run before it in the frame are
 // pushed first.
-struct Home {
+struct Home : testing::OneSystemWorld {
     explicit Home(const Profile& stored = Profile::Empty(), bool homeScreenAtInit = true) {
         shared.Profile = std::make_shared<PlayerProfile>(stored);
         if (homeScreenAtInit) shared.Events.Push(UIScreenShownEvent{Screens::Main});
-        group.add(std::make_shared<UIAnalyticsSystem>());
-        group.inject();
-        group.init();
+        Start(std::make_shared<UIAnalyticsSystem>());
     }
-    template <class... E>
-    void Frame(const E&... events) {
-        shared.Events.ResetAll();
-        (shared.Events.Push(events), ...);
-        group.run();
-    }
-
-    zarn::testing::ScopedRecordingPoster poster;
-    plat::ecs::World world;
-    SharedData shared;
-    plat::ecs::Systems group{world, &shared};
 };
 
 TEST(UIAnalyticsSystem, EachFirstTimeStepIsPostedOnceAndRemembered) {

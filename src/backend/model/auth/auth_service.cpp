@@ -40,7 +40,9 @@ Task<> AuthService::Unload(CancellationToken token) {
     return _service->Unload(std::move(token));
 }
 
-Task<> AuthService::LoadStored(std::shared_ptr<IAuthService> service, CancellationToken token) {
+Task<> AuthService::LoadOffline(CancellationToken token) {
+    const std::shared_ptr<IAuthService> service = _service;
+    if (!service) co_return;
     try {
         co_await service->Load(token);
     } catch (const auth::meta::IdentityAlreadyLoadedException&) {
@@ -105,7 +107,7 @@ Task<> AuthService::LoadOrInitialize(CancellationToken token) {
             _log.Warning("Identity refresh failed at start-up, going on with the stored identity: " +
                          plat::type_name_of(failure) + ": " + plat::message_of(failure));
             [[fallthrough]];
-        case Next::Load: co_await LoadStored(service, token); break;
+        case Next::Load: co_await LoadOffline(token); break;
         case Next::Register:
             if (co_await TryRegister(service, token)) _isNewUser = true;
             break;

@@ -17,7 +17,8 @@ namespace zarn::tubeway2 {
 
 // The game's one way to its account, the services container's `Auth`: decides at start-up
 // whether to refresh, load or register, hands the backend clients a bearer token or empty text,
-// and remembers whether this start created the account. Main thread only.
+// and remembers whether this start created the account. Main thread only; a task's wrapper must
+// outlive it.
 class AuthService {
 public:
     // Holds no identity and does nothing: the container's service until start-up reaches "auth".
@@ -50,6 +51,9 @@ public:
     // user; a refused refresh token, whose identity is deleted so that the next start registers).
     // Storage failures and anything unforeseen pass to the caller.
     plat::async::Task<> LoadOrInitialize(plat::async::CancellationToken token);
+    // What LoadOrInitialize does offline, without trying the network: the stored identity
+    // (Loaded), or none; nothing stored or already loaded is no failure.
+    plat::async::Task<> LoadOffline(plat::async::CancellationToken token);
     // The wrapped service's registration; network failures and answers it cannot use are
     // ignored, and the game goes on without an account.
     plat::async::Task<> Register(plat::async::CancellationToken token);
@@ -65,9 +69,6 @@ private:
     // Register that tells whether the account was created.
     plat::async::Task<bool> TryRegister(std::shared_ptr<auth::meta::IAuthService> service,
                                         plat::async::CancellationToken token);
-    // The stored identity without the network; nothing stored or already loaded is no failure.
-    static plat::async::Task<> LoadStored(std::shared_ptr<auth::meta::IAuthService> service,
-                                          plat::async::CancellationToken token);
 
     common::Log _log;
     std::shared_ptr<auth::meta::IAuthService> _service;
