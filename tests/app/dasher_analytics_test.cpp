@@ -4,41 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
-#include <optional>
-#include <string>
+#include <filesystem>
 #include <vector>
 
 #include "app/dasher_process.hpp"
-#include "core/log/log.hpp"
-#include "meta/storage/file_storage.hpp"
-#include "services/analytics/persistent_analytics_event_log.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
-using Json = nlohmann::json;
-using zarn::analytics::AsyncRes;
-using zarn::analytics::PersistentAnalyticsEventLog;
+using Json = nlohmann::ordered_json;
 
-// The session starts in the log of the data folder; the log is read as the uploader would read
-// it, all of it when `drain` (consuming it), else the oldest body only.
+// The session starts in the log of the data folder: all of them when `drain` (consuming the
+// log), else those of the oldest body only.
 std::vector<Json> SessionStarts(const std::filesystem::path& data, bool drain) {
-    const std::string folder = (data / "zarn_analytics" / "raw").string();
-    const auto log = PersistentAnalyticsEventLog::CreateAnalyticsEventLog(
-        "zarn_analytics/raw", 512, 10240, std::make_shared<zarn::tubeway2::FileStorage>(folder),
-        zarn::common::Log::Null());
-    std::vector<Json> starts;
-    for (int i = 0; i < 100 && log->HasData(); ++i) {
-        const std::shared_ptr<AsyncRes> request = log->GetNextChunkForServerAsync();
-        if (!request->WaitUntilReady(std::chrono::seconds(10)) || !request->Result) break;
-        const Json body = Json::parse(std::string(request->Result->begin(), request->Result->end()));
-        for (const Json& event : body["events"])
-            if (event["event_name"] == "session_start") starts.push_back(event);
-        if (!drain) break;
-        log->ConsumeChunk();
-    }
-    return starts;
+    return zarn::testing::EventsNamed(zarn::testing::LoggedAnalyticsEvents(data, drain), "session_start");
 }
 
 TEST(Dasher, AnalyticsSessionsContinueAcrossRuns) {

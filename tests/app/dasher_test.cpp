@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/dasher_process.hpp"
-#include "support/analytics_events_on_disk.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -84,7 +84,7 @@ TEST(Dasher, AFreshStartReportsCrashReportingAndLogsItsStartUpInOrderWithTheComm
                              " - Name: [DEFAULT]", " - ID: 1:", " - ProjectID: "})
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
 
-    const std::vector<nlohmann::ordered_json> events = zarn::testing::AnalyticsEventsOnDisk(data.path());
+    const std::vector<nlohmann::ordered_json> events = zarn::testing::LoggedAnalyticsEvents(data.path());
     std::vector<std::string> names, steps;
     for (const nlohmann::ordered_json& e : events) {
         const std::string name = e["event_name"];
@@ -112,8 +112,8 @@ TEST(Dasher, ContentWithoutTheErrorDialogueFailsStartUpInTheErrorPopupItem) {
     EXPECT_NE(r.output.find("Error while executing item errorpopup"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("---- errorpopup (Failed)"), std::string::npos) << "the report names it\n" << r.output;
     EXPECT_NE(r.output.find("Exception in bootstrap: "), std::string::npos) << r.output;
-    const auto events = zarn::testing::AnalyticsEventsOnDisk(data.path());
-    EXPECT_EQ(zarn::testing::Named(events, {"session_start"}).size(), 1u)
+    const auto events = zarn::testing::LoggedAnalyticsEvents(data.path());
+    EXPECT_EQ(zarn::testing::EventsNamed(events, "session_start").size(), 1u)
         << "a failed start quits normally too, and the held events reach the log";
 }
 

@@ -16,7 +16,7 @@
 #include "services/analytics/analytics_wrapper.hpp"
 #include "services/crashreporting/crash_reporting_application.hpp"
 #include "services/model/common_parameters.hpp"
-#include "support/analytics_events_on_disk.hpp"
+#include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::testing {
@@ -53,7 +53,7 @@ protected:
     }
     std::vector<nlohmann::ordered_json> Logged() {
         harness.reset();
-        return AnalyticsEventsOnDisk(data.path());
+        return LoggedAnalyticsEvents(data.path());
     }
 
     TempFolder data;

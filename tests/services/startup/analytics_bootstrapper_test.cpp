@@ -36,7 +36,7 @@ using auth::meta::AuthState;
 using auth::meta::AuthUser;
 using plat::async::CancellationToken;
 using plat::async::Task;
-using zarn::testing::Named;
+using zarn::testing::EventsNamed;
 
 class BootstrapContext final : public IBootstrapContext {
 public:
@@ -152,7 +152,7 @@ TEST_F(AnalyticsBootstrapperTest, AQueuedOrDoneDeletionJobLeavesTheBackendOutBut
         EXPECT_EQ(Endpoint(), nullptr) << "no collector";
         EXPECT_FALSE(analytics::AnalyticsManager::IsPostDelayed());
         StartANewSession();
-        const std::vector<Json> starts = Named(Logged(), {"session_start"});
+        const std::vector<Json> starts = EventsNamed(Logged(), "session_start");
         ASSERT_EQ(starts.size(), 2u) << "the first released by the common properties";
         EXPECT_TRUE(starts[0]["common"].contains("profile_id"));
         EXPECT_TRUE(starts[1]["custom"].contains("lang")) << starts[1].dump();
@@ -174,7 +174,7 @@ TEST_F(AnalyticsBootstrapperTest, TheCommonSetHoldsTheAccountTheGamedataAndTheNe
     services.Auth = std::make_shared<AuthService>(common::Log::Null(), std::make_shared<LoadedAccount>());
     services.GamedataService->Configure(Gamedata::Details("1.2.3", "key"), {});
     Run(services);
-    const std::vector<Json> starts = Named(Logged(), {"session_start"});
+    const std::vector<Json> starts = EventsNamed(Logged(), "session_start");
     ASSERT_EQ(starts.size(), 1u);
     const Json& common = starts[0]["common"];
     std::vector<std::string> keys;
@@ -222,7 +222,7 @@ TEST_F(AnalyticsBootstrapperTest, TheRegionComesFromTheCurrentCultureOrIsEmptyWi
         } else {
             EXPECT_TRUE(warnings.empty());
         }
-        const std::vector<Json> starts = Named(Logged(), {"session_start"});
+        const std::vector<Json> starts = EventsNamed(Logged(), "session_start");
         ASSERT_EQ(starts.size(), 2u);
         EXPECT_EQ(starts[1]["custom"]["lang"], c.culture.name);
         EXPECT_EQ(starts[1]["custom"]["region_code"], c.region);

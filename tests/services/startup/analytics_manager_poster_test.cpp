@@ -12,7 +12,7 @@ namespace zarn::analytics {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using zarn::testing::Named;
+using zarn::testing::EventsNamed;
 
 class AnalyticsManagerPosterTest : public zarn::testing::AnalyticsBoot {};
 
@@ -31,8 +31,8 @@ TEST_F(AnalyticsManagerPosterTest, PostsEachKindAndReleasesTheHeldEventsWithTheC
     EXPECT_THROW(poster.SetEventsCommonParams(common), plat::InvalidOperationException) << "once only";
 
     const std::vector<Json> events = Logged();
-    const std::vector<Json> steps = Named(events, {"app_step"});
-    const std::vector<Json> starts = Named(events, {"game_start"});
+    const std::vector<Json> steps = EventsNamed(events, "app_step");
+    const std::vector<Json> starts = EventsNamed(events, "game_start");
     ASSERT_EQ(steps.size(), 1u);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(steps[0]["custom"].dump(), R"({"type":"first_launch"})");

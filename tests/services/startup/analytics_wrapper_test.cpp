@@ -18,7 +18,7 @@ namespace zarn::analytics {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using zarn::testing::Named;
+using zarn::testing::EventsNamed;
 
 class AnalyticsWrapperTest : public zarn::testing::AnalyticsBoot {
 protected:
@@ -59,7 +59,7 @@ TEST_F(AnalyticsWrapperTest, TheSdkStepOfBootstrapStepRunsUpTo25AndTheEventReach
         step.Id = "ROOT";
         step.Item = "build";
         AnalyticsWrapper::PostBootstrapStep(step);
-        EXPECT_EQ(Named(Logged(), {"bootstrap_step"}).size(), 1u);
+        EXPECT_EQ(EventsNamed(Logged(), "bootstrap_step").size(), 1u);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(AnalyticsWrapperTest, AnAdImpressionWithoutRevenueSendsZerosWithItsFiftee
     data.ConversionValue = 3;
     AnalyticsWrapper::PostAdImpressionEvent(data);
 
-    const std::vector<Json> impressions = Named(Logged(), {"ad_impression"});
+    const std::vector<Json> impressions = EventsNamed(Logged(), "ad_impression");
     ASSERT_EQ(impressions.size(), 2u);
     EXPECT_EQ(impressions[0]["custom"].dump(),
               R"({"ab":"b","ad_unit":"rewarded","auction_id":"auction","conversion_value":0,"country":"DE",)"
@@ -140,7 +140,7 @@ TEST_F(AnalyticsWrapperTest, UpdateIDFASetsTheAdvertisingIdOfLaterEvents) {
     SetCommonProperties();
     AnalyticsWrapper::UpdateIDFA("ad-id-1");
     AnalyticsWrapper::PostAdRequestedEvent("interstitial");
-    const std::vector<Json> requests = Named(Logged(), {"ad_request"});
+    const std::vector<Json> requests = EventsNamed(Logged(), "ad_request");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]["common"]["advertising_id"], "ad-id-1");
     EXPECT_EQ(requests[0]["custom"].dump(), R"({"ad_unit":"interstitial"})");

@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::ordered_json;
 using tubeway2::BootstrapStepInfo;
-using zarn::testing::Named;
+using zarn::testing::EventsNamed;
 
 class BootstrapAnalyticsTest : public zarn::testing::AnalyticsBoot {};
 
@@ -32,8 +32,8 @@ TEST_F(BootstrapAnalyticsTest, TheStartOffsetIsTheWholeSecondsSinceLaunch) {
     reports.ReportBootstrapEnd("ROOT", 750ms);
 
     const std::vector<Json> events = Logged();
-    const std::vector<Json> start = Named(events, {"bootstrap_start"});
-    const std::vector<Json> end = Named(events, {"bootstrap_end"});
+    const std::vector<Json> start = EventsNamed(events, "bootstrap_start");
+    const std::vector<Json> end = EventsNamed(events, "bootstrap_end");
     ASSERT_EQ(start.size(), 1u);
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(start[0]["custom"].dump(), R"({"id":"ROOT","total_time_ms":2000})");
@@ -51,7 +51,7 @@ TEST_F(BootstrapAnalyticsTest, AStepNamesItsParentByKindAndAnInputItemHasNoTotal
     reports.ReportBootstrapStep(BootstrapStepInfo{"profile", "Failed", 3ms, 3ms, "player", false, false}, "ROOT", 50ms);
     reports.ReportBootstrapStep(BootstrapStepInfo{"age", "Completed", 4s, 0s, "consent", false, true}, "ROOT", 50ms);
 
-    const std::vector<Json> steps = Named(Logged(), {"bootstrap_step"});
+    const std::vector<Json> steps = EventsNamed(Logged(), "bootstrap_step");
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0]["custom"].dump(),
               R"({"id":"ROOT","seq":null,"stage":"initialize","item":"network","status":"Completed","time_ms":12,)"
