@@ -82,11 +82,11 @@ protected:
 
     std::shared_ptr<auth::meta::IAuthStorage> Storage() {
         auth::meta::PersistentStorageBuilder builder("dev");
-        builder.DataFolder = folder / "data";
+        builder.DataFolder = folder / data;
         builder.Keys = keys;
         return builder.Build(common::Logs::Bootstrap());
     }
-    std::filesystem::path IdentityFile() const { return folder.path() / "data" / "auth" / "dev" / "identity"; }
+    std::filesystem::path IdentityFile() const { return folder.path() / data / "auth" / "dev" / "identity"; }
     // The file's bytes, or "(none)".
     std::string FileText() const {
         return plat::sys::fs::exists(IdentityFile()) ? plat::sys::fs::read_all_text(IdentityFile()) : "(none)";
@@ -145,6 +145,9 @@ protected:
     std::shared_ptr<zarn::testing::FakeAuthClock> clock = std::make_shared<zarn::testing::FakeAuthClock>();
     std::shared_ptr<plat::native::MemoryKeyStore> keys = std::make_shared<plat::native::MemoryKeyStore>();
     zarn::testing::ScopedRecordingPoster posted;
+    // The data folder of the case; a new one per case instead of clearing one (no folder walks
+    // beside the servers' threads).
+    std::string data = "data";
     // A port nothing listens on.
     std::string closed = [] {
         plat::testing::LoopbackHttpServer gone;
@@ -198,7 +201,7 @@ TEST_F(AuthServiceTest, LoadOrInitializeGoesOnInTheStateTheTableSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder / "data");
+        data = std::string("data-") + std::to_string(&c - cases);
         if (c.stored) StoreIdentity();
         const std::string before = FileText();
         const std::size_t registers = service.RegisterCalls(), refreshes = service.RefreshCalls();
@@ -247,8 +250,7 @@ TEST_F(AuthServiceTest, StorageFailuresAndAnEndedStartUpStillFailTheStart) {
     EXPECT_EQ(service.RegisterCalls(), 1u);
     EXPECT_FALSE(broken.Auth().IsNewUser());
     EXPECT_EQ(FirstLaunches(), 0u);
-    std::filesystem::remove_all(folder / "data");
-
+    data = "data-stored";
     StoreIdentity();
     service.AnswerWith(LoopbackReply::silent());
     Started s{std::make_shared<Services>(), {}};
@@ -293,7 +295,7 @@ TEST_F(AuthServiceTest, GetTokenStringGivesEmptyTextOrPassesTheFailureAsTheTable
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(folder / "data");
+        data = std::string("data-") + std::to_string(&c - cases);
         service.AnswerWith(std::nullopt);
         Started s = Start(c.registered);
         ASSERT_EQ(s.State() != AuthState::None, c.registered);
@@ -429,19 +431,21 @@ TEST_F(AuthServiceBootstrapperTest, TheRegistrationWaitsWhileTheSharedRequesterI
     PickEnvironment(MetaEndpoint::Prod);
     plat::testing::LoopbackHttpServer stalling(certificate);
     stalling.route("GET", "/stall", LoopbackReply::silent());
+    plat::async::CancellationSource release;
     std::vector<Task<plat::net::HttpResponse>> held;
     for (int i = 0; i < 4; ++i)
-        held.push_back(services->Requester->Request(plat::net::HttpRequest("GET", stalling.url("/stall")), {}));
+        held.push_back(
+            services->Requester->Request(plat::net::HttpRequest("GET", stalling.url("/stall")), release.token()));
     ASSERT_TRUE(stalling.wait_for_count("/stall", 4));
     const Task<> run = Execute();
     EXPECT_FALSE(Finish(run, 300ms)) << "the item waits for a free slot";
     EXPECT_EQ(service.RegisterCalls(), 0u) << "nothing is sent past the limit";
-    stalling.stop();
+    release.cancel();
     ASSERT_TRUE(Finish(run));
     ASSERT_TRUE(run.is_succeeded()) << plat::message_of(run.exception());
     EXPECT_EQ(service.RegisterCalls(), 1u);
     EXPECT_EQ(plat::enum_name(services->Auth->GetUser().second), "Verified");
-    for (const auto& h : held) EXPECT_TRUE(h.is_done() && h.exception()) << "ended by the server's stop";
+    for (const auto& h : held) EXPECT_TRUE(h.is_done() && h.exception()) << "ended by their caller";
 }
 
 // When the device reports no connection the item sends nothing, so such a start takes no time of
