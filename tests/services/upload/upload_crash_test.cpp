@@ -40,6 +40,9 @@ using namespace testing;
 
 constexpr int kRounds = 100;
 constexpr std::uint32_t kSeed = 20261231;
+// Only a stuck child waits this out; a child under a sanitizer on a loaded machine can take
+// several seconds for a start or a TLS handshake.
+constexpr auto kLiveness = 30s;
 constexpr const char* kFolderVariable = "ZARN_UPLOAD_CHILD_FOLDER";
 constexpr const char* kCollectorVariable = "ZARN_UPLOAD_CHILD_COLLECTOR";
 constexpr const char* kModeVariable = "ZARN_UPLOAD_CHILD_MODE";
@@ -194,13 +197,13 @@ TEST(AnalyticsUploadCrash, AcknowledgedEventsReachTheCollectorInBodiesItAccepted
     for (int round = 0; round < kRounds; ++round) {
         Child child(folder, collector.BaseURL(), "post");
         ASSERT_TRUE(child.Started()) << "round " << round;
-        ASSERT_TRUE(child.WaitFor("started", 5s)) << "round " << round << ": no start for 5 s";
+        ASSERT_TRUE(child.WaitFor("started", kLiveness)) << "round " << round << ": no start in time";
         if (round % 4 == 3) {
             // Right after the collector has answered 200.
             const std::size_t before = accepted();
-            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            const auto deadline = std::chrono::steady_clock::now() + kLiveness;
             while (accepted() == before) {
-                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "round " << round << ": no upload for 5 s";
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "round " << round << ": no upload in time";
                 std::this_thread::sleep_for(200us);
             }
         } else {
