@@ -28,8 +28,12 @@
 #include "platform/native/network_connection_helper_sim.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/sys/fs.hpp"
+#include "startup_bench_support.hpp"
 
 namespace {
+
+using zarn::bench::CpuSeconds;
+using zarn::bench::NoContext;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -39,18 +43,6 @@ using zarn::tubeway2::Services;
 const fs::path kPackage = fs::path(ZARN_SOURCE_DIR) / "content" / "package";
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-class NoContext final : public zarn::tubeway2::IBootstrapContext {
-public:
-    const zarn::common::Log& Log() const override { return zarn::common::Log::Null(); }
-    plat::async::CancellationToken Token() const override { return {}; }
-};
 
 // Frames until the item has ended, in real time: its limits are those of a start of the game.
 template <class T>

@@ -25,8 +25,12 @@
 #include "platform/engine/engine.hpp"
 #include "platform/package/package_files.hpp"
 #include "platform/sys/fs.hpp"
+#include "startup_bench_support.hpp"
 
 namespace {
+
+using zarn::bench::CpuSeconds;
+using zarn::bench::NoContext;
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -36,18 +40,6 @@ const fs::path kPackage = fs::path(ZARN_SOURCE_DIR) / "content" / "package";
 const char* const kObjects[] = {"dashers.json", "countries.json", "perks.json", "ladders.json", "mysterybox.json"};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-class NoContext final : public zarn::tubeway2::IBootstrapContext {
-public:
-    const zarn::common::Log& Log() const override { return zarn::common::Log::Null(); }
-    plat::async::CancellationToken Token() const override { return {}; }
-};
 
 // One offline start-up of the three items, run to its end.
 void OfflineItems(plat::Engine& engine) {

@@ -22,7 +22,6 @@
 #include "backend/loopback_meta_service.hpp"
 #include "backend/model/auth/auth_service.hpp"
 #include "backend/model/http/http_requester.hpp"
-#include "backend/model/network/i_network_listener.hpp"
 #include "backend/model/network/network_service.hpp"
 #include "bootstrap/framework/i_bootstrap_context.hpp"
 #include "bootstrap/model/services.hpp"
@@ -41,6 +40,7 @@
 #include "support/citadel_sets.hpp"
 #include "support/citadel_settings_file.hpp"
 #include "support/listener_settings.hpp"
+#include "support/switched_network.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -65,19 +65,6 @@ std::string ReadFile(const fs::path& path) {
 
 bool Has(const std::string& output, const std::string& text) { return output.find(text) != std::string::npos; }
 bool Has(const DasherResult& r, const std::string& text) { return Has(r.output, text); }
-
-class Online final : public INetworkListener {
-public:
-    bool IsInternetAvailable() const override { return true; }
-    network::connection::NetworkStatus CurrentNetworkStatus() const override {
-        return network::connection::NetworkStatus::ConnectedToWIFI;
-    }
-    bool HasFetchedServerTime() const override { return false; }
-    plat::DateTime ServerTime() const override { return {}; }
-    plat::async::Task<bool> ScheduleInternetConnectionCheck(plat::async::CancellationToken) override {
-        return plat::async::from_result(true);
-    }
-};
 
 class Context final : public IBootstrapContext {
 public:
@@ -298,7 +285,7 @@ TEST_F(BackendStartUp, AfterAStartTheDeletionClientRequestsAndCompletesADeletion
     services.Requester = std::make_shared<http::HttpRequester>(common::Logs::HTTP(),
                                                                std::make_shared<plat::net::CurlHttpClient>(settings),
                                                                http::HttpRequester::Configuration::Default());
-    services.Network = std::make_shared<NetworkService>(std::make_shared<Online>());
+    services.Network = std::make_shared<NetworkService>(std::make_shared<zarn::testing::SwitchedNetwork>());
     services.Environment.MetaEndpointURL = meta->Endpoint();
     const Context context;
     AuthServiceBootstrapper auth(services);

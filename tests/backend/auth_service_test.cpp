@@ -23,7 +23,6 @@
 #include "backend/model/http/network_exception.hpp"
 #include "backend/model/meta_endpoint.hpp"
 #include "backend/model/meta_environment.hpp"
-#include "backend/model/network/i_network_listener.hpp"
 #include "backend/model/network/network_service.hpp"
 #include "bootstrap/model/services.hpp"
 #include "core/log/logs.hpp"
@@ -39,6 +38,7 @@
 #include "platform/testing/loopback/loopback_http_server.hpp"
 #include "platform/testing/loopback/test_certificate.hpp"
 #include "support/recording_analytics_poster.hpp"
+#include "support/switched_network.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -328,25 +328,6 @@ TEST_F(AuthServiceTest, GetTokenStringGivesEmptyTextOrPassesTheFailureAsTheTable
     }
 }
 
-// What the network service reports, fixed: online over Wi-Fi, or no connection on the device.
-class FixedListener final : public INetworkListener {
-public:
-    explicit FixedListener(bool online) : _online(online) {}
-    bool IsInternetAvailable() const override { return _online; }
-    network::connection::NetworkStatus CurrentNetworkStatus() const override {
-        return _online ? network::connection::NetworkStatus::ConnectedToWIFI
-                       : network::connection::NetworkStatus::NoConnection;
-    }
-    bool HasFetchedServerTime() const override { return false; }
-    plat::DateTime ServerTime() const override { return plat::DateTime::min_value(); }
-    Task<bool> ScheduleInternetConnectionCheck(plat::async::CancellationToken) override {
-        return plat::async::from_result(_online);
-    }
-
-private:
-    bool _online;
-};
-
 // The item itself, in a real-time engine whose data and key folders are the test's.
 class AuthServiceBootstrapperTest : public ::testing::Test {
 protected:
@@ -365,7 +346,7 @@ protected:
         SetOnline(true);
     }
     void SetOnline(bool online) {
-        services->Network = std::make_shared<NetworkService>(std::make_shared<FixedListener>(online));
+        services->Network = std::make_shared<NetworkService>(std::make_shared<zarn::testing::SwitchedNetwork>(online));
     }
     void TearDown() override { zarn::testing::ExpectNoSecretIn(log, service.Secrets()); }
 

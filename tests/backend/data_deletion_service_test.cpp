@@ -20,7 +20,6 @@
 #include "backend/model/auth/i_auth_identity_token_provider.hpp"
 #include "backend/model/auth/i_auth_service.hpp"
 #include "backend/model/http/http_requester.hpp"
-#include "backend/model/network/i_network_listener.hpp"
 #include "backend/model/network/network_service.hpp"
 #include "bootstrap/model/services.hpp"
 #include "core/log/logs.hpp"
@@ -31,6 +30,7 @@
 #include "platform/net/curl_http_client.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "platform/testing/loopback/test_certificate.hpp"
+#include "support/switched_network.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -44,20 +44,7 @@ using plat::async::CancellationToken;
 using plat::async::Task;
 using plat::testing::LoopbackReply;
 using zarn::testing::LoopbackMetaService;
-
-// Online or not, as the test says.
-class SwitchedNetwork final : public INetworkListener {
-public:
-    bool Online = true;
-    bool IsInternetAvailable() const override { return Online; }
-    network::connection::NetworkStatus CurrentNetworkStatus() const override {
-        return Online ? network::connection::NetworkStatus::ConnectedToWIFI
-                      : network::connection::NetworkStatus::NoConnection;
-    }
-    bool HasFetchedServerTime() const override { return false; }
-    plat::DateTime ServerTime() const override { return {}; }
-    Task<bool> ScheduleInternetConnectionCheck(CancellationToken) override { return plat::async::from_result(Online); }
-};
+using zarn::testing::SwitchedNetwork;
 
 // One account whose token and unloading the test scripts.
 class ScriptedAccount final : public auth::meta::IAuthService, public auth::meta::IAuthIdentityTokenProvider {
