@@ -44,6 +44,11 @@ public:
     void open_url(std::string url) { opened_urls_.push_back(std::move(url)); }
     const std::vector<std::string>& opened_urls() const noexcept { return opened_urls_; }
 
+    // The system clipboard: the text last put there, empty at start. Kept by the engine, so a
+    // headless run and a test read what the game copied.
+    const std::string& clipboard_text() const noexcept { return clipboard_text_; }
+    void set_clipboard_text(std::string text) { clipboard_text_ = std::move(text); }
+
     // Handled at the end of the frame: every live component gets on_app_quit once. The host
     // stops stepping once quit_requested().
     void quit() noexcept { quit_requested_ = true; }
@@ -70,6 +75,7 @@ private:
     int target_frame_rate_ = -1;
     std::string launch_url_;
     std::vector<std::string> opened_urls_;
+    std::string clipboard_text_;
     std::vector<Notice> notices_;
     bool quit_requested_ = false;
     bool quit_handled_ = false;
