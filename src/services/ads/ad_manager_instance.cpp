@@ -10,6 +10,7 @@
 #include "services/ads/abstract_rewarded_ad.hpp"
 #include "services/ads/ad_configuration.hpp"
 #include "services/ads/ad_manager.hpp"
+#include "services/ads/ad_manager_analytics.hpp"
 #include "services/ads/ad_manager_not_initialized.hpp"
 #include "services/ads/ad_request_manager.hpp"
 #include "services/ads/ad_system_constants.hpp"
@@ -73,7 +74,7 @@ struct AdManager::InstanceState {
 
 namespace {
 
-using State = std::shared_ptr<AdManager::InstanceState>;
+using StatePtr = std::shared_ptr<AdManager::InstanceState>;
 
 analytics::AdImpressionData ToAnalytics(const ImpressionData& data) {
     analytics::AdImpressionData out;
@@ -99,13 +100,13 @@ std::string UnitName(AdSystemConstants::AdUnitTypes unit) { return std::string(p
 
 // The handlers hold the state weakly: the providers' shared events may outlive it.
 template <class... Args, class Handle>
-auto Linked(const State& state, Handle handle) {
+auto Linked(const StatePtr& state, Handle handle) {
     return [weak = std::weak_ptr<AdManager::InstanceState>(state), handle](Args... args) {
-        if (const State locked = weak.lock()) handle(*locked, args...);
+        if (const StatePtr locked = weak.lock()) handle(*locked, args...);
     };
 }
 
-void LinkProvider(const State& state) {
+void LinkProvider(const StatePtr& state) {
     BaseAdManagerProvider& provider = *state->_provider;
     state->OpenedLink = BaseAdManagerProvider::AddOnAnyAdOpened(Linked<>(state, [](AdManager::InstanceState& s) {
         s.IsAdPlaying = true;
@@ -196,7 +197,7 @@ std::shared_ptr<AdManager::InstanceState> AdManager::State() const {
 }
 
 void AdManager::Initialize(common::Log logger, std::shared_ptr<AdUserData> user, bool disableAutoAdLoading) {
-    const State s = State();
+    const StatePtr s = State();
     s->Logger.store(std::make_shared<const common::Log>(logger));
     s->_userData = user;
     if (s->IsInitialized) {
@@ -251,20 +252,20 @@ bool AdManager::HasRewardedVideoReady(const std::string& placementName) const {
 }
 
 bool AdManager::IsRewardedAdPlaying() const {
-    const State s = State();
+    const StatePtr s = State();
     return s->IsInitialized && s->_provider->IsAnyRewardedAdPlaying();
 }
 
 void AdManager::RequestInterstitial(const std::string& placement, RequestType requestType, AdRequest::TokenSource tokenSource,
                                     AdRequest::Callback responseCallback) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->RequestInterstitial(placement, std::move(tokenSource), std::move(responseCallback), requestType);
 }
 
 std::shared_ptr<AbstractInterstitial> AdManager::CreateInterstitial(const std::string& placementName,
                                                                     std::shared_ptr<IInterstitialListener> listener) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     std::shared_ptr<AbstractInterstitial> made = s->_provider->CreateInterstitial(placementName, std::move(listener));
     if (made) ReplaceReady(s->_readyInterstitials, made, &AbstractInterstitial::PlacementName);
@@ -272,7 +273,7 @@ std::shared_ptr<AbstractInterstitial> AdManager::CreateInterstitial(const std::s
 }
 
 bool AdManager::Play(AbstractInterstitial& interstitial) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->Play(interstitial);
     Forget(s->_readyInterstitials, interstitial);
@@ -280,7 +281,7 @@ bool AdManager::Play(AbstractInterstitial& interstitial) {
 }
 
 bool AdManager::PlayLoadedInterstitial(const std::string& placementName) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     for (const auto& ad : s->_readyInterstitials)
         if (ad->PlacementName() == placementName) {
@@ -292,7 +293,7 @@ bool AdManager::PlayLoadedInterstitial(const std::string& placementName) {
 }
 
 bool AdManager::IsInterstitialCapped(const std::string& placementName) {
-    const State s = State();
+    const StatePtr s = State();
     if (!s->IsInitialized) return true;
     if (IsPlacementClientCapped(ClientCappingConditionalList::AdUnit::Interstitial, placementName)) return true;
     return s->_provider->IsInterstitialCapped(placementName);
@@ -300,14 +301,14 @@ bool AdManager::IsInterstitialCapped(const std::string& placementName) {
 
 void AdManager::RequestRewardedAd(const std::string& placementName, RequestType requestType,
                                   AdRequest::TokenSource tokenSource, AdRequest::Callback responseCallback) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->RequestRewardedAd(placementName, std::move(responseCallback), std::move(tokenSource), requestType);
 }
 
 std::shared_ptr<AbstractRewardedAd> AdManager::CreateRewardedAd(const std::string& placementName,
                                                                 std::shared_ptr<IRewardedAdListener> listener) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     std::shared_ptr<AbstractRewardedAd> made = s->_provider->CreateRewardedAd(placementName, std::move(listener));
     if (made) ReplaceReady(s->_readyRewardedVideos, made, &AbstractRewardedAd::placementName);
@@ -315,7 +316,7 @@ std::shared_ptr<AbstractRewardedAd> AdManager::CreateRewardedAd(const std::strin
 }
 
 bool AdManager::Play(AbstractRewardedAd& rewardedAd) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     const bool played = s->_provider->Play(rewardedAd);
     Forget(s->_readyRewardedVideos, rewardedAd);
@@ -323,7 +324,7 @@ bool AdManager::Play(AbstractRewardedAd& rewardedAd) {
 }
 
 bool AdManager::PlayLoadedRewardedVideo(const std::string& placementName) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     for (const auto& ad : s->_readyRewardedVideos)
         if (ad->placementName() == placementName) {
@@ -334,7 +335,7 @@ bool AdManager::PlayLoadedRewardedVideo(const std::string& placementName) {
 }
 
 bool AdManager::IsRewardedAdCapped(const std::string& placementName) {
-    const State s = State();
+    const StatePtr s = State();
     if (!s->IsInitialized) return true;
     if (IsPlacementClientCapped(ClientCappingConditionalList::AdUnit::RewardedAd, placementName)) return true;
     return s->_provider->IsRewardedAdCapped(placementName);
@@ -342,7 +343,7 @@ bool AdManager::IsRewardedAdCapped(const std::string& placementName) {
 
 bool AdManager::IsPlacementClientCapped(ClientCappingConditionalList::AdUnit adUnit,
                                         const std::string& placementName) {
-    const State s = State();
+    const StatePtr s = State();
     if (!s->IsInitialized) return true;
     AdConfiguration* configuration = s->_configuration.try_get();
     // Assets stay loaded with their engine; one that went cannot say what is allowed.
@@ -351,19 +352,19 @@ bool AdManager::IsPlacementClientCapped(ClientCappingConditionalList::AdUnit adU
 }
 
 void AdManager::SetUserConsent(bool consentGiven) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->SetUserConsent(consentGiven);
 }
 
 void AdManager::ValidateIntegration() {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->ValidateIntegration();
 }
 
 std::pair<bool, bool> AdManager::RequestAdvertisingIdentifierAsync(AdvertisingIdCallback callback) {
-    const State s = State();
+    const StatePtr s = State();
     s->ThrowIfNotInitialized();
     std::weak_ptr<InstanceState> weak = s;
     AdvertisingIdCallback wrapper = [weak, callback = std::move(callback)](
@@ -371,7 +372,7 @@ std::pair<bool, bool> AdManager::RequestAdvertisingIdentifierAsync(AdvertisingId
                                         const std::string& errorMsg) {
         if (callback) callback(advertisingId, trackingEnabled, errorMsg);
         if (!trackingEnabled || advertisingId.empty()) return;
-        const State locked = weak.lock();
+        const StatePtr locked = weak.lock();
         const std::shared_ptr<AdManagerAnalytics> analytics =
             locked ? locked->Analytics.load() : std::make_shared<AdManagerAnalytics>();
         analytics->UpdateIDFA(advertisingId);

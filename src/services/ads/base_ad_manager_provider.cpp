@@ -26,27 +26,27 @@ void BaseAdManagerProvider::RemoveOnAnyAdClosed(PairedHandlerId id) {
     OnAnyAdClosedAction.Remove(id.AnyAd);
 }
 
-HandlerId BaseAdManagerProvider::AddOnImpressionSuccess(std::function<void(const ImpressionData&)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnImpressionSuccess(std::function<void(const ImpressionData&)> handler) {
     return OnImpressionDataSuccess.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnImpressionSuccess(HandlerId id) { OnImpressionDataSuccess.Remove(id); }
 
-HandlerId BaseAdManagerProvider::AddOnRewardedAdLoaded(std::function<void(std::int64_t)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnRewardedAdLoaded(std::function<void(std::int64_t)> handler) {
     return OnRewardedVideoLoaded.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnRewardedAdLoaded(HandlerId id) { OnRewardedVideoLoaded.Remove(id); }
 
-HandlerId BaseAdManagerProvider::AddOnInterstitialAdLoaded(std::function<void(std::int64_t)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnInterstitialAdLoaded(std::function<void(std::int64_t)> handler) {
     return OnInterstitialLoaded.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnInterstitialAdLoaded(HandlerId id) { OnInterstitialLoaded.Remove(id); }
 
-HandlerId BaseAdManagerProvider::AddOnRewardedVideoRequested(std::function<void()> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnRewardedVideoRequested(std::function<void()> handler) {
     return OnRewardedVideoRequest.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnRewardedVideoRequested(HandlerId id) { OnRewardedVideoRequest.Remove(id); }
 
-HandlerId BaseAdManagerProvider::AddOnInterstitialAdRequested(std::function<void()> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnInterstitialAdRequested(std::function<void()> handler) {
     return OnInterstitialRequest.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnInterstitialAdRequested(HandlerId id) { OnInterstitialRequest.Remove(id); }
