@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "platform/base/time.hpp"
+#include "platform/engine/type_registry.hpp"
+#include "platform/testing/content_builder.hpp"
+#include "platform/testing/engine_harness.hpp"
 #include "recording_log.hpp"
 #include "services/ads/ad_user_data.hpp"
 #include "services/ads/client_capping_conditional.hpp"
 #include "services/ads/client_capping_conditional_list.hpp"
+#include "services/ads/register_ad_types.hpp"
 #include "services/ads/user_data_set.hpp"
 
 namespace zarn::ads {
@@ -155,13 +159,16 @@ TEST(AdUserData, RandomUserIdIsEightCharactersOfItsAlphabet) {
 // A rule that counts how often it was asked.
 class CountingRule final : public ClientCappingConditional {
 public:
+    CountingRule() = default;
     explicit CountingRule(bool capped) : Capped(capped) {}
     bool IsPlacementCapped() const override {
         ++Asked;
         return Capped;
     }
-    bool Capped;
+    bool Capped = false;
     mutable int Asked = 0;
+
+    static void reflect(plat::TypeBuilder<CountingRule>& t) { t.field("Capped", &CountingRule::Capped); }
 };
 
 class OtherRule final : public ClientCappingConditional {
@@ -193,6 +200,57 @@ TEST(AdUserData, CappingAsksThePlacementRuleThenTheUnitsRulesUntilOneCaps) {
     EXPECT_TRUE(list.ContainsEntryForAdUnit(Unit::RewardedAd, "zarn::ads::(anonymous namespace)::CountingRule"));
     EXPECT_FALSE(list.ContainsEntryForAdUnit(Unit::Interstitial, "zarn::ads::(anonymous namespace)::OtherRule"));
     EXPECT_FALSE(list.ContainsEntryForAdUnit(static_cast<Unit>(7), "zarn::ads::(anonymous namespace)::CountingRule"));
+}
+
+// What a provider's configuration asset holds: the capping list as a record.
+class CappingHolder final : public plat::Asset {
+public:
+    ClientCappingConditionalList List;
+    static void reflect(plat::TypeBuilder<CappingHolder>& t) { t.field("List", &CappingHolder::List); }
+};
+
+TEST(AdUserData, DataSetsAndCappingListsAreAuthoredAsContent) {
+    plat::testing::HarnessOptions options;
+    options.latency = plat::LoadLatency::immediate();
+    options.register_types = [](plat::TypeRegistry& registry) {
+        RegisterAdRecordTypes(registry);
+        registry.asset<CountingRule, ClientCappingConditional>("CountingRule");
+        registry.asset<CappingHolder>("CappingHolder");
+    };
+    plat::testing::EngineHarness harness(options);
+    plat::testing::ContentBuilder content(harness.catalog());
+    const std::string rule = content.asset("CountingRule", "Daily", R"({"Capped": true})");
+    const std::string holder = content.asset("CappingHolder", "Capping",
+                                             R"({"List": {
+        "_placementConditionals": [{"_placementName": "shop", "_conditional": {"asset": ")" +
+                                                 rule + R"("}}],
+        "_rewardedAdConditionals": [], "_interstitialConditionals": [{"asset": ")" +
+                                                 rule + R"("}]}})");
+    const std::string set = content.asset("UserDataSet", "Tester", R"({"_name": "tester", "_level": 2, "_age": 21,
+        "_consent": true, "_numberOfIAPs": 1, "_customProperties": [{"_key": "tier", "_value": "gold"}]})");
+
+    auto capping = harness.catalog().load<CappingHolder>(plat::AssetKey(holder));
+    ASSERT_TRUE(harness.complete(capping));
+    ASSERT_EQ(capping.status(), plat::LoadStatus::Succeeded) << capping.error();
+    const ClientCappingConditionalList& list = capping.result()->List;
+    EXPECT_TRUE(list.IsPlacementCapped(Unit::RewardedAd, "shop"));
+    EXPECT_FALSE(list.IsPlacementCapped(Unit::RewardedAd, "revive"));
+    EXPECT_TRUE(list.IsPlacementCapped(Unit::Interstitial, "revive"));
+
+    auto users = harness.catalog().load<UserDataSet>(plat::AssetKey(set));
+    ASSERT_TRUE(harness.complete(users));
+    ASSERT_EQ(users.status(), plat::LoadStatus::Succeeded) << users.error();
+    UserDataSet& loaded = *users.result();
+    EXPECT_EQ(loaded.Name(), "tester");
+    const AdUserData& data = loaded.Data();
+    EXPECT_EQ(data.Age, 21);
+    EXPECT_EQ(data.Level, 2);
+    EXPECT_TRUE(data.IsPaying());
+    EXPECT_TRUE(data.ConsentGiven());
+    EXPECT_EQ(*data.ClientCustomParameters.Find("tier"), "gold");
+    EXPECT_EQ(data.UserCreationDate, plat::DateTime::from_utc_time(harness.engine().clock().utc_now()));
+    capping.release();
+    users.release();
 }
 
 }  // namespace
