@@ -5,8 +5,8 @@
 
 #include "services/ads/ad_adapter.hpp"
 #include "services/ads/ad_adapter_list.hpp"
-#include "services/model/invalid_cast_exception.hpp"
 #include "services/ads/ads_test_support.hpp"
+#include "services/model/invalid_cast_exception.hpp"
 
 namespace zarn::ads::testing {
 namespace {
