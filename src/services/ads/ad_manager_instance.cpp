@@ -373,9 +373,10 @@ std::pair<bool, bool> AdManager::RequestAdvertisingIdentifierAsync(AdvertisingId
                                                                            const std::string& errorMsg) {
         if (callback) callback(advertisingId, trackingEnabled, errorMsg);
         if (!trackingEnabled || advertisingId.empty()) return;
+        // The manager that asked went with its engine: nothing to tell.
         const StatePtr locked = weak.lock();
-        const std::shared_ptr<AdManagerAnalytics> analytics =
-            locked ? locked->Analytics.load() : std::make_shared<AdManagerAnalytics>();
+        if (!locked) return;
+        const std::shared_ptr<AdManagerAnalytics> analytics = locked->Analytics.load();
         analytics->UpdateIDFA(advertisingId);
     };
     if (s->_userData->ConsentGiven() && !s->_userData->IsCoppaUser()) {

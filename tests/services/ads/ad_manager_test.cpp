@@ -108,26 +108,18 @@ TEST_F(AdManager, FindsExactlyOneValidProviderOrStopsWithTheReason) {
          {"error: Exception while creating instance of type zarn::ads_test::ThrowingTestProvider. no network SDK "
           "here"}},
     };
+    // The request manager's discovery of its two services comes first; their base kinds are never
+    // valid, and each says so.
+    const std::vector<std::string> servicesNotFound(2, "error: Could not find any valid provider!");
     for (const Case& c : cases) {
         Boot("ads");
         c.registerKinds();
         Manager().Initialize(Logger(), User(20, true), false);
         EXPECT_EQ(Manager().IsInitialized(), c.initialized) << c.name;
-        std::vector<std::string> errors;
-        for (const std::string& line : channel->Starting("error: "))
-            if (line.find("request service") == std::string::npos && line.find("valid provider!") == std::string::npos)
-                errors.push_back(line);
-        std::vector<std::string> expected;
-        for (const std::string& line : c.errors)
-            if (line.find("valid provider!") == std::string::npos) expected.push_back(line);
-        EXPECT_EQ(errors, expected) << c.name;
-        // The request services' base kinds are never valid: their discovery says so too.
-        const auto notFound = channel->Starting("error: Could not find any valid provider!");
-        EXPECT_EQ(notFound.size(),
-                  c.errors.empty() || c.errors.front().find("valid provider!") == std::string::npos ? 2u : 3u)
-            << c.name;
-        EXPECT_EQ(Manager().IsInterstitialCapped("between_runs"), !c.initialized || providers.InterstitialCapped)
-            << c.name;
+        std::vector<std::string> expected = servicesNotFound;
+        expected.insert(expected.end(), c.errors.begin(), c.errors.end());
+        EXPECT_EQ(channel->Starting("error: "), expected) << c.name;
+        EXPECT_EQ(Manager().IsInterstitialCapped("between_runs"), !c.initialized) << c.name;
         channel->Forget();
     }
 }

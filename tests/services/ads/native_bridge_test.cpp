@@ -28,8 +28,7 @@ public:
 
 class TestBridge final : public NativeBridgeHelper<TestBridge> {
 public:
-    void Answer(const plat::MethodArg& json) { OnActionComplete(json.as_string()); }
-    static void reflect(plat::TypeBuilder<TestBridge>& t) { t.method("OnActionComplete", &TestBridge::Answer); }
+    static void reflect(plat::TypeBuilder<TestBridge>& t) { t.method("OnActionComplete", &TestBridge::OnActionComplete); }
 };
 
 using TestBridgeService = NativeBridgeService<TestNativeRequest, TestNativeResponse, TestBridge>;
