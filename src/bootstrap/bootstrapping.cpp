@@ -17,10 +17,12 @@
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
 #include "bootstrap/framework/i_bootstrap_executable.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
+#include "core/log/logs.hpp"
 #include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
 #include "services/analytics/analytics_bootstrapper.hpp"
+#include "services/attribution/user_attribution_bootstrapper.hpp"
 #include "services/crashreporting/crash_reporting_bootstrapper.hpp"
 #include "ui/dialogues/error_screen_bootstrapper.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
@@ -101,12 +103,14 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
                                                                *services, state->Signals->GamedataReady.task())));
             });
         });
-        // "consent" follows the profile, and "user-attribution" the analytics, when their
-        // subsystem exists.
+        // "consent" follows the profile when its subsystem exists.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", Holding(services, std::make_shared<ProfileServiceBootstrapper>(*services)));
         });
         root.AddItem("analytics", Holding(services, std::make_shared<AnalyticsBootstrapper>(*services)));
+        root.AddItem("user-attribution", Holding(services, std::make_shared<UserAttributionBootstrapper>(
+                                                               common::Logs::UserAttribution(), *services,
+                                                               UserAttributionBootstrapper::DefaultTokenDeadline)));
         root.AddItem("preload-end",
                      [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });
     });

@@ -167,6 +167,9 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     EXPECT_EQ(player->ID(), "player");
     ASSERT_FALSE(player->Stages().empty());
     EXPECT_EQ(player->Stages().front()->ID(), "profile") << "the profile is loaded first in the player sequence";
+    ASSERT_EQ(stages.size(), 8u);
+    EXPECT_EQ(stages[5]->ID(), "analytics");
+    EXPECT_EQ(stages[6]->ID(), "user-attribution") << "attribution starts with the account and consent known";
     EXPECT_EQ(stages.back()->ID(), "preload-end");
 }
 
