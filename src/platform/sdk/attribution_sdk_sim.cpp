@@ -1,5 +1,6 @@
 #include "platform/sdk/attribution_sdk_sim.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -137,6 +138,11 @@ void AttributionSdkSim::update_conversion_value(std::int32_t value) {
     if (receiver) receiver.get().on_conversion_value_updated(value);
 }
 
+void AttributionSdkSim::script_failure(AttributionSdkOp op, std::string message) {
+    std::lock_guard lock(mu_);
+    failures_.emplace_back(op, std::move(message));
+}
+
 int AttributionSdkSim::starts() const {
     std::lock_guard lock(mu_);
     return starts_;
@@ -212,8 +218,18 @@ void AttributionSdkSim::record(AttributionSdkCall call) {
         line += " " + call.text;
     if (!call.on_start_thread) line += " (called off the SDK's thread)";
     log(line);
-    std::lock_guard lock(mu_);
-    calls_.push_back(std::move(call));
+    std::optional<std::string> failure;
+    {
+        std::lock_guard lock(mu_);
+        const auto scripted =
+            std::find_if(failures_.begin(), failures_.end(), [&](const auto& f) { return f.first == call.op; });
+        if (scripted != failures_.end()) {
+            failure = std::move(scripted->second);
+            failures_.erase(scripted);
+        }
+        calls_.push_back(std::move(call));
+    }
+    if (failure) throw Exception(std::move(*failure));
 }
 
 void AttributionSdkSim::log(std::string_view text) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/module.hpp"
@@ -62,6 +63,8 @@ public:
     // A new value as the attribution service would send it: stored, then handed to the receiver
     // (if one is registered and alive). Main thread only (InvalidOperationException).
     void update_conversion_value(std::int32_t value);
+    // The next call of op is recorded and then fails with an Exception carrying the message.
+    void script_failure(AttributionSdkOp op, std::string message);
 
     // ---- records
 
@@ -97,6 +100,7 @@ private:
     std::optional<std::int32_t> conversion_value_;
     Handle<ConversionValueReceiver> receiver_;
     std::vector<AttributionSdkCall> calls_;
+    std::vector<std::pair<AttributionSdkOp, std::string>> failures_;
 };
 
 }  // namespace plat::sdk

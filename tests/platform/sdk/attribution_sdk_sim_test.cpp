@@ -114,6 +114,19 @@ TEST_F(AttributionSdkSimTest, RecordsEveryCallWithWhatItPassedAndTheFrame) {
     EXPECT_TRUE(sim.off_thread_calls().empty());
 }
 
+TEST_F(AttributionSdkSimTest, AScriptedFailureEndsTheNextCallOfItsOperationOnly) {
+    sim.script_failure(AttributionSdkOp::Event, "service down");
+    sim.revenue("USD", 1.0);
+    try {
+        sim.event("first", {});
+        FAIL() << "the scripted failure did not come";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.message(), "service down");
+    }
+    sim.event("second", {});
+    ASSERT_EQ(sim.calls(AttributionSdkOp::Event).size(), 2u) << "the failing call is recorded too";
+}
+
 TEST_F(AttributionSdkSimTest, TrackingStaysStoppedUntilResumed) {
     EXPECT_FALSE(sim.tracking_stopped());
     sim.stop_all_tracking();

@@ -193,6 +193,18 @@ TEST_F(AttributionSdkProvider, TenEventsFromAWorkerReachTheSdkOverTheNextTenFram
     EXPECT_TRUE(sdk.off_thread_calls().empty()) << "the queue is drained on the start thread";
 }
 
+TEST_F(AttributionSdkProvider, ARecordThatFailsInTheSdkIsLoggedAndTheQueueGoesOn) {
+    Start(true);
+    OnWorker([&] {
+        for (const char* name : {"first", "second", "third"}) provider.TrackEvent(name, std::nullopt);
+    });
+    sdk.script_failure(AttributionSdkOp::Event, "attribution service unreachable");
+    harness.frames(4);
+    EXPECT_TRUE(log.contains("attribution service unreachable"));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(provider.QueuedCount(), 0u);
+}
+
 TEST_F(AttributionSdkProvider, RevenueFromAWorkerIsQueuedInTheSameWay) {
     Start(true);
     OnWorker([&] {
