@@ -15,6 +15,7 @@
 
 #include "backend/model/http/http_proxy_support.hpp"
 #include "bootstrap/entrypoint.hpp"
+#include "consent_answerer.hpp"
 #include "core/log/logs.hpp"
 #include "file_write_watch.hpp"
 #include "headless_game.hpp"
@@ -113,6 +114,8 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     std::unique_ptr<zarn::app::ScriptRunner> script;
     std::unique_ptr<zarn::app::RunLog> log;
     if (options.script) script = std::make_unique<zarn::app::ScriptRunner>(engine, std::move(steps), options.fps);
+    std::unique_ptr<zarn::app::ConsentAnswerer> answerer;
+    if (options.answer_consent) answerer = std::make_unique<zarn::app::ConsentAnswerer>(engine);
     std::optional<std::int64_t> frames = options.frames;
     // A window paces its own frames.
     std::optional<plat::sdl2::FramePacer> pacer;
@@ -121,6 +124,7 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
     // A run that fails stops its frames but still quits normally, so nothing held is lost.
     bool stoppedByFailure = false;
     for (std::int64_t frame = 0; !frames || frame < *frames; ++frame) {
+        if (answerer) answerer->BeforeFrame();
         if (script) script->BeforeFrame(frame, systems);
         if (window)
             window->BeforeFrame(options.screenshot && frames && frame + 1 == *frames ? options.screenshot

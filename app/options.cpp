@@ -117,6 +117,8 @@ Options parse_options(int argc, char** argv) {
         } else if (arg == "--keystore") {
             o.keystore = std::filesystem::path(std::string(value()));
             if (o.keystore->empty()) throw std::invalid_argument("--keystore needs a folder");
+        } else if (arg == "--answer-consent") {
+            o.answer_consent = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
@@ -130,7 +132,7 @@ Options parse_options(int argc, char** argv) {
 }
 
 std::string usage() {
-    return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY]\n"
+    return "usage: dasher [--frames N] [--seed S] [--content DIR] [--data DIR] [--scene KEY] [--answer-consent]\n"
            "       dasher --window [WxH] [--font FILE] [--frames N --screenshot FILE] [--script FILE] ...\n"
            "       dasher --script FILE [--fps N] [--seed S] [--content DIR] [--data DIR] [--event-log FILE]\n"
            "       dasher --realtime [--fps N] [--frames N] ...\n"
@@ -155,7 +157,9 @@ std::string usage() {
            "                 the ping alone decides)\n"
            "  --ca-file FILE  trust only the certificates of this PEM file for HTTPS (default: the system's)\n"
            "  --keystore DIR  the folder of the key that protects stored secrets, kept apart from the data\n"
-           "                 folder (default: the data folder's name followed by -keys, beside it)\n";
+           "                 folder (default: the data folder's name followed by -keys, beside it)\n"
+           "  --answer-consent  answer each consent screen of start-up as it shows, as a player would:\n"
+           "                 age 30, confirm, confirm the notice, OK (a tool of the runner, like a script)\n";
 }
 
 }  // namespace zarn::app

@@ -40,6 +40,7 @@ struct Options {
     std::optional<zarn::network::connection::NetworkStatus> network;
     std::optional<std::filesystem::path> ca_file;   // the only trust anchors of HTTPS requests
     std::optional<std::filesystem::path> keystore;  // the key store's folder; none: "<data>-keys"
+    bool answer_consent = false;                    // the runner answers the consent screens
     bool help = false;
 };
 

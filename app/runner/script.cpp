@@ -94,6 +94,13 @@ ScriptStep ParseLine(int line, const std::string& text) {
         step.What = ScriptStep::Kind::Press;
         in >> step.Argument;
         if (step.Argument.empty()) Fail(line, text, "press needs a path");
+    } else if (verb == "slide") {
+        step.What = ScriptStep::Kind::Slide;
+        std::string value;
+        in >> step.Argument >> value;
+        // Written so that NaN fails too.
+        if (value.empty() || !ParseNumber(value, step.Value) || !(std::abs(step.Value) <= 1e9f))
+            Fail(line, text, "slide needs a path and a value");
     } else if (verb == "tap") {
         step.What = ScriptStep::Kind::Tap;
     } else if (verb == "swipe") {

@@ -20,6 +20,8 @@ inline constexpr std::size_t kScriptMaxBytes = 1 << 20;
 // The anchor is "start" (the first frame) or a game state, whose visit-th entry (the first
 // unless told) begins the count; ticks are 1/30 s, at most kScriptSeconds' worth. Steps:
 //   press <path>             the UI driver's strict press; the click lands at the step's time
+//   slide <path> <value>     the UI driver's strict set_slider: a touch at the slider's point of
+//                            the value, down at the step's time
 //   tap                      a touch on the game view's centre; down at the step's time
 //   swipe left|right|up|down from the centre
 //   autopilot on|off
@@ -31,7 +33,7 @@ inline constexpr std::size_t kScriptMaxBytes = 1 << 20;
 // log's canonical log, the rest of the line, from the log's line of the anchor state's visit on).
 // '#' starts a comment; blank lines are skipped.
 struct ScriptStep {
-    enum class Kind { Press, Tap, Swipe, Autopilot, Wait, Expect };
+    enum class Kind { Press, Slide, Tap, Swipe, Autopilot, Wait, Expect };
     enum class Condition { State, Shown, Hidden, Pressable, Text, Log };
 
     int Line = 0;
@@ -42,6 +44,7 @@ struct ScriptStep {
     Kind What = Kind::Tap;
     std::string Argument;  // the path, the direction, "on"/"off", the fact
     std::string Expected;  // the text a "text" condition wants
+    float Value = 0.0f;    // where a slide sets its slider
     Condition If = Condition::State;
     double WithinSeconds = 0.0;
 };

@@ -123,6 +123,7 @@ void ScriptRunner::Play(const ScriptStep& step) {
     try {
         switch (step.What) {
             case ScriptStep::Kind::Press: _driver.press(step.Argument); break;
+            case ScriptStep::Kind::Slide: _driver.set_slider(step.Argument, step.Value); break;
             case ScriptStep::Kind::Tap: _input.tap(_engine.screen().centre()); break;
             case ScriptStep::Kind::Swipe: Swipe(step.Argument); break;
             case ScriptStep::Kind::Autopilot: _autopilotOn = step.Argument == "on"; break;

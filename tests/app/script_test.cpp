@@ -22,8 +22,9 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
         "Home +6 expect text ScreenMain/Header/Coins 1 200\n"
         "Run +7 wait text ScreenRunOver/Score 428 within 4\n"
         "Run +8 wait log death can-revive False terminated False within 30\n"
-        "Run +9 expect log guard following\n");
-    ASSERT_EQ(steps.size(), 9u);
+        "Run +9 expect log guard following\n"
+        "start +10 slide ConsentAge/_sliderAge 30.5\n");
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].Line, 3);
     EXPECT_EQ(steps[0].Anchor, "start");
     EXPECT_EQ(steps[0].What, ScriptStep::Kind::Wait);
@@ -48,6 +49,9 @@ TEST(Script, ReadsAnchorsVisitsTicksStepsAndConditions) {
     EXPECT_DOUBLE_EQ(steps[7].WithinSeconds, 30.0);
     EXPECT_EQ(steps[8].What, ScriptStep::Kind::Expect);
     EXPECT_EQ(steps[8].Argument, "guard following");
+    EXPECT_EQ(steps[9].What, ScriptStep::Kind::Slide);
+    EXPECT_EQ(steps[9].Argument, "ConsentAge/_sliderAge");
+    EXPECT_FLOAT_EQ(steps[9].Value, 30.5f);
 }
 
 TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
@@ -62,6 +66,10 @@ TEST(Script, RefusesBadLinesNamingTheLineAndTheCause) {
         {"Run#0 +1 tap", "visit"},
         {"Run +1 swipe sideways", "left, right, up or down"},
         {"Run +1 press", "needs a path"},
+        {"start +1 slide ConsentAge/_sliderAge", "slide needs a path and a value"},
+        {"start +1 slide ConsentAge/_sliderAge thirty", "slide needs a path and a value"},
+        {"start +1 slide ConsentAge/_sliderAge nan", "slide needs a path and a value"},
+        {"start +1 slide ConsentAge/_sliderAge 30 40", "unexpected"},
         {"Run +1 autopilot maybe", "on or off"},
         {"Run +1 wait state Run", "within"},
         {"Run +1 wait state Run within 0", "within"},

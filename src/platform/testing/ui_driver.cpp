@@ -4,6 +4,7 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/base/format.hpp"
+#include "platform/base/math.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/sys/json_writer.hpp"
 #include "platform/ui/canvas.hpp"
@@ -130,6 +131,13 @@ Vec2 UiDriver::centre_of(std::string_view path) const {
 
 std::string UiDriver::why_not_pressable(std::string_view path) const {
     const SceneObject* o = find(path);
+    if (o && o->active_in_hierarchy() && rect_of(*o)) return why_not_pressable_at(path, centre_of(path));
+    return why_not_pressable_at(path, Vec2());
+}
+
+// The point matters only once the control is found, active and has a rectangle.
+std::string UiDriver::why_not_pressable_at(std::string_view path, const Vec2& point) const {
+    const SceneObject* o = find(path);
     if (!o) return format("No UI object at '{0}'.", path);
     if (!o->active_in_hierarchy()) {
         const SceneObject* off = o;
@@ -145,9 +153,12 @@ std::string UiDriver::why_not_pressable(std::string_view path) const {
     if (!rect_of(*o)) return format("'{0}' has no rectangle.", path);
     const EventSystem* events = EventSystem::current();
     if (!events) return format("'{0}' cannot be pressed: there is no event system.", path);
-    const Vec2 centre = centre_of(path);
-    const std::vector<RaycastResult> hits = events->raycast_all(centre);
-    if (hits.empty()) return format("'{0}' takes no hit at its centre ({1}, {2}).", path, centre.x, centre.y);
+    const std::vector<RaycastResult> hits = events->raycast_all(point);
+    if (hits.empty()) {
+        const bool atCentre = point == centre_of(path);
+        return format("'{0}' takes no hit at {1} ({2}, {3}).", path, atCentre ? "its centre" : "the point", point.x,
+                      point.y);
+    }
     if (!is_within(*hits.front().object, *o))
         return format("'{0}' is covered by '{1}'.", path, path_of(*hits.front().object));
     return {};
@@ -175,6 +186,49 @@ void UiDriver::set_toggle(std::string_view path, bool on) {
     const auto* toggle = o.get_component<Toggle>();
     if (!toggle) throw InvalidOperationException(format("'{0}' is not a toggle.", path));
     if (toggle->is_on() != on) press(path);
+}
+
+// The slider's own reading of a screen point (as it reads a pointer), searched over the
+// slider's width for the first point that gives at least the value: the value's exact point can
+// round below it.
+Vec2 UiDriver::point_for_value(std::string_view path, float value) const {
+    const SceneObject& o = require(path);
+    const auto* slider = o.get_component<Slider>();
+    if (!slider) throw InvalidOperationException(format("'{0}' is not a slider.", path));
+    const float lo = std::min(slider->min_value(), slider->max_value());
+    const float hi = std::max(slider->min_value(), slider->max_value());
+    if (!(value >= lo && value <= hi))
+        throw InvalidOperationException(
+            format("'{0}' cannot be set to {1}: it takes {2} to {3}.", path, value, lo, hi));
+    const RectTransform* rect = rect_of(o);
+    if (!rect) throw InvalidOperationException(format("'{0}' has no rectangle.", path));
+    const Rect r = rect->rect();
+    const auto at = [&](float x) {
+        const Vec3 p = rect->transform_point(Vec3(x, r.center().y, 0.0f));
+        return Vec2(p.x, p.y);
+    };
+    const auto reads = [&](const Vec2& point) {
+        const std::optional<Vec2> local = rect->screen_to_local(point);
+        const float t = local && r.width > 0.0f ? clamp01((local->x - r.x) / r.width) : 0.0f;
+        return slider->min_value() + (slider->max_value() - slider->min_value()) * t;
+    };
+    const bool rising = slider->max_value() >= slider->min_value();
+    const auto enough = [&](const Vec2& point) { return rising ? reads(point) >= value : reads(point) <= value; };
+    float below = r.x, above = r.x + r.width;
+    if (enough(at(below))) return at(below);
+    for (int i = 0; i < 64 && below < above; ++i) {
+        const float middle = below + (above - below) / 2.0f;
+        if (middle == below || middle == above) break;
+        (enough(at(middle)) ? above : below) = middle;
+    }
+    return at(above);
+}
+
+void UiDriver::set_slider(std::string_view path, float value) {
+    const Vec2 point = point_for_value(path, value);
+    const std::string why = why_not_pressable_at(path, point);
+    if (!why.empty()) throw InvalidOperationException(why);
+    input_.tap(point);
 }
 
 std::string UiDriver::text_of(std::string_view path) const {

@@ -45,6 +45,10 @@ public:
     void drag(std::string_view path, float dx, int over_frames = 4);
     // Presses the toggle when it is not in that state already; strict as press.
     void set_toggle(std::string_view path, bool on);
+    // A tap at the point of the slider that gives the value (at least the value, where the
+    // screen's floats cannot give it exactly). Strict as press, at that point;
+    // InvalidOperationException for a control that is no slider or a value outside its range.
+    void set_slider(std::string_view path, float value);
 
     // The text of the label on the object, or on its first label below it; InvalidOperation-
     // Exception when there is none.
@@ -68,6 +72,8 @@ private:
     SceneObject* find_in(std::string_view path, bool active_only) const;
     SceneObject& require(std::string_view path) const;
     void require_pressable(std::string_view path) const;
+    std::string why_not_pressable_at(std::string_view path, const Vec2& point) const;
+    Vec2 point_for_value(std::string_view path, float value) const;
 
     Engine& engine_;
     InputInjector input_;

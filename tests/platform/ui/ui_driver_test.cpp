@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sys/json.hpp"
+#include "platform/ui/slider.hpp"
 #include "platform/ui/text_label.hpp"
 #include "platform/ui/toggle.hpp"
 #include "ui_scene.hpp"
@@ -151,6 +152,67 @@ TEST_F(UiDriverTest, TextsTogglesScreensAndTheDump) {
     EXPECT_EQ(main["screen"]["children"][2]["text"], "Dasher");
     EXPECT_EQ(main["screen"]["children"][3]["isOn"], true);
     EXPECT_EQ(main["screen"]["children"][0]["rect"], sys::parse_json("[620, 1950, 200, 100]"));
+}
+
+// An age slider of 0 to 65 over 300 pixels: 65/300 of a year a pixel, so most values have no
+// point of their own and the driver must not land a hair below one.
+class UiDriverSliderTest : public UiDriverTest {
+protected:
+    UiDriverSliderTest() {
+        RectTransform& main = static_cast<RectTransform&>(*scene.root().find("default/Main"));
+        SceneObject& o = scene.rect("_sliderAge", main, Vec2(0.0f, 1200.0f), Vec2(300.0f, 40.0f)).owner();
+        o.add_component<Image>();
+        slider = &o.add_component<Slider>();
+        slider->set_max_value(65.0f);
+        // At the maximum the handle reaches past the slider's end, the one place that end takes a touch.
+        scene.image("_handle", o.transform(), Vec2(150.0f, 0.0f), Vec2(20.0f, 40.0f));
+    }
+    Slider* slider = nullptr;
+};
+
+TEST_F(UiDriverSliderTest, ASlideTapsThePointThatGivesTheValue) {
+    for (const float value : {30.0f, 0.0f, 65.0f, 16.0f, 15.0f, 30.9f, 32.5f}) {
+        SCOPED_TRACE(value);
+        driver.set_slider("Main/_sliderAge", value);
+        scene.harness.frames(2);
+        EXPECT_GE(slider->value(), value);
+        EXPECT_LT(slider->value(), value + 0.01f) << "the point next to the value's";
+        EXPECT_EQ(static_cast<int>(slider->value()), static_cast<int>(value)) << "the age the screen shows";
+    }
+}
+
+TEST_F(UiDriverSliderTest, ASlideIsStrictAtItsPointAndRefusesWhatTheSliderCannotTake) {
+    // A cover over the slider's left half: a slide there fails, one to the right half lands.
+    scene.image("_cover", static_cast<RectTransform&>(*scene.root().find("default/Main")), Vec2(-75.0f, 1200.0f),
+                Vec2(150.0f, 40.0f));
+    struct Case {
+        const char* path;
+        float value;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"Main/_sliderAge", 10.0f, "'Main/_sliderAge' is covered by 'default/Main/_cover'."},
+        {"Main/_sliderAge", 66.0f, "'Main/_sliderAge' cannot be set to 66: it takes 0 to 65."},
+        {"Main/_sliderAge", -1.0f, "'Main/_sliderAge' cannot be set to -1: it takes 0 to 65."},
+        {"Main/_btnShop", 1.0f, "'Main/_btnShop' is not a slider."},
+        {"Main/_none", 1.0f, "No UI object at 'Main/_none'."},
+    };
+    for (const Case& c : cases) {
+        try {
+            driver.set_slider(c.path, c.value);
+            ADD_FAILURE() << c.path << " was set to " << c.value;
+        } catch (const InvalidOperationException& e) {
+            EXPECT_EQ(std::string(e.what()), c.why);
+        }
+    }
+    scene.harness.frames(2);
+    EXPECT_EQ(slider->value(), 0.0f);
+    driver.set_slider("Main/_sliderAge", 50.0f);
+    scene.harness.frames(2);
+    EXPECT_GE(slider->value(), 50.0f);
+
+    slider->set_interactable(false);
+    EXPECT_THROW(driver.set_slider("Main/_sliderAge", 60.0f), InvalidOperationException);
 }
 
 }  // namespace
