@@ -15,4 +15,12 @@ JavaValue JavaClass::call_static(std::string_view method, const JavaArgs& args) 
     return class_->call_static(method, args);
 }
 
+JavaValue JavaClass::get_static(std::string_view field) const { return class_->get_static(field); }
+
+JavaObjectRef JavaClass::new_object(const JavaArgs& args) const {
+    JavaObjectRef made = class_->construct(args);
+    if (!made) throw JavaException("java.lang.InstantiationException: " + name_);
+    return made;
+}
+
 }  // namespace plat::native

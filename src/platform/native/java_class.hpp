@@ -22,6 +22,9 @@ public:
 
     const std::string& name() const noexcept { return name_; }
     JavaValue call_static(std::string_view method, const JavaArgs& args = {}) const;
+    JavaValue get_static(std::string_view field) const;
+    // A new object of the class (its constructor with these arguments).
+    JavaObjectRef new_object(const JavaArgs& args = {}) const;
 
 private:
     std::string name_;

@@ -2,12 +2,15 @@
 
 #include "platform/base/errors.hpp"
 #include "platform/engine/engine.hpp"
+#include "platform/native/engine_player.hpp"
 
 namespace plat::native {
 
 NativeRuntime& NativeRuntime::of(Engine& engine) {
     if (NativeRuntime* installed = engine.module<NativeRuntime>()) return *installed;
-    return engine.add_module(std::make_unique<NativeRuntime>());
+    NativeRuntime& added = engine.add_module(std::make_unique<NativeRuntime>());
+    added.register_class(std::string(EnginePlayerClass::kClassName), std::make_shared<EnginePlayerClass>());
+    return added;
 }
 
 NativeRuntime& NativeRuntime::current() { return of(Engine::current()); }

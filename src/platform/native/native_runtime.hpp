@@ -17,7 +17,8 @@ namespace plat::native {
 
 // The simulated Android runtime of one engine: the native classes that the simulated helpers
 // register, by name. Whoever makes an engine registers the helpers the game calls; a class that
-// nobody registered fails its caller. The classes go with the engine. Registering and finding
+// nobody registered fails its caller. The engine's own player class (EnginePlayerClass) is always
+// there. The classes go with the engine. Registering and finding
 // classes is thread-safe.
 class NativeRuntime final : public EngineModule {
 public:

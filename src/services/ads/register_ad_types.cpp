@@ -1,5 +1,6 @@
 #include "services/ads/register_ad_types.hpp"
 
+#include "platform/assets/asset_ref.hpp"
 #include "platform/engine/type_registry.hpp"
 #include "services/ads/client_capping_conditional.hpp"
 #include "services/ads/client_capping_conditional_list.hpp"
