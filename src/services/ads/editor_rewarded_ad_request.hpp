@@ -14,8 +14,7 @@ namespace zarn::ads {
 class EditorRewardedAdRequest : public AdRequest {
 public:
     EditorRewardedAdRequest(std::string placementName, Callback callback, TokenSource tokenSource,
-                            RequestType requestType, std::int32_t retries,
-                            RewardedAdRequestConfiguration configuration)
+                            RequestType requestType, std::int32_t retries, RewardedAdRequestConfiguration configuration)
         : AdRequest(std::move(placementName), std::move(callback), std::move(tokenSource), retries,
                     configuration.RequestTimeout(), requestType),
           Configuration(std::move(configuration)) {}
