@@ -18,6 +18,9 @@
 #include "presentation/effects/character_effects.hpp"
 #include "presentation/model/configs/fx_config.hpp"
 #include "presentation/model/configs/theme_config.hpp"
+#include "services/consent/screen_consent_age.hpp"
+#include "services/consent/screen_consent_data.hpp"
+#include "services/consent/screen_consent_personalized_ads.hpp"
 #include "ui/dialogues/screen_dialogue.hpp"
 #include "ui/framework/screen_transition.hpp"
 #include "ui/framework/screen_waiting.hpp"
@@ -115,10 +118,11 @@ private:
         CheckScreen<ScreenDialogue>(ui.RequestErrorScreen, file, name + "RequestErrorScreen", "ScreenDialogue");
         CheckScreen<ScreenRevive>(ui.ReviveScreen, file, name + "ReviveScreen", "ScreenRevive");
         CheckScreen<ScreenPause>(ui.PauseScreen, file, name + "PauseScreen", "ScreenPause");
+        CheckScreen<ScreenConsentAge>(ui.ConsentAgeScreen, file, name + "ConsentAgeScreen", "ScreenConsentAge");
+        CheckScreen<ScreenConsentData>(ui.ConsentDataScreen, file, name + "ConsentDataScreen", "ScreenConsentData");
+        CheckScreen<ScreenConsentPersonalizedAds>(ui.ConsentAdsScreen, file, name + "ConsentAdsScreen",
+                                                  "ScreenConsentPersonalizedAds");
         const std::pair<const UIScreenReference<>, const char*> later[] = {
-            {ui.ConsentAgeScreen, "ConsentAgeScreen"},
-            {ui.ConsentDataScreen, "ConsentDataScreen"},
-            {ui.ConsentAdsScreen, "ConsentAdsScreen"},
             {ui.SettingsScreen, "SettingsScreen"},
             {ui.ScoreLadderScreen, "ScoreLadderScreen"},
             {ui.CharacterDetailsScreen, "CharacterDetailsScreen"},

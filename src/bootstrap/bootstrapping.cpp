@@ -21,6 +21,9 @@
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
 #include "services/analytics/analytics_bootstrapper.hpp"
+#include "services/consent/consent_age_bootstrapper.hpp"
+#include "services/consent/consent_data_bootstrapper.hpp"
+#include "services/consent/consent_personalized_ads_bootstrapper.hpp"
 #include "services/crashreporting/crash_reporting_bootstrapper.hpp"
 #include "ui/dialogues/error_screen_bootstrapper.hpp"
 #include "ui/model/configs/ui_references_config.hpp"
@@ -43,6 +46,18 @@ BootstrapFunc Holding(std::shared_ptr<Services> services, std::shared_ptr<IBoots
         return item->Execute(ctx);
     };
 }
+
+// The same for an item added as an executable.
+class HeldExecutable final : public IBootstrapExecutable {
+public:
+    HeldExecutable(std::shared_ptr<Services> services, std::shared_ptr<IBootstrapExecutable> item)
+        : _services(std::move(services)), _item(std::move(item)) {}
+    plat::async::Task<> Execute(const IBootstrapContext& ctx) override { return _item->Execute(ctx); }
+
+private:
+    std::shared_ptr<Services> _services;
+    std::shared_ptr<IBootstrapExecutable> _item;
+};
 
 // The items that start start-up, all at once.
 void Initialize(BootstrapStageBuilder& initialize, const std::shared_ptr<Services>& services,
@@ -101,10 +116,29 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
                                                                *services, state->Signals->GamedataReady.task())));
             });
         });
-        // "consent" follows the profile, and "user-attribution" the analytics, when their
-        // subsystem exists.
+        // "user-attribution" follows the analytics when its subsystem exists.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", Holding(services, std::make_shared<ProfileServiceBootstrapper>(*services)));
+            // Without UI references the references are empty and each step logs its failed load.
+            const UIReferencesConfig* ui = state->References.UIReferences;
+            BootstrappingExtensions::Sequentially(player, "consent", [&](BootstrapSequenceBuilder& consent) {
+                BootstrappingExtensions::AddItemWithInteraction(
+                    consent, "age",
+                    std::make_shared<HeldExecutable>(
+                        services, std::make_shared<ConsentAgeBootstrapper>(
+                                      *services, ui ? ui->ConsentAgeScreen : UIScreenReference<ScreenConsentAge>())));
+                BootstrappingExtensions::AddItemWithInteraction(
+                    consent, "data",
+                    std::make_shared<HeldExecutable>(
+                        services, std::make_shared<ConsentDataBootstrapper>(
+                                      *services, ui ? ui->ConsentDataScreen : UIScreenReference<ScreenConsentData>())));
+                BootstrappingExtensions::AddItemWithInteraction(
+                    consent, "ads",
+                    std::make_shared<HeldExecutable>(
+                        services,
+                        std::make_shared<ConsentPersonalizedAdsBootstrapper>(
+                            *services, ui ? ui->ConsentAdsScreen : UIScreenReference<ScreenConsentPersonalizedAds>())));
+            });
         });
         root.AddItem("analytics", Holding(services, std::make_shared<AnalyticsBootstrapper>(*services)));
         root.AddItem("preload-end",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bootstrap/bootstrapping.hpp"
+#include "bootstrap/framework/bootstrap_item.hpp"
 #include "bootstrap/framework/bootstrap_sequence.hpp"
 #include "bootstrap/framework/bootstrap_stage.hpp"
 #include "bootstrap/framework/game_systems_runner.hpp"
@@ -167,6 +168,21 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
     EXPECT_EQ(player->ID(), "player");
     ASSERT_FALSE(player->Stages().empty());
     EXPECT_EQ(player->Stages().front()->ID(), "profile") << "the profile is loaded first in the player sequence";
+    // The consent answers go into the loaded profile, one question after another.
+    ASSERT_EQ(player->Stages().size(), 2u);
+    const auto* consent = dynamic_cast<const BootstrapSequence*>(player->Stages()[1].get());
+    ASSERT_NE(consent, nullptr) << "\"consent\" is a sequence after \"profile\"";
+    EXPECT_EQ(consent->ID(), "consent");
+    std::vector<std::string> questions;
+    for (const auto& node : consent->Stages()) {
+        questions.push_back(node->ID());
+        const auto* item = dynamic_cast<const BootstrapItem*>(node.get());
+        ASSERT_NE(item, nullptr) << node->ID();
+        EXPECT_TRUE(item->WaitForUserInput()) << node->ID() << " waits for the player";
+        EXPECT_EQ(item->Contribution(), 1u) << node->ID();
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"age", "data", "ads"}));
+    EXPECT_EQ(stages[5]->ID(), "analytics");
     EXPECT_EQ(stages.back()->ID(), "preload-end");
 }
 
