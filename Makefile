@@ -76,12 +76,12 @@ check-san: setup
 # The tests of the threaded code under ThreadSanitizer: the async runtime, threads and timers,
 # the HTTP clients and the native helper's thread, file storage and its folder lock, the
 # pool-loaded environments, gamedata and translation files, the screens' disable notification
-# the analytics event log's thread, the analytics upload and the tracking request's pool answer.
-# Only these test executables are built.
+# the analytics event log's thread, the analytics upload and the tracking request's pool answer,
+# the attribution SDK and its provider called from workers. Only these test executables are built.
 TSAN_TESTS ?= plat_async_test plat_sys_test plat_net_test plat_native_test zarn_core_test zarn_meta_storage_test \
   zarn_meta_model_test zarn_bootstrap_test zarn_localization_test zarn_ui_model_test zarn_backend_test \
   zarn_services_analytics_test zarn_services_upload_test zarn_services_startup_test \
-  zarn_services_ads_test
+  zarn_services_ads_test plat_sdk_test zarn_services_attribution_test
 check-tsan: setup
 	cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZARN_SANITIZE=thread -DZARN_SHARED_LIBS=ON
 	cmake --build build-tsan -j $(JOBS) --target $(TSAN_TESTS)

@@ -31,6 +31,7 @@
 #include "player/model/register_types.hpp"
 #include "presentation/model/register_types.hpp"
 #include "presentation/register_types.hpp"
+#include "services/attribution/user_attribution_providers.hpp"
 #include "services/model/register_types.hpp"
 #include "services/register_types.hpp"
 #include "ui/model/register_types.hpp"
@@ -117,6 +118,7 @@ void register_all_types(plat::TypeRegistry& registry) {
     localization::register_components(registry);
     tubeway2::services_model::register_types(registry);
     tubeway2::services::register_types(registry);
+    userattribution::RegisterConfigurationTypes(registry);
     tubeway2::debug_model::register_types(registry);
     tubeway2::bootstrap_model::register_types(registry);
     tubeway2::bootstrap::register_types(registry);

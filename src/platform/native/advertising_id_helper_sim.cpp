@@ -34,11 +34,12 @@ struct AdvertisingIdCore {
 
     static void deliver(const JavaObjectRef& callback, const Sim::Answer& answer) noexcept {
         try {
-            callback->call(Sim::kCallbackMethod,
-                           {JavaValue(answer.AdvertisingId), JavaValue(answer.TrackingEnabled), JavaValue(answer.ErrorMsg)});
+            callback->call(Sim::kCallbackMethod, {JavaValue(answer.AdvertisingId), JavaValue(answer.TrackingEnabled),
+                                                  JavaValue(answer.ErrorMsg)});
         } catch (const std::exception& e) {
-            ConsoleSink::instance().write(LogSeverity::Error, "native",
-                                          "AdvertisingIdHelper: the callback failed: " + type_name_of(e) + ": " + e.what());
+            ConsoleSink::instance().write(
+                LogSeverity::Error, "native",
+                "AdvertisingIdHelper: the callback failed: " + type_name_of(e) + ": " + e.what());
         } catch (...) {
             ConsoleSink::instance().write(LogSeverity::Error, "native", "AdvertisingIdHelper: the callback failed.");
         }

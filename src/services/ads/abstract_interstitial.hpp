@@ -22,7 +22,8 @@ class AbstractInterstitial {
 public:
     static inline std::atomic<std::int32_t> InstanceIDCounter{0};
 
-    AbstractInterstitial(common::Log logger, std::shared_ptr<IInterstitialListener> listener, std::string placementName);
+    AbstractInterstitial(common::Log logger, std::shared_ptr<IInterstitialListener> listener,
+                         std::string placementName);
     virtual ~AbstractInterstitial() = default;
     AbstractInterstitial(const AbstractInterstitial&) = delete;
     AbstractInterstitial& operator=(const AbstractInterstitial&) = delete;

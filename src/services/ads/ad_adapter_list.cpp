@@ -24,7 +24,8 @@ AdAdapterList* AdAdapterList::Instance() {
 
 const std::vector<AdAdapter>& AdAdapterList::Adapters() {
     if (!_emptyFirst) {
-        if (_adapters.empty() || _adapters.front() != AdAdapter::Empty) _adapters.insert(_adapters.begin(), AdAdapter::Empty);
+        if (_adapters.empty() || _adapters.front() != AdAdapter::Empty)
+            _adapters.insert(_adapters.begin(), AdAdapter::Empty);
         _emptyFirst = true;
     }
     return _adapters;

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "core/engine/singleton.hpp"
+#include "core/log/log.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/task.hpp"
 #include "platform/base/time.hpp"
-#include "core/log/log.hpp"
 #include "services/ads/ad_request.hpp"
 #include "services/ads/advertising_id_callback.hpp"
 #include "services/ads/at_tracking_manager_authorization_status.hpp"
@@ -73,8 +73,8 @@ public:
     // Capped before Initialize.
     bool IsInterstitialCapped(const std::string& placementName);
 
-    void RequestRewardedAd(const std::string& placementName, RequestType requestType, AdRequest::TokenSource tokenSource,
-                           AdRequest::Callback responseCallback);
+    void RequestRewardedAd(const std::string& placementName, RequestType requestType,
+                           AdRequest::TokenSource tokenSource, AdRequest::Callback responseCallback);
     std::shared_ptr<AbstractRewardedAd> CreateRewardedAd(const std::string& placementName,
                                                          std::shared_ptr<IRewardedAdListener> listener);
     bool Play(AbstractRewardedAd& rewardedAd);

@@ -123,7 +123,8 @@ void LinkProvider(const StatePtr& state) {
         }));
     provider.AddOnRewardedAdLoaded(Linked<std::int64_t>(state, [](AdManager::InstanceState& s, std::int64_t ms) {
         s.SafeSend([&](AdManagerAnalytics& a) {
-            a.PostAdLoadedEvent(UnitName(AdSystemConstants::AdUnitTypes::rewarded_video), static_cast<std::int32_t>(ms));
+            a.PostAdLoadedEvent(UnitName(AdSystemConstants::AdUnitTypes::rewarded_video),
+                                static_cast<std::int32_t>(ms));
         });
         s.OnRewardedAdLoaded.Raise(ms);
     }));
@@ -141,8 +142,9 @@ void LinkProvider(const StatePtr& state) {
         s.OnRewardedAdRequested.Raise();
     }));
     provider.AddOnInterstitialAdRequested(Linked<>(state, [](AdManager::InstanceState& s) {
-        s.SafeSend(
-            [](AdManagerAnalytics& a) { a.PostAdRequestedEvent(UnitName(AdSystemConstants::AdUnitTypes::interstitial)); });
+        s.SafeSend([](AdManagerAnalytics& a) {
+            a.PostAdRequestedEvent(UnitName(AdSystemConstants::AdUnitTypes::interstitial));
+        });
         s.OnInterstitialAdRequested.Raise();
     }));
 }
@@ -256,8 +258,8 @@ bool AdManager::IsRewardedAdPlaying() const {
     return s->IsInitialized && s->_provider->IsAnyRewardedAdPlaying();
 }
 
-void AdManager::RequestInterstitial(const std::string& placement, RequestType requestType, AdRequest::TokenSource tokenSource,
-                                    AdRequest::Callback responseCallback) {
+void AdManager::RequestInterstitial(const std::string& placement, RequestType requestType,
+                                    AdRequest::TokenSource tokenSource, AdRequest::Callback responseCallback) {
     const StatePtr s = State();
     s->ThrowIfNotInitialized();
     s->_provider->RequestInterstitial(placement, std::move(tokenSource), std::move(responseCallback), requestType);
@@ -341,8 +343,7 @@ bool AdManager::IsRewardedAdCapped(const std::string& placementName) {
     return s->_provider->IsRewardedAdCapped(placementName);
 }
 
-bool AdManager::IsPlacementClientCapped(ClientCappingConditionalList::AdUnit adUnit,
-                                        const std::string& placementName) {
+bool AdManager::IsPlacementClientCapped(ClientCappingConditionalList::AdUnit adUnit, const std::string& placementName) {
     const StatePtr s = State();
     if (!s->IsInitialized) return true;
     AdConfiguration* configuration = s->_configuration.try_get();
@@ -367,14 +368,15 @@ std::pair<bool, bool> AdManager::RequestAdvertisingIdentifierAsync(AdvertisingId
     const StatePtr s = State();
     s->ThrowIfNotInitialized();
     std::weak_ptr<InstanceState> weak = s;
-    AdvertisingIdCallback wrapper = [weak, callback = std::move(callback)](
-                                        const std::string& advertisingId, bool trackingEnabled,
-                                        const std::string& errorMsg) {
+    AdvertisingIdCallback wrapper = [weak, callback = std::move(callback)](const std::string& advertisingId,
+                                                                           bool trackingEnabled,
+                                                                           const std::string& errorMsg) {
         if (callback) callback(advertisingId, trackingEnabled, errorMsg);
         if (!trackingEnabled || advertisingId.empty()) return;
+        // The manager that asked went with its engine: nothing to tell.
         const StatePtr locked = weak.lock();
-        const std::shared_ptr<AdManagerAnalytics> analytics =
-            locked ? locked->Analytics.load() : std::make_shared<AdManagerAnalytics>();
+        if (!locked) return;
+        const std::shared_ptr<AdManagerAnalytics> analytics = locked->Analytics.load();
         analytics->UpdateIDFA(advertisingId);
     };
     if (s->_userData->ConsentGiven() && !s->_userData->IsCoppaUser()) {

@@ -19,7 +19,8 @@ bool AcceptsProviderUserData(const common::Log& logger, const std::shared_ptr<Ad
 // it is a TConfiguration, then hands over to InitializeInternal.
 template <class TConfiguration>
 class AdManagerProvider : public BaseAdManagerProvider {
-    static_assert(std::is_base_of_v<AdConfiguration, TConfiguration>, "a provider's configuration is an AdConfiguration");
+    static_assert(std::is_base_of_v<AdConfiguration, TConfiguration>,
+                  "a provider's configuration is an AdConfiguration");
 
 public:
     using BaseAdManagerProvider::BaseAdManagerProvider;

@@ -23,7 +23,8 @@ struct AdSystemConstants {
 inline constexpr plat::EnumEntry<AdSystemConstants::AdUnitTypes> kAdUnitTypesEntries[] = {
     {AdSystemConstants::AdUnitTypes::rewarded_video, "rewarded_video"},
     {AdSystemConstants::AdUnitTypes::interstitial, "interstitial"}};
-constexpr std::span<const plat::EnumEntry<AdSystemConstants::AdUnitTypes>> enum_entries(AdSystemConstants::AdUnitTypes) {
+constexpr std::span<const plat::EnumEntry<AdSystemConstants::AdUnitTypes>> enum_entries(
+    AdSystemConstants::AdUnitTypes) {
     return kAdUnitTypesEntries;
 }
 

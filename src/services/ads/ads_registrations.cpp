@@ -1,8 +1,8 @@
 #include "services/ads/ads_registrations.hpp"
 
 #include "platform/base/errors.hpp"
-#include "services/ads/base_ad_manager_provider.hpp"
 #include "services/ads/ad_service_kinds.hpp"
+#include "services/ads/base_ad_manager_provider.hpp"
 
 namespace zarn::ads {
 

@@ -32,7 +32,8 @@ bool AdvertisingIdHelper::RequestAdvertisingIdentifierAsync(AdvertisingIdCallbac
         plugin = shared->_androidPlugin;
     }
     // Only after the engine that made it went: the next helper makes a new one.
-    if (!plugin) throw plat::InvalidOperationException("The advertising-id plugin belongs to an engine that has ended.");
+    if (!plugin)
+        throw plat::InvalidOperationException("The advertising-id plugin belongs to an engine that has ended.");
     plugin->RequestAdvertisingIdentifierAsync(std::move(callback));
     return true;
 }

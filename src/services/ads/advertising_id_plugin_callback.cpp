@@ -24,7 +24,8 @@ plat::native::JavaObjectRef AdvertisingIdPluginCallback::MakeProxy(AdvertisingId
     return plat::native::JavaProxy::make(
         std::string(Interface), [proxy](std::string_view method, const plat::native::JavaArgs& args) -> JavaValue {
             if (method != "OnResult")
-                throw JavaException("java.lang.NoSuchMethodError: " + std::string(Interface) + "." + std::string(method));
+                throw JavaException("java.lang.NoSuchMethodError: " + std::string(Interface) + "." +
+                                    std::string(method));
             proxy->OnResult(Argument<std::string>(args, 0), Argument<bool>(args, 1), Argument<std::string>(args, 2));
             return {};
         });

@@ -26,17 +26,20 @@ void BaseAdManagerProvider::RemoveOnAnyAdClosed(PairedHandlerId id) {
     OnAnyAdClosedAction.Remove(id.AnyAd);
 }
 
-BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnImpressionSuccess(std::function<void(const ImpressionData&)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnImpressionSuccess(
+    std::function<void(const ImpressionData&)> handler) {
     return OnImpressionDataSuccess.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnImpressionSuccess(HandlerId id) { OnImpressionDataSuccess.Remove(id); }
 
-BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnRewardedAdLoaded(std::function<void(std::int64_t)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnRewardedAdLoaded(
+    std::function<void(std::int64_t)> handler) {
     return OnRewardedVideoLoaded.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnRewardedAdLoaded(HandlerId id) { OnRewardedVideoLoaded.Remove(id); }
 
-BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnInterstitialAdLoaded(std::function<void(std::int64_t)> handler) {
+BaseAdManagerProvider::HandlerId BaseAdManagerProvider::AddOnInterstitialAdLoaded(
+    std::function<void(std::int64_t)> handler) {
     return OnInterstitialLoaded.Add(std::move(handler));
 }
 void BaseAdManagerProvider::RemoveOnInterstitialAdLoaded(HandlerId id) { OnInterstitialLoaded.Remove(id); }

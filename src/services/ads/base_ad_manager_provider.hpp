@@ -90,10 +90,10 @@ public:
     virtual void ValidateIntegration() {}
 
     // Hands a new request to the request manager's interstitial or rewarded service.
-    void RequestInterstitial(const std::string& placement, AdRequest::TokenSource tokenSource, AdRequest::Callback callback,
-                             RequestType requestType);
-    void RequestRewardedAd(const std::string& placementName, AdRequest::Callback callback, AdRequest::TokenSource tokenSource,
-                           RequestType requestType);
+    void RequestInterstitial(const std::string& placement, AdRequest::TokenSource tokenSource,
+                             AdRequest::Callback callback, RequestType requestType);
+    void RequestRewardedAd(const std::string& placementName, AdRequest::Callback callback,
+                           AdRequest::TokenSource tokenSource, RequestType requestType);
     // Always true.
     bool Play(AbstractInterstitial& interstitial);
     bool Play(AbstractRewardedAd& rewardedAd);

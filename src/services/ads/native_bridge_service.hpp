@@ -28,7 +28,8 @@ common::Log NativeBridgeLogger();
 // Makes a hidden bridge object of its own that stays for the rest of the run.
 template <class TRequest, class TResponse, class TBridge>
 class NativeBridgeService : public BaseService<TRequest, TResponse> {
-    static_assert(std::is_base_of_v<NativeServiceRequest<TResponse>, TRequest>, "a bridge service sends native requests");
+    static_assert(std::is_base_of_v<NativeServiceRequest<TResponse>, TRequest>,
+                  "a bridge service sends native requests");
     static_assert(std::is_base_of_v<NativeBridgeHelper<TBridge>, TBridge>, "the bridge is a NativeBridgeHelper");
 
 public:
@@ -41,7 +42,8 @@ public:
         engine.scenes().dont_destroy_on_load(object);
         TBridge& bridge = object.template add_component<TBridge>();
         _bridge = plat::Handle<TBridge>(bridge);
-        _subscription = bridge.OnReceivedResponse.Add([this](const std::string& json) { OnReceivedResponseFromBridge(json); });
+        _subscription =
+            bridge.OnReceivedResponse.Add([this](const std::string& json) { OnReceivedResponseFromBridge(json); });
     }
     ~NativeBridgeService() override {
         if (TBridge* bridge = _bridge.try_get()) bridge->OnReceivedResponse.Remove(_subscription);
@@ -73,8 +75,8 @@ public:
             failed.Status = ResponseStatus::Cancel;
             failed.error = ParseExceptionError;
             _lastResponse = std::move(failed);
-            detail::NativeBridgeLogger().ErrorFormat("NativeBridgeService OnReceivedResponseFromBridge exception: {0} {1}",
-                                                     ParseExceptionError, e.what());
+            detail::NativeBridgeLogger().ErrorFormat(
+                "NativeBridgeService OnReceivedResponseFromBridge exception: {0} {1}", ParseExceptionError, e.what());
             return;
         }
         _lastResponse = std::move(parsed);

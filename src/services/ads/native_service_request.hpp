@@ -20,7 +20,8 @@ public:
 // A request to a native plugin that answers with a JSON message.
 template <class TResponse>
 class NativeServiceRequest : public BaseServiceRequest<TResponse>, public INativeBridgeRequest {
-    static_assert(std::is_base_of_v<NativeServiceResponse, TResponse>, "a native request's answer is a NativeServiceResponse");
+    static_assert(std::is_base_of_v<NativeServiceResponse, TResponse>,
+                  "a native request's answer is a NativeServiceResponse");
 
 public:
     using BaseServiceRequest<TResponse>::BaseServiceRequest;

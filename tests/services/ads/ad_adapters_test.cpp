@@ -5,8 +5,9 @@
 
 #include "services/ads/ad_adapter.hpp"
 #include "services/ads/ad_adapter_list.hpp"
-#include "services/model/invalid_cast_exception.hpp"
+#include "services/ads/clipboard_extensions.hpp"
 #include "services/ads/ads_test_support.hpp"
+#include "services/model/invalid_cast_exception.hpp"
 
 namespace zarn::ads::testing {
 namespace {
@@ -48,6 +49,11 @@ TEST_F(AdAdapters, TheAuthoredListFollowsEmptyAndPositionsConvertBothWays) {
             EXPECT_EQ(e.message(), "Invalid cast from index " + std::to_string(index) + " to AdAdapter");
         }
     }
+}
+
+TEST_F(AdAdapters, CopyToClipboardPutsTheTextOnTheEnginesClipboard) {
+    ClipboardExtensions::CopyToClipboard("adnet 7.1");
+    EXPECT_EQ(harness->engine().application().clipboard_text(), "adnet 7.1");
 }
 
 }  // namespace

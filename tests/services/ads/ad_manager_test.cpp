@@ -11,13 +11,17 @@
 #include "platform/engine/engine.hpp"
 #include "services/ads/ad_manager_not_initialized.hpp"
 #include "services/ads/ad_request_manager.hpp"
+#include "services/ads/ads_test_support.hpp"
 #include "services/ads/client_capping_conditional.hpp"
 #include "services/ads/client_capping_conditional_list.hpp"
-#include "services/ads/ads_test_support.hpp"
 
-namespace zarn::ads::testing {
-namespace {
+// The fixture is named after the class it tests, so it lives beside the ads namespace.
+namespace zarn::ads_test {
 
+using namespace zarn::ads;
+using namespace zarn::ads::testing;
+
+// Outside an anonymous namespace: their names show in the log lines.
 class InvalidTestProvider final : public TestProvider {
 public:
     using TestProvider::TestProvider;
@@ -31,11 +35,13 @@ public:
     }
 };
 
-std::vector<std::string> hookCalls;
+static std::vector<std::string> hookCalls;
 
 class BothHooks final : public IAdapterOnPreInit, public IAdapterOnPostInit {
 public:
-    void OnPreInit(const std::shared_ptr<AdUserData>& user) override { hookCalls.push_back("both pre " + user->UserId); }
+    void OnPreInit(const std::shared_ptr<AdUserData>& user) override {
+        hookCalls.push_back("both pre " + user->UserId);
+    }
     void OnPostInit(const std::shared_ptr<AdUserData>&) override { hookCalls.push_back("both post"); }
 };
 class PostHook final : public IAdapterOnPostInit {
@@ -56,7 +62,9 @@ private:
     bool _capped;
 };
 
-class AdManagerTest : public AdsTest {};
+namespace {
+
+class AdManager : public AdsTest {};
 
 bool HasRequestManagerObject(plat::Engine& engine) {
     for (plat::SceneObject* object : engine.find_objects_of_type<plat::SceneObject>(true))
@@ -64,7 +72,7 @@ bool HasRequestManagerObject(plat::Engine& engine) {
     return false;
 }
 
-TEST_F(AdManagerTest, FindsExactlyOneValidProviderOrStopsWithTheReason) {
+TEST_F(AdManager, FindsExactlyOneValidProviderOrStopsWithTheReason) {
     struct Case {
         const char* name;
         std::function<void()> registerKinds;
@@ -97,35 +105,26 @@ TEST_F(AdManagerTest, FindsExactlyOneValidProviderOrStopsWithTheReason) {
              AdProviders().Add<TestProvider>();
          },
          true,
-         {"error: Exception while creating instance of type zarn::ads::testing::ThrowingTestProvider. no network SDK "
+         {"error: Exception while creating instance of type zarn::ads_test::ThrowingTestProvider. no network SDK "
           "here"}},
     };
+    // The request manager's discovery of its two services comes first; their base kinds are never
+    // valid, and each says so.
+    const std::vector<std::string> servicesNotFound(2, "error: Could not find any valid provider!");
     for (const Case& c : cases) {
         Boot("ads");
         c.registerKinds();
         Manager().Initialize(Logger(), User(20, true), false);
         EXPECT_EQ(Manager().IsInitialized(), c.initialized) << c.name;
-        std::vector<std::string> errors;
-        for (const std::string& line : channel->Starting("error: "))
-            if (line.find("request service") == std::string::npos && line.find("valid provider!") == std::string::npos)
-                errors.push_back(line);
-        std::vector<std::string> expected;
-        for (const std::string& line : c.errors)
-            if (line.find("valid provider!") == std::string::npos) expected.push_back(line);
-        EXPECT_EQ(errors, expected) << c.name;
-        // The request services' base kinds are never valid: their discovery says so too.
-        const auto notFound = channel->Starting("error: Could not find any valid provider!");
-        EXPECT_EQ(notFound.size(), c.errors.empty() || c.errors.front().find("valid provider!") == std::string::npos
-                                       ? 2u
-                                       : 3u)
-            << c.name;
-        EXPECT_EQ(Manager().IsInterstitialCapped("between_runs"), !c.initialized || providers.InterstitialCapped)
-            << c.name;
+        std::vector<std::string> expected = servicesNotFound;
+        expected.insert(expected.end(), c.errors.begin(), c.errors.end());
+        EXPECT_EQ(channel->Starting("error: "), expected) << c.name;
+        EXPECT_EQ(Manager().IsInterstitialCapped("between_runs"), !c.initialized) << c.name;
         channel->Forget();
     }
 }
 
-TEST_F(AdManagerTest, ASecondInitializeOnlyReplacesLoggerAndUserData) {
+TEST_F(AdManager, ASecondInitializeOnlyReplacesLoggerAndUserData) {
     InitializeWithProvider(User(20, true), false);
     ASSERT_TRUE(Manager().IsInitialized());
     auto second = std::make_shared<zarn::testing::RecordingLogChannel>();
@@ -141,7 +140,7 @@ TEST_F(AdManagerTest, ASecondInitializeOnlyReplacesLoggerAndUserData) {
     EXPECT_EQ(Manager().RequestAdvertisingIdentifierAsync(nullptr), std::make_pair(true, true));
 }
 
-TEST_F(AdManagerTest, MissingOrInvalidUserDataIsRefusedBeforeAnythingIsMade) {
+TEST_F(AdManager, MissingOrInvalidUserDataIsRefusedBeforeAnythingIsMade) {
     AdProviders().Add<TestProvider>();
     struct Case {
         std::shared_ptr<AdUserData> user;
@@ -168,7 +167,7 @@ TEST_F(AdManagerTest, MissingOrInvalidUserDataIsRefusedBeforeAnythingIsMade) {
     EXPECT_TRUE(channel->Has("info: Initializing Ad Manager"));
 }
 
-TEST_F(AdManagerTest, WithoutAConfigurationInitialisationStops) {
+TEST_F(AdManager, WithoutAConfigurationInitialisationStops) {
     Boot("ads_without_adapters");
     InitializeWithProvider();
     EXPECT_FALSE(Manager().IsInitialized());
@@ -176,7 +175,7 @@ TEST_F(AdManagerTest, WithoutAConfigurationInitialisationStops) {
     EXPECT_TRUE(providers.Calls.empty());
 }
 
-TEST_F(AdManagerTest, EveryCallThatNeedsInitialisationThrowsBeforeIt) {
+TEST_F(AdManager, EveryCallThatNeedsInitialisationThrowsBeforeIt) {
     TestInterstitial interstitial(common::Log::Null(), nullptr, "p");
     TestRewardedAd rewarded(common::Log::Null(), nullptr, "p");
     const std::vector<std::pair<const char*, std::function<void()>>> calls = {
@@ -207,7 +206,7 @@ TEST_F(AdManagerTest, EveryCallThatNeedsInitialisationThrowsBeforeIt) {
     EXPECT_FALSE(Manager().HasInterstitialReady("p"));
 }
 
-TEST_F(AdManagerTest, CappingAsksTheClientRulesFirstThenTheProvider) {
+TEST_F(AdManager, CappingAsksTheClientRulesFirstThenTheProvider) {
     InitializeWithProvider();
     FixedRule open(false), closed(true);
     AdConfiguration* configuration = AdConfiguration::ActiveConfiguration();
@@ -225,7 +224,7 @@ TEST_F(AdManagerTest, CappingAsksTheClientRulesFirstThenTheProvider) {
     EXPECT_FALSE(Manager().IsPlacementClientCapped(ClientCappingConditionalList::AdUnit::RewardedAd, "revive"));
 }
 
-TEST_F(AdManagerTest, AdapterHooksRunAroundTheProviderInRegistrationOrder) {
+TEST_F(AdManager, AdapterHooksRunAroundTheProviderInRegistrationOrder) {
     hookCalls.clear();
     AdapterHookRegistry::Instance().Add<BothHooks>();
     AdapterHookRegistry::Instance().Add<PostHook>();
@@ -235,13 +234,13 @@ TEST_F(AdManagerTest, AdapterHooksRunAroundTheProviderInRegistrationOrder) {
     ASSERT_TRUE(Manager().IsInitialized());
     EXPECT_EQ(hookCalls, (std::vector<std::string>{"both pre player-9", "pre", "both post", "post"}));
     EXPECT_EQ(channel->Starting("info: Calling"),
-              (std::vector<std::string>{"info: Calling OnPreInit for class: zarn::ads::testing::BothHooks",
-                                        "info: Calling OnPreInit for class: zarn::ads::testing::PreHook",
-                                        "info: Calling OnPostInit for class: zarn::ads::testing::BothHooks",
-                                        "info: Calling OnPostInit for class: zarn::ads::testing::PostHook"}));
+              (std::vector<std::string>{"info: Calling OnPreInit for class: zarn::ads_test::BothHooks",
+                                        "info: Calling OnPreInit for class: zarn::ads_test::PreHook",
+                                        "info: Calling OnPostInit for class: zarn::ads_test::BothHooks",
+                                        "info: Calling OnPostInit for class: zarn::ads_test::PostHook"}));
 }
 
-TEST_F(AdManagerTest, TheReadyListsKeepTheNewestAdOfAPlacementUntilItIsPlayed) {
+TEST_F(AdManager, TheReadyListsKeepTheNewestAdOfAPlacementUntilItIsPlayed) {
     InitializeWithProvider();
     const auto older = Manager().CreateInterstitial("between_runs", nullptr);
     const auto newer = Manager().CreateInterstitial("between_runs", nullptr);
@@ -268,14 +267,15 @@ TEST_F(AdManagerTest, TheReadyListsKeepTheNewestAdOfAPlacementUntilItIsPlayed) {
     EXPECT_FALSE(Manager().HasRewardedVideoReady("revive"));
 }
 
-TEST_F(AdManagerTest, TheProvidersNotificationsReachTheGameAndAnalytics) {
+TEST_F(AdManager, TheProvidersNotificationsReachTheGameAndAnalytics) {
     for (const bool autoLoadDisabled : {false, true}) {
         Boot("ads");
         InitializeWithProvider(User(20, true), autoLoadDisabled);
         std::vector<std::string> raised;
         Manager().OnRewardedAdRequested().Add([&] { raised.push_back("rewarded requested"); });
         Manager().OnInterstitialAdRequested().Add([&] { raised.push_back("interstitial requested"); });
-        Manager().OnRewardedAdLoaded().Add([&](std::int64_t ms) { raised.push_back("rewarded " + std::to_string(ms)); });
+        Manager().OnRewardedAdLoaded().Add(
+            [&](std::int64_t ms) { raised.push_back("rewarded " + std::to_string(ms)); });
         Manager().OnInterstitialAdLoaded().Add(
             [&](std::int64_t ms) { raised.push_back("interstitial " + std::to_string(ms)); });
         Manager().OnAnyAdOpened().Add([&] { raised.push_back("opened"); });
@@ -294,13 +294,14 @@ TEST_F(AdManagerTest, TheProvidersNotificationsReachTheGameAndAnalytics) {
 
         EXPECT_EQ(raised, (std::vector<std::string>{"rewarded requested", "interstitial requested", "rewarded 1200",
                                                     "interstitial 300", "opened", "closed"}));
-        std::vector<std::string> posts = {"requested interstitial", "loaded rewarded_video 1200", "loaded interstitial 300"};
+        std::vector<std::string> posts = {"requested interstitial", "loaded rewarded_video 1200",
+                                          "loaded interstitial 300"};
         if (autoLoadDisabled) posts.insert(posts.begin(), "requested rewarded_video");
         EXPECT_EQ(analytics->Posts(), posts) << "auto-load disabled: " << autoLoadDisabled;
     }
 }
 
-TEST_F(AdManagerTest, AnImpressionIsMappedForAnalyticsWithoutItsRawData) {
+TEST_F(AdManager, AnImpressionIsMappedForAnalyticsWithoutItsRawData) {
     InitializeWithProvider();
     std::vector<std::string> seen;
     Manager().OnAdImpressionSuccess().Add([&](const ImpressionData& data) { seen.push_back(data.AllData); });
@@ -342,7 +343,7 @@ TEST_F(AdManagerTest, AnImpressionIsMappedForAnalyticsWithoutItsRawData) {
     EXPECT_EQ(seen, (std::vector<std::string>{"{\"raw\":true}"})) << "the game still gets the provider's data";
 }
 
-TEST_F(AdManagerTest, AFailingAnalyticsPostIsLoggedAndTheHandlerGoesOn) {
+TEST_F(AdManager, AFailingAnalyticsPostIsLoggedAndTheHandlerGoesOn) {
     InitializeWithProvider();
     int loaded = 0, impressions = 0;
     Manager().OnInterstitialAdLoaded().Add([&](std::int64_t) { ++loaded; });
@@ -357,7 +358,7 @@ TEST_F(AdManagerTest, AFailingAnalyticsPostIsLoggedAndTheHandlerGoesOn) {
                                         "exception: analytics is down: impression "}));
 }
 
-TEST_F(AdManagerTest, TheManagerOfAnEndedEngineLeavesNoHandlerBehind) {
+TEST_F(AdManager, TheManagerOfAnEndedEngineLeavesNoHandlerBehind) {
     InitializeWithProvider();
     const std::size_t linked = BaseAdManagerProvider::OnAnyAdPlayedAction.Count();
     EXPECT_GE(linked, 1u);
@@ -367,4 +368,4 @@ TEST_F(AdManagerTest, TheManagerOfAnEndedEngineLeavesNoHandlerBehind) {
 }
 
 }  // namespace
-}  // namespace zarn::ads::testing
+}  // namespace zarn::ads_test

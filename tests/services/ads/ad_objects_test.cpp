@@ -28,8 +28,7 @@ protected:
                                                   "between_runs");
     }
     std::shared_ptr<TestRewardedAd> Rewarded() {
-        return std::make_shared<TestRewardedAd>(Logger(), std::make_shared<RecordingRewardedListener>(calls),
-                                                "revive");
+        return std::make_shared<TestRewardedAd>(Logger(), std::make_shared<RecordingRewardedListener>(calls), "revive");
     }
 
     ListenerCalls calls;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/base/time.hpp"
+#include "platform/native/advertising_id_helper_sim.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "services/ads/abstract_interstitial.hpp"
 #include "services/ads/abstract_rewarded_ad.hpp"
@@ -233,7 +234,8 @@ protected:
         ProviderLog::Current = nullptr;
     }
 
-    void Boot(const char* fixture) {
+    // The device's advertising-id helper is there unless a test says otherwise.
+    void Boot(const char* fixture, bool withAdvertisingIdHelper = true) {
         harness.reset();
         ResetAdsRegistrations();
         providers = ProviderLog{};
@@ -245,6 +247,7 @@ protected:
             RegisterAdConfigurationTypes(registry);
         };
         harness.emplace(options);
+        if (withAdvertisingIdHelper) plat::native::AdvertisingIdHelperSim::install(harness->engine());
         analytics = std::make_shared<RecordingAdAnalytics>();
         Manager().UseAnalytics(analytics);
     }
@@ -257,7 +260,8 @@ protected:
         Manager().Initialize(Logger(), std::move(user), disableAutoAdLoading);
     }
 
-    std::shared_ptr<zarn::testing::RecordingLogChannel> channel = std::make_shared<zarn::testing::RecordingLogChannel>();
+    std::shared_ptr<zarn::testing::RecordingLogChannel> channel =
+        std::make_shared<zarn::testing::RecordingLogChannel>();
     ProviderLog providers;
     std::shared_ptr<RecordingAdAnalytics> analytics;
     std::optional<plat::testing::EngineHarness> harness;

@@ -11,8 +11,8 @@
 #include "platform/native/engine_player.hpp"
 #include "platform/native/native_runtime.hpp"
 #include "services/ads/ad_manager_not_initialized.hpp"
-#include "services/ads/adv_id_android_plugin.hpp"
 #include "services/ads/ads_test_support.hpp"
+#include "services/ads/adv_id_android_plugin.hpp"
 
 namespace zarn::ads::testing {
 namespace {
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(AdvertisingId, AChildOrAPlayerWithoutConsentGetsTheDefaultIdAtOnce) {
-    AdvertisingIdHelperSim& helper = AdvertisingIdHelperSim::install(harness->engine());
+    AdvertisingIdHelperSim& helper = *AdvertisingIdHelperSim::find(harness->engine());
     InitializeWithProvider(User(15, true));
     ASSERT_TRUE(Manager().IsInitialized());
     EXPECT_EQ(Manager().RequestAdvertisingIdentifierAsync(answers.Callback()), std::make_pair(true, true));
@@ -72,7 +72,7 @@ TEST_F(AdvertisingId, AConsentingAdultIsAnsweredByTheNativeHelperOnItsThread) {
     };
     for (const Case& c : cases) {
         Boot("ads");
-        AdvertisingIdHelperSim& helper = AdvertisingIdHelperSim::install(harness->engine());
+        AdvertisingIdHelperSim& helper = *AdvertisingIdHelperSim::find(harness->engine());
         helper.set_answer(c.answer);
         InitializeWithProvider(User(16, true));
         Answers seen;
@@ -86,6 +86,7 @@ TEST_F(AdvertisingId, AConsentingAdultIsAnsweredByTheNativeHelperOnItsThread) {
 }
 
 TEST_F(AdvertisingId, WithoutTheNativeHelperInitialisationFailsAndTheRequestSaysWhy) {
+    Boot("ads", false);
     const long activityHolders = Player().activity().use_count();
     const long contextHolders = Player().application_context().use_count();
     AdProviders().Add<TestProvider>();
@@ -98,7 +99,8 @@ TEST_F(AdvertisingId, WithoutTheNativeHelperInitialisationFailsAndTheRequestSays
     EXPECT_TRUE(Manager().IsInitialized()) << "initialised before the helper was made";
     EXPECT_EQ(Player().activity().use_count(), activityHolders) << "the activity handle was released";
     EXPECT_EQ(Player().application_context().use_count(), contextHolders) << "the context went with the plugin";
-    EXPECT_THROW((void)Manager().RequestAdvertisingIdentifierAsync(answers.Callback()), plat::InvalidOperationException);
+    EXPECT_THROW((void)Manager().RequestAdvertisingIdentifierAsync(answers.Callback()),
+                 plat::InvalidOperationException);
     EXPECT_TRUE(answers.All().empty());
 
     // The default id needs no helper.
@@ -107,7 +109,7 @@ TEST_F(AdvertisingId, WithoutTheNativeHelperInitialisationFailsAndTheRequestSays
 }
 
 TEST_F(AdvertisingId, ThePluginKeepsTheApplicationContextAndHandsItToTheHelper) {
-    AdvertisingIdHelperSim& helper = AdvertisingIdHelperSim::install(harness->engine());
+    AdvertisingIdHelperSim& helper = *AdvertisingIdHelperSim::find(harness->engine());
     const long contextHolders = Player().application_context().use_count();
     {
         AdvIdAndroidPlugin plugin;

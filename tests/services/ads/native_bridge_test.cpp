@@ -10,8 +10,8 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/method_arg.hpp"
 #include "platform/engine/type_registry.hpp"
-#include "services/ads/native_bridge_service.hpp"
 #include "services/ads/ads_test_support.hpp"
+#include "services/ads/native_bridge_service.hpp"
 
 namespace zarn::ads::testing {
 namespace {
@@ -28,8 +28,7 @@ public:
 
 class TestBridge final : public NativeBridgeHelper<TestBridge> {
 public:
-    void Answer(const plat::MethodArg& json) { OnActionComplete(json.as_string()); }
-    static void reflect(plat::TypeBuilder<TestBridge>& t) { t.method("OnActionComplete", &TestBridge::Answer); }
+    static void reflect(plat::TypeBuilder<TestBridge>& t) { t.method("OnActionComplete", &TestBridge::OnActionComplete); }
 };
 
 using TestBridgeService = NativeBridgeService<TestNativeRequest, TestNativeResponse, TestBridge>;
@@ -76,9 +75,9 @@ protected:
 };
 
 TEST_F(NativeBridge, AnAnswerThatDoesNotParseIsACancelWithTheReason) {
+    EXPECT_EQ(service->GenerateNewResponse(ResponseStatus::Success, 1).Status, ResponseStatus::Success)
+        << "nothing arrived yet: a new response";
     for (const char* json : {"not json", "{\"Status\": \"fine\"}", "{\"Status\": 7}", "[1]"}) {
-        const auto response = service->GenerateNewResponse(ResponseStatus::Success, 1);
-        EXPECT_EQ(response.Status, ResponseStatus::Success) << "nothing arrived yet";
         service->OnReceivedResponseFromBridge(json);
         const TestNativeResponse parsed = service->GenerateNewResponse(ResponseStatus::Success, 4);
         EXPECT_EQ(parsed.Status, ResponseStatus::Cancel) << json;
