@@ -17,6 +17,8 @@ TEST(ShippedGameAds, TheGameNeverInitialisesTheAds) {
     ConsentAnsweredGame game;
     game.Frames(300);  // as `dasher --frames 300 --answer-consent` plays
     ASSERT_NE(game.Systems(), nullptr) << "start-up did not finish in 300 frames";
+    EXPECT_EQ(game.Systems()->Shared().Profile->Consent().Age, static_cast<int>(app::ConsentAnswerer::kAge))
+        << "the consent screens, the tracking request's among them, were answered";
 
     for (const plat::SceneObject* o : game.Engine().find_objects_of_type<plat::SceneObject>(true))
         EXPECT_NE(o->name(), ads::AdRequestManager::ObjectName);

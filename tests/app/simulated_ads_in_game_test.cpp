@@ -12,6 +12,7 @@
 #include "bootstrap/model/game_state.hpp"
 #include "core/log/log.hpp"
 #include "platform/assets/asset_catalog.hpp"
+#include "platform/base/format.hpp"
 #include "platform/engine/frame_snapshot.hpp"
 #include "platform/input/input_injector.hpp"
 #include "platform/testing/ui_driver.hpp"
@@ -68,6 +69,8 @@ TEST_F(SimulatedAdsInGame, ThreeAdsShowOverTheHomeScreenAndTheRunStartsAfterTheL
     plat::assets(game.Engine()).mount(ZARN_SOURCE_DIR "/tests/fixtures/content/simulated_ads");
     DevelopmentAdProvider::Register(game.Engine());
     const tubeway2::ConsentData consent = game.Systems()->Shared().Profile->Consent();
+    EXPECT_EQ(consent.Age, static_cast<int>(app::ConsentAnswerer::kAge)) << "start-up asked the age and got it";
+    EXPECT_EQ(consent.Status, tubeway2::ConsentStatus::Given) << plat::format("{0}", consent.Status);
     ads::AdManager::Instance().Initialize(
         common::Log::Null(),
         std::make_shared<ads::AdUserData>("simulated-ads-player", 0, consent.Age, 0,
