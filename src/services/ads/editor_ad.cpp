@@ -85,7 +85,12 @@ void EditorAd::ShowAdFailure() {
     if (plat::TextLabel* label = _timerLabel.try_get()) label->set_color(kRed);
 }
 
-void EditorAd::CloseAd() { plat::async::forget(CloseAsync()); }
+void EditorAd::CloseAd() {
+    // Closed once: a close from outside ends the countdown too.
+    if (_closing) return;
+    _closing = true;
+    plat::async::forget(CloseAsync());
+}
 
 plat::async::Task<> EditorAd::ShowAsync() {
     const plat::async::CancellationToken token = _lifetime.token();
@@ -110,10 +115,11 @@ plat::async::Task<> EditorAd::Showing() {
             co_return;
         }
         co_await engine.frames().next_frame(token);
+        if (_closing) co_return;
         SetTimerLabel(plat::format("{0} will finish in {1}", _name, _duration - elapsed));
         elapsed += engine.time().unscaled_delta;
     }
-    if (_shouldClose) {
+    if (_shouldClose || _closing) {
         CloseAd();
         co_return;
     }
@@ -130,7 +136,7 @@ plat::async::Task<> EditorAd::Showing() {
         if (token.is_cancellation_requested()) co_return;
     }
 
-    while (!_shouldClose) {
+    while (!_shouldClose && !_closing) {
         if (CloseButtonHit()) {
             CloseAd();
             co_return;

@@ -47,6 +47,7 @@ public:
     static bool CloseButtonHit();
     void ShowAdSuccess();
     void ShowAdFailure();
+    // Removes the overlay at once and reports the close after the close delay; once.
     void CloseAd();
 
     // The ad fails when its rate is above 0 and above the draw (uniform in 0..1, both ends).
@@ -77,6 +78,7 @@ private:
     bool _shouldClose = false;
     plat::Handle<plat::TextLabel> _timerLabel;
     bool _started = false;
+    bool _closing = false;
     plat::async::LifetimeScope _lifetime;  // last: ends the waits before the rest goes
 };
 

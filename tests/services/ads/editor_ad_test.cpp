@@ -159,6 +159,20 @@ TEST(SimulatedAds, TheCloseKeyDuringTheCountdownClosesWithoutSuccess) {
     EXPECT_EQ(s.events.size(), 2u) << "the countdown ended with the close";
 }
 
+TEST(SimulatedAds, ACloseFromOutsideEndsTheCountdownAndClosesOnce) {
+    AdScene s;
+    auto ad = s.Make(1.0f);
+    ad->Show();
+    s.harness().frames(10);
+    ad->CloseAd();
+    ad->CloseAd();
+    s.harness().frames(120);
+    s.PressClose();
+    s.harness().frames(2);
+    EXPECT_EQ(s.events, (std::vector<std::string>{"shown", "closed"}));
+    EXPECT_EQ(s.Find("DUMMY_CANVAS"), nullptr);
+}
+
 TEST(SimulatedAds, AnAdDestroyedMidShowLeavesNothingBehind) {
     AdScene s;
     auto ad = s.Make(1.0f, 0.0f, WatchFailureType::ManualClose, 0.0f, 0.5f);
