@@ -10,10 +10,14 @@
 
 namespace zarn::ads {
 
-// A multicast event that any thread may subscribe to and leave without a lock: the handler
-// list is immutable and swapped whole by compare-and-swap, so raising walks a snapshot that
-// no subscription changes under it. Handlers run in the order they were added; one that
-// throws stops the raise and the failure reaches the raiser.
+// A multicast event that any thread may subscribe to and leave: the handler list is immutable
+// and swapped whole by compare-and-swap, so raising walks a snapshot that no subscription
+// changes under it. Handlers run in the order they were added; one that throws stops the raise
+// and the failure reaches the raiser.
+//
+// The swaps use the shared_ptr atomic functions rather than std::atomic<std::shared_ptr>:
+// GCC 12's atomic<shared_ptr> unlocks its load with relaxed order, a data race ThreadSanitizer
+// reports against the next swap.
 template <class... Args>
 class AtomicEvent {
 public:
@@ -30,19 +34,19 @@ public:
         if (!handler) return 0;
         const HandlerId id = _nextId.fetch_add(1, std::memory_order_relaxed);
         auto shared = std::make_shared<const Handler>(std::move(handler));
-        std::shared_ptr<const List> current = _handlers.load(std::memory_order_acquire);
+        std::shared_ptr<const List> current = Load();
         std::shared_ptr<const List> next;
         do {
             auto grown = current ? std::make_shared<List>(*current) : std::make_shared<List>();
             grown->push_back(Entry{id, shared});
             next = std::move(grown);
-        } while (!_handlers.compare_exchange_weak(current, next, std::memory_order_acq_rel, std::memory_order_acquire));
+        } while (!Swap(current, next));
         return id;
     }
 
     // False when the id is not subscribed (never was, or removed already).
     bool Remove(HandlerId id) {
-        std::shared_ptr<const List> current = _handlers.load(std::memory_order_acquire);
+        std::shared_ptr<const List> current = Load();
         std::shared_ptr<const List> next;
         do {
             if (!current) return false;
@@ -52,19 +56,19 @@ public:
                 if (entry.Id != id) shrunk->push_back(entry);
             if (shrunk->size() == current->size()) return false;
             next = shrunk->empty() ? nullptr : std::shared_ptr<const List>(std::move(shrunk));
-        } while (!_handlers.compare_exchange_weak(current, next, std::memory_order_acq_rel, std::memory_order_acquire));
+        } while (!Swap(current, next));
         return true;
     }
 
     // Calls the handlers subscribed when the raise began.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = _handlers.load(std::memory_order_acquire);
+        const std::shared_ptr<const List> snapshot = Load();
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) (*entry.Call)(args...);
     }
 
     std::size_t Count() const {
-        const std::shared_ptr<const List> snapshot = _handlers.load(std::memory_order_acquire);
+        const std::shared_ptr<const List> snapshot = Load();
         return snapshot ? snapshot->size() : 0;
     }
     bool Empty() const { return Count() == 0; }
@@ -76,7 +80,20 @@ private:
     };
     using List = std::vector<Entry>;
 
-    std::atomic<std::shared_ptr<const List>> _handlers;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    std::shared_ptr<const List> Load() const {
+        return std::atomic_load_explicit(&_handlers, std::memory_order_acquire);
+    }
+    // False, with current set to the list now there, when another swap came first.
+    bool Swap(std::shared_ptr<const List>& current, const std::shared_ptr<const List>& next) {
+        return std::atomic_compare_exchange_weak_explicit(&_handlers, &current, next, std::memory_order_acq_rel,
+                                                          std::memory_order_acquire);
+    }
+#pragma GCC diagnostic pop
+
+    // Read and written only through Load and Swap.
+    std::shared_ptr<const List> _handlers;
     std::atomic<HandlerId> _nextId{1};
 };
 

@@ -27,7 +27,8 @@ AdUserData User(std::int32_t age, bool consent, AdUserData::CustomParameters par
 }
 
 std::string ConsentParameter(const AdUserData& user) {
-    const std::string* value = user.AllCustomParameters().Find("consentGiven");
+    const AdUserData::CustomParameters all = user.AllCustomParameters();
+    const std::string* value = all.Find("consentGiven");
     return value ? *value : "<none>";
 }
 
