@@ -6,6 +6,7 @@
 #include "platform/audio/bank_catalog_check.hpp"
 #include "platform/base/console.hpp"
 #include "platform/engine/engine.hpp"
+#include "services/attribution/attribution_configuration_check.hpp"
 #include "start_up_check.hpp"
 
 namespace zarn::app {
@@ -23,6 +24,7 @@ std::vector<plat::ContentProblem> check_content_folder(plat::Engine& engine, con
     plat::AssetCatalog catalog(engine);
     catalog.mount(content_dir);
     append(plat::audio::check_bank_catalog(catalog));
+    append(userattribution::CheckAttributionConfiguration(catalog));
     return problems;
 }
 

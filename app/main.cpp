@@ -196,10 +196,13 @@ int run(const zarn::app::Options& options, std::vector<zarn::app::ScriptStep> st
         return 0;
     }
     const Entrypoint* e = game->entry();
-    std::puts(plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
-                           e ? e->State() : EntryPointState::None,
-                           systems ? systems->States().Current() : GameState::None)
-                  .c_str());
+    const std::string summary =
+        plat::format("dasher: {0} frames, start-up {1}, state {2}", engine.time().frame_count,
+                     e ? e->State() : EntryPointState::None, systems ? systems->States().Current() : GameState::None);
+    // A start-up still waiting (for the consent answers, say) ends with the engine and reports
+    // that; the summary comes after it, as the run's last line.
+    game.reset();
+    std::puts(summary.c_str());
     return 0;
 }
 

@@ -1,6 +1,6 @@
 // The main road played in-process from its shipped script at 60 fps: simulated seconds per CPU
 // second (from the start, and from the first frame in Home), the frame cost over the road's frames
-// (median and p99), and start-up to Home offline.
+// (median and p99), and start-up to Home offline, a new player's consent screens answered.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "consent_answerer.hpp"
 #include "headless_game.hpp"
 #include "run_log.hpp"
 #include "script.hpp"
@@ -93,7 +94,10 @@ void BM_StartUpToHome(benchmark::State& state) {
         zarn::testing::FreshLocalization localization;
         zarn::testing::TempFolder data;
         app::HeadlessGame game(Setup(data));
+        // A new player answers the consent screens as they show.
+        app::ConsentAnswerer answerer(game.engine());
         for (int frame = 0; frame < 600; ++frame) {
+            answerer.BeforeFrame();
             game.step(1.0f / kFps);
             if (game.systems() && game.systems()->States().Current() == tubeway2::GameState::Home) break;
         }

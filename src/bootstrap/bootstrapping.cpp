@@ -17,10 +17,12 @@
 #include "bootstrap/framework/framerate_bootstrapper.hpp"
 #include "bootstrap/framework/i_bootstrap_executable.hpp"
 #include "core/engine/asset_reference_typeless.hpp"
+#include "core/log/logs.hpp"
 #include "localization/system/localization_bootstrapper.hpp"
 #include "meta/profile/profile_service_bootstrapper.hpp"
 #include "platform/async/task.hpp"
 #include "services/analytics/analytics_bootstrapper.hpp"
+#include "services/attribution/user_attribution_bootstrapper.hpp"
 #include "services/consent/consent_age_bootstrapper.hpp"
 #include "services/consent/consent_data_bootstrapper.hpp"
 #include "services/consent/consent_personalized_ads_bootstrapper.hpp"
@@ -116,7 +118,6 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
                                                                *services, state->Signals->GamedataReady.task())));
             });
         });
-        // "user-attribution" follows the analytics when its subsystem exists.
         BootstrappingExtensions::Sequentially(root, "player", [&](BootstrapSequenceBuilder& player) {
             player.AddItem("profile", Holding(services, std::make_shared<ProfileServiceBootstrapper>(*services)));
             // Without UI references the references are empty and each step logs its failed load.
@@ -141,6 +142,9 @@ std::shared_ptr<const BootstrapSequence> MakeDefaultSequence(std::shared_ptr<Ser
             });
         });
         root.AddItem("analytics", Holding(services, std::make_shared<AnalyticsBootstrapper>(*services)));
+        root.AddItem("user-attribution", Holding(services, std::make_shared<UserAttributionBootstrapper>(
+                                                               common::Logs::UserAttribution(), *services,
+                                                               UserAttributionBootstrapper::DefaultTokenDeadline)));
         root.AddItem("preload-end",
                      [state](const IBootstrapContext& ctx) { return state->Preloader->WaitForCompletion(ctx); });
     });

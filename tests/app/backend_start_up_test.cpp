@@ -37,6 +37,7 @@
 #include "platform/package/package_files.hpp"
 #include "platform/testing/log_capture.hpp"
 #include "platform/testing/loopback/test_certificate.hpp"
+#include "support/answered_consent.hpp"
 #include "support/citadel_sets.hpp"
 #include "support/citadel_settings_file.hpp"
 #include "support/listener_settings.hpp"
@@ -171,9 +172,10 @@ protected:
     }
 
     DasherResult Start(int frames = 600) {
-        const DasherResult r = RunDasher("--realtime --frames " + std::to_string(frames) +
-                                         " --content " ZARN_SOURCE_DIR "/content --data " + data.string() +
-                                         " --ca-file " + trusted.string() + " --keystore " + keystore.string());
+        const DasherResult r =
+            RunDasher(zarn::testing::kAnswerConsent + ("--realtime --frames " + std::to_string(frames)) +
+                      " --content " ZARN_SOURCE_DIR "/content --data " + data.string() + " --ca-file " +
+                      trusted.string() + " --keystore " + keystore.string());
         outputs += r.output;
         EXPECT_EQ(r.exit_code, 0) << r.output;
         EXPECT_TRUE(Has(r, "start-up Initialized, state Home")) << r.output;
@@ -239,9 +241,9 @@ TEST_F(BackendStartUp, WithEveryServiceStallingTheGameStartsOnTheStoredDataWithi
     meta->StallEverything();
     // The ping's limit (2 s) reads offline, and nothing else waits on a stalled call.
     const auto started = std::chrono::steady_clock::now();
-    zarn::testing::DasherProcess game({"--realtime", "--frames", "1200", "--content", ZARN_SOURCE_DIR "/content",
-                                       "--data", data.string(), "--ca-file", trusted.string(), "--keystore",
-                                       keystore.string()});
+    zarn::testing::DasherProcess game({"--answer-consent", "--realtime", "--frames", "1200", "--content",
+                                       ZARN_SOURCE_DIR "/content", "--data", data.string(), "--ca-file",
+                                       trusted.string(), "--keystore", keystore.string()});
     ASSERT_TRUE(game.Started());
     const bool home = game.WaitForOutput("Transition from None to Home");
     const auto took = std::chrono::steady_clock::now() - started;

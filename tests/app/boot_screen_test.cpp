@@ -19,6 +19,7 @@
 #include "platform/ui/slider.hpp"
 #include "register_all_types.hpp"
 #include "shipped_content_options.hpp"
+#include "support/answered_start_up.hpp"
 #include "support/fresh_localization.hpp"
 #include "ui/dialogues/screen_bootstrap.hpp"
 #include "ui/dialogues/screen_dialogue.hpp"
@@ -92,12 +93,10 @@ protected:
         EXPECT_TRUE(OnTheDefaultLayer(*screen));
         const plat::Handle<SliderValues> values(screen->owner().get_component<SliderValues>());
         std::vector<float> seen;
-        EXPECT_TRUE(harness.until(
-            [&] {
-                if (SliderValues* v = values.try_get()) seen = v->Values;
-                return entry.State() != EntryPointState::Initializing;
-            },
-            600));
+        EXPECT_TRUE(zarn::testing::UntilAnswering(harness, [&] {
+            if (SliderValues* v = values.try_get()) seen = v->Values;
+            return entry.State() != EntryPointState::Initializing;
+        }));
         harness.frames(2);
         EXPECT_EQ(Shown(), nullptr) << "unloaded at the end";
         EXPECT_TRUE(UIViews::Get(Views::Default()).Screens().empty());
@@ -130,12 +129,10 @@ TEST_F(BootScreen, TheFirstSceneShowsItsBootScreenUntilStartUpHasEnded) {
     EXPECT_EQ(slider->min_value(), 0.0f) << "the range of the total progress";
     EXPECT_EQ(slider->max_value(), 1.0f);
     float last = 0.0f;
-    ASSERT_TRUE(harness.until(
-        [&] {
-            if (Shown()) last = slider->value();
-            return entry->State() == EntryPointState::Initialized;
-        },
-        600));
+    ASSERT_TRUE(zarn::testing::UntilAnswering(harness, [&] {
+        if (Shown()) last = slider->value();
+        return entry->State() == EntryPointState::Initialized;
+    }));
     harness.frames(2);
     EXPECT_EQ(last, 1.0f) << "the slider followed the start-up to its end";
     EXPECT_EQ(Shown(), nullptr) << "unloaded at the end";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/dasher_process.hpp"
+#include "support/answered_consent.hpp"
 #include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
@@ -24,7 +25,8 @@ std::vector<Json> SessionStarts(const std::filesystem::path& data, bool drain) {
 TEST(Dasher, AnalyticsSessionsContinueAcrossRuns) {
     zarn::testing::TempFolder data;
     const std::string args =
-        "--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
+        zarn::testing::kAnswerConsent +
+        ("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     const zarn::testing::DasherResult first = zarn::testing::RunDasher(args);
     ASSERT_EQ(first.exit_code, 0) << first.output;
     const std::vector<Json> afterFirst = SessionStarts(data.path(), false);

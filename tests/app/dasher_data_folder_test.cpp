@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/dasher_process.hpp"
+#include "support/answered_consent.hpp"
 #include "support/folder_names.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 using zarn::testing::DasherProcess;
+using zarn::testing::kAnswerConsent;
 using zarn::testing::Names;
 using zarn::testing::RunDasher;
 
@@ -43,7 +45,8 @@ std::vector<std::string> Buffers(const std::filesystem::path& folder) {
 
 TEST(DasherDataFolder, KillsDuringSavesLeaveNoBufferAfterTheNextStart) {
     zarn::testing::TempFolder data;
-    const std::vector<std::string> endless = {"--content", kContent, "--data", data.path().string()};
+    const std::vector<std::string> endless = {"--answer-consent", "--content", kContent, "--data",
+                                              data.path().string()};
     // The start-up save follows the gamedata's last line within a few milliseconds; its flush to
     // disk takes longer, so kills spread over the next 40 ms land in it often.
     std::mt19937 random(20241230);
@@ -63,8 +66,8 @@ TEST(DasherDataFolder, KillsDuringSavesLeaveNoBufferAfterTheNextStart) {
     std::ofstream(data / ".profile.nhxhv4k7.taa.bak") << "the player's";
     std::ofstream(data / "document.txt") << "the player's";
 
-    const auto next =
-        RunDasher("--frames 400 --network none --content " + kContent + " --data " + data.path().string());
+    const auto next = RunDasher(kAnswerConsent + ("--frames 400 --network none --content " + kContent) + " --data " +
+                                data.path().string());
     ASSERT_EQ(next.exit_code, 0) << next.output;
     EXPECT_EQ(Buffers(data.path()), std::vector<std::string>{}) << next.output;
     EXPECT_EQ(FileText(data / ".profile.nhxhv4k7.taa.bak"), "the player's");
@@ -77,7 +80,7 @@ TEST(DasherDataFolder, KillsDuringSavesLeaveNoBufferAfterTheNextStart) {
 TEST(DasherDataFolder, ASecondDasherOnTheFolderFailsNamingItAndTheFirstKeepsItsProfile) {
     zarn::testing::TempFolder data;
     std::ofstream(data / "profile") << R"({"runs":7,"wallet":[{"dataTag":-1085419483,"count":9}]})";
-    DasherProcess first({"--content", kContent, "--data", data.path().string()});
+    DasherProcess first({"--answer-consent", "--content", kContent, "--data", data.path().string()});
     ASSERT_TRUE(first.Started());
     ASSERT_TRUE(first.WaitForOutput("Transition from None to Home")) << first.Output();
     const std::string profile = FileText(data / "profile");
@@ -98,8 +101,8 @@ TEST(DasherDataFolder, ASecondDasherOnTheFolderFailsNamingItAndTheFirstKeepsItsP
     EXPECT_TRUE(first.Running()) << "the first plays on";
 
     first.Kill();
-    const auto third =
-        RunDasher("--frames 400 --network none --content " + kContent + " --data " + data.path().string());
+    const auto third = RunDasher(kAnswerConsent + ("--frames 400 --network none --content " + kContent) + " --data " +
+                                 data.path().string());
     ASSERT_EQ(third.exit_code, 0) << "the folder is free once the first is gone\n" << third.output;
     EXPECT_NE(FileText(data / "profile").find(R"("count":9)"), std::string::npos) << FileText(data / "profile");
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/dasher_process.hpp"
+#include "support/answered_consent.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -25,7 +26,8 @@ TEST(DasherFailedSwitch, AStateThatFailsToLoadEndsTheRunNonZeroNamingTheStateAnd
         std::filesystem::copy(ZARN_SOURCE_DIR "/content", content.path(), std::filesystem::copy_options::recursive);
         ASSERT_TRUE(std::filesystem::remove(content.path() / "catalog" / "game" / c.removed));
         const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-            "--frames 300 --network none --content " + content.path().string() + " --data " + data.path().string());
+            zarn::testing::kAnswerConsent + ("--frames 300 --network none --content " + content.path().string()) +
+            " --data " + data.path().string());
         EXPECT_NE(r.exit_code, 0) << r.output;
         EXPECT_NE(r.output.find("Error while switching states:"), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("Could not switch to state Home"), std::string::npos) << r.output;

@@ -78,15 +78,11 @@ protected:
     }
 
     std::vector<std::string> Arguments(int frames) const {
-        return {"--realtime",
-                "--frames",
-                std::to_string(frames),
-                "--content",
-                ZARN_SOURCE_DIR "/content",
-                "--data",
-                data.string(),
-                "--ca-file",
-                (certificates / "gamedata.cert.pem").string()};
+        return {"--answer-consent", "--realtime",
+                "--frames",         std::to_string(frames),
+                "--content",        ZARN_SOURCE_DIR "/content",
+                "--data",           data.string(),
+                "--ca-file",        (certificates / "gamedata.cert.pem").string()};
     }
     std::string CommandLine(int frames) const {
         std::string line;

@@ -7,6 +7,7 @@
 
 #include "app/dasher_process.hpp"
 #include "platform/testing/loopback/loopback_http_server.hpp"
+#include "support/answered_consent.hpp"
 #include "support/listener_settings.hpp"
 #include "support/temp_folder.hpp"
 
@@ -23,7 +24,8 @@ TEST(DasherNetwork, APingThatIsNeverAnsweredDoesNotHoldTheGameAtItsEnd) {
     zarn::testing::WritePingSettings(data.path(), server.url("/ping"));
     // Frames for ten checks, so that one is under way at the end. In virtual time the frames race
     // the transfer's real time: on a machine loaded enough, no ping reaches the server at all.
-    const auto r = RunDasher("--frames 3000 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    const auto r = RunDasher(zarn::testing::kAnswerConsent +
+                             ("--frames 3000 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find(" - IsOnline: False"), std::string::npos) << "the ping timed out\n" << r.output;
     EXPECT_NE(r.output.find("start-up Initialized, state Home"), std::string::npos) << r.output;

@@ -14,19 +14,55 @@
 #include <unistd.h>
 
 #include "app/dasher_process.hpp"
+#include "support/answered_consent.hpp"
 #include "support/logged_analytics_events.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
 
 using Result = zarn::testing::DasherResult;
+using zarn::testing::kAnswerConsent;
 using zarn::testing::RunDasher;
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string LastLine(std::string output) {
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    return output.substr(output.rfind('\n') + 1);  // from 0 when there is one line
+}
+
+// A new player's start waits at the age screen until someone answers: the runner's option answers
+// the three screens as a player would, the answers are kept, and the next start asks nothing.
+TEST(Dasher, AFreshStartWaitsForTheConsentAnswersWhichTheRunnerGivesAndTheNextStartKeeps) {
+    const std::string options = "--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data ";
+    zarn::testing::TempFolder unanswered;
+    const Result waiting = RunDasher(options + unanswered.path().string());
+    EXPECT_EQ(waiting.exit_code, 0) << waiting.output;
+    EXPECT_NE(LastLine(waiting.output).find("start-up Initializing"), std::string::npos)
+        << "the run ends at its frame limit with start-up waiting\n"
+        << waiting.output;
+
+    zarn::testing::TempFolder data;
+    const Result answered = RunDasher(kAnswerConsent + options + data.path().string());
+    ASSERT_EQ(answered.exit_code, 0) << answered.output;
+    EXPECT_NE(answered.output.find("start-up Initialized, state Home"), std::string::npos) << answered.output;
+    EXPECT_NE(ReadText(data / "profile").find(zarn::testing::kAnsweredConsentJson), std::string::npos)
+        << ReadText(data / "profile");
+
+    const Result next = RunDasher(options + data.path().string());
+    ASSERT_EQ(next.exit_code, 0) << next.output;
+    EXPECT_NE(next.output.find("start-up Initialized, state Home"), std::string::npos) << next.output;
+}
 
 TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
     zarn::testing::TempFolder data;
     // The ping's limits are virtual but its I/O real: frames to spare for a loaded machine, where
     // the answer can come many frames late. The other runs report no network and send nothing.
-    const Result r = RunDasher("--frames 1200 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+    const Result r = RunDasher(kAnswerConsent +
+                               ("--frames 1200 --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("Transition to None"), std::string::npos) << r.output;
     // A game stuck in a state fails here instead of hanging: the run is bounded by --frames.
@@ -40,7 +76,8 @@ TEST(Dasher, StartsUpAndReachesHomeWithinItsFrames) {
 TEST(Dasher, StartsOfflineWhenTheDeviceReportsNoNetwork) {
     zarn::testing::TempFolder data;
     const Result r =
-        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+        RunDasher(kAnswerConsent +
+                  ("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     EXPECT_EQ(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find(" - IsOnline: False"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(" - NetworkStatus: NoConnection"), std::string::npos) << r.output;
@@ -50,7 +87,8 @@ TEST(Dasher, StartsOfflineWhenTheDeviceReportsNoNetwork) {
 TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
     zarn::testing::TempFolder data;
     const Result r =
-        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+        RunDasher(kAnswerConsent +
+                  ("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     const auto stage = r.output.find("-- Parallel stage(initialize): (Completed)");
     const auto end = r.output.find("-- preload-begin", stage);
@@ -69,7 +107,8 @@ TEST(Dasher, TheStartUpReportListsLocalizationAndTheErrorPopupInInitialize) {
 TEST(Dasher, AFreshStartReportsCrashReportingAndLogsItsStartUpInOrderWithTheCommonProperties) {
     zarn::testing::TempFolder data;
     const Result r =
-        RunDasher("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+        RunDasher(kAnswerConsent +
+                  ("--frames 300 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     ASSERT_EQ(r.exit_code, 0) << r.output;
     // Every item of the start-up report, in its order.
     std::vector<std::string> items;
@@ -144,7 +183,8 @@ TEST(Dasher, AMissingGameReferencesAssetFailsStartUp) {
 TEST(Dasher, KeepsTheProfileBetweenStartsAndSurvivesACorruptOne) {
     zarn::testing::TempFolder data;
     const std::string args =
-        "--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string();
+        kAnswerConsent +
+        ("--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
     const Result first = RunDasher(args);
     ASSERT_EQ(first.exit_code, 0) << first.output;
     const auto profile = data.path() / "profile";
@@ -209,7 +249,7 @@ TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
         for (int i = 0; c.cannotBeSetAside && i < 5; ++i)
             std::filesystem::create_directories(data / ("profile.corrupt" + (i ? "." + std::to_string(i) : "")));
         const std::string launcher = c.readOnly ? ReadOnlyLauncher(data) : "";
-        const Result r = RunDasher("--script " + (folder / "home").string() +
+        const Result r = RunDasher(kAnswerConsent + ("--script " + (folder / "home").string()) +
                                        " --network none --content " ZARN_SOURCE_DIR "/content --data " + data.string(),
                                    launcher);
         std::filesystem::permissions(data, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
@@ -227,7 +267,8 @@ TEST(Dasher, TheSummarySaysWhetherTheProfileReachedItsFile) {
 TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
     zarn::testing::TempFolder data;
     const Result good =
-        RunDasher("--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string());
+        RunDasher(kAnswerConsent +
+                  ("--frames 400 --network none --content " ZARN_SOURCE_DIR "/content --data " + data.path().string()));
     ASSERT_EQ(good.exit_code, 0) << good.output;
     EXPECT_NE(good.output.find("Loaded gamedata..."), std::string::npos) << good.output;
     EXPECT_NE(good.output.find(" - Origin: Static"), std::string::npos) << good.output;
@@ -250,6 +291,12 @@ TEST(Dasher, LoadsTheShippedGamedataAndFailsWhenAnObjectIsMissing) {
                                  data.path().string());
     EXPECT_NE(bad.exit_code, 0) << bad.output;
     EXPECT_NE(bad.output.find("Missing gamedata object: perks"), std::string::npos) << bad.output;
+}
+
+TEST(Dasher, HelpListsTheConsentAnswers) {
+    const Result r = RunDasher("--help");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_NE(r.output.find("  --answer-consent  answer each consent screen"), std::string::npos) << r.output;
 }
 
 TEST(Dasher, RejectsBadArguments) {

@@ -61,9 +61,14 @@ TEST(MainRoad, TheEventLogHoldsBothGamesInTheOrderTheyWerePlayed) {
         else if (e["custom"].value("type", "") != "first_launch")
             flow.push_back(e["custom"].value("type", "") + "/" + e["custom"].value("sub_type", ""));
     }
-    EXPECT_EQ(flow, (std::vector<std::string>{"home_screen_first_time/", "game_start",
-                                              "core_navigation_tutorial/first_run_started", "game_finish", "game_start",
-                                              "second_run_started/"}));
+    // The consent screens' steps come first, as the road answers them before home.
+    EXPECT_EQ(flow, (std::vector<std::string>{
+                        "age_gate/enter_age_presented", "age_gate/age_set", "age_gate/age_ok_tapped",
+                        "data_handling/data_handling_loading", "data_handling/data_handling_presented",
+                        "data_handling/data_handling_ok_tapped", "advertising_consent/ad_consent_loading",
+                        "advertising_consent/ad_consent_presented", "advertising_consent/ad_consent_responded",
+                        "home_screen_first_time/", "game_start", "core_navigation_tutorial/first_run_started",
+                        "game_finish", "game_start", "second_run_started/"}));
 }
 
 }  // namespace

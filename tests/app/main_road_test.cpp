@@ -18,6 +18,7 @@
 #include "meta/profile/persistent_profile_storage.hpp"
 #include "meta/storage/file_storage.hpp"
 #include "platform/testing/engine_harness.hpp"
+#include "support/answered_consent.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::tubeway2 {
@@ -59,6 +60,15 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     const auto auth = r.output.find("------ auth (Completed)", meta);
     EXPECT_LT(auth, r.output.find("\n[bootstrap] ---- ", meta)) << "auth is inside meta\n" << r.output;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "data" / "auth" / "prod" / "identity"));
+    // The script answered the three consent screens, in their order, through their controls.
+    const auto consent = r.output.find("---- Sequential stage(consent): (Completed)");
+    ASSERT_NE(consent, std::string::npos) << r.output;
+    const auto age = r.output.find("------ age (Completed)", consent);
+    const auto notice = r.output.find("------ data (Completed)", consent);
+    const auto ads = r.output.find("------ ads (Completed)", consent);
+    EXPECT_LT(age, notice) << r.output;
+    EXPECT_LT(notice, ads) << r.output;
+    EXPECT_NE(ads, std::string::npos) << r.output;
     const std::string full = zarn::testing::ReadFile(log);
     const auto split = full.find("-- canonical\n");
     ASSERT_NE(split, std::string::npos) << full;
@@ -102,6 +112,11 @@ TEST(MainRoad, HomeARunWithARevivedDeathRunOverTheBankedProfileAndASecondRun) {
     EXPECT_EQ(profile.Coins(), run.Coins);
     EXPECT_EQ(profile.Keys(), 3 + run.Keys - 1);
     EXPECT_EQ(profile.CurrentCharacterHighscore(), run.Score);
+    EXPECT_EQ(profile.Consent().Age, 30);
+    EXPECT_EQ(profile.Consent().Status, ConsentStatus::Given);
+    EXPECT_EQ(profile.Consent().DataProcessingState, DataProcessingJobState::None);
+    EXPECT_NE(zarn::testing::ReadFile(data.path() / "data" / "profile").find(zarn::testing::kAnsweredConsentJson),
+              std::string::npos);
 
     // The second run's first 5 s run clean: the player made again at home, the guard following
     // again after the catch stopped it, pickups credited, no death.
@@ -129,8 +144,8 @@ TEST(MainRoad, ALogConditionSeesOnlyTheFactsFromItsAnchorOn) {
                              "Home +0 expect log state Home\n"
                              "Home +1 expect log state None\n";
     const zarn::testing::DasherResult r = zarn::testing::RunDasher(
-        "--script " + script.string() + " --seed 7 --network none --content " ZARN_SOURCE_DIR "/content --data " +
-        (folder.path() / "data").string());
+        zarn::testing::kAnswerConsent + ("--script " + script.string()) +
+        " --seed 7 --network none --content " ZARN_SOURCE_DIR "/content --data " + (folder.path() / "data").string());
     EXPECT_NE(r.exit_code, 0) << r.output;
     EXPECT_NE(r.output.find("step at line 4 \"Home +1 expect log state None\" did not hold"), std::string::npos)
         << r.output;
@@ -164,7 +179,7 @@ TEST(MainRoad, ABrokenRoadFailsWithinItsBoundNamingTheStepThatWaited) {
                  if (asset["type"] == "AnimationClip") asset["data"]["events"] = Json::array();
              });
          },
-         "\"start +0 wait state Home within 10\" did not hold within its bound"},
+         "\"start +105 wait state Home within 10\" did not hold within its bound"},
         {"a missing screen",
          [](const std::filesystem::path& content) {
              std::filesystem::remove(content / "catalog/game/ui/screen_run_over.json");

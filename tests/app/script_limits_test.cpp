@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/dasher_process.hpp"
+#include "support/answered_consent.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -93,8 +94,10 @@ TEST(ScriptLimits, RefusedBeforeTheGameIsSetUpNamingTheProblem) {
         const auto data = folder / "data";
         std::filesystem::remove_all(data);
         const std::string arguments = InFolder(c.arguments, folder.path());
-        const DasherResult r = RunDasher(
-            arguments + " --network none --content " ZARN_SOURCE_DIR "/content --data " + data.string(), "timeout 120");
+        const DasherResult r =
+            RunDasher(zarn::testing::kAnswerConsent + arguments +
+                          " --network none --content " ZARN_SOURCE_DIR "/content --data " + data.string(),
+                      "timeout 120");
         EXPECT_EQ(r.exit_code, c.exitCode) << arguments << "\n" << r.output;
         const std::string line = LineWith(r.output, InFolder(c.message, folder.path()));
         EXPECT_NE(line, "") << arguments << "\n" << r.output;

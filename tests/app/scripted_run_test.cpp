@@ -65,6 +65,7 @@
 #include "presentation/model/events/camera_shake_event.hpp"
 #include "presentation/model/fx/vfx_component.hpp"
 #include "shipped_content_options.hpp"
+#include "support/answered_start_up.hpp"
 #include "support/fresh_localization.hpp"
 #include "support/logged_analytics_events.hpp"
 #include "ui/model/events/revive_event.hpp"
@@ -219,7 +220,8 @@ protected:
     // Starts the game up to its first run; false when it did not get there in time.
     bool StartRun(const std::string& storedProfile = {}) {
         Boot(storedProfile);
-        if (!harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600)) return false;
+        if (!zarn::testing::UntilAnswering(harness, [&] { return entry->State() == EntryPointState::Initialized; }))
+            return false;
         GameSystems& systems = *entry->Systems();
         log = std::make_unique<app::EventLog>();
         log->Attach(entry->Systems(), [this] { return harness.engine().time().frame_count; });
@@ -291,7 +293,7 @@ protected:
 TEST_F(ShippedGame, StartUpLoadsTheShippedEnglishTexts) {
     EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "null") << "before start-up";
     Boot();
-    ASSERT_TRUE(harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600));
+    ASSERT_TRUE(zarn::testing::UntilAnswering(harness, [&] { return entry->State() == EntryPointState::Initialized; }));
     ASSERT_TRUE(localization::Localization::CurrentCulture());
     EXPECT_EQ(localization::Localization::CurrentCulture()->name, "en");
     EXPECT_EQ(localization::Localization::GetString("ui.multiplier.title"), "Multiplier");

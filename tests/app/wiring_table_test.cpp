@@ -24,6 +24,7 @@
 #include "platform/package/package_files.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "shipped_content_options.hpp"
+#include "support/answered_start_up.hpp"
 #include "support/fresh_localization.hpp"
 #include "support/table_file.hpp"
 
@@ -239,7 +240,8 @@ protected:
         Entrypoint* entry = harness.engine().find_object_of_type<Entrypoint>();
         if (!entry) return nullptr;
         if (builder) entry->SetSystemBuilder(builder);
-        if (!harness.until([&] { return entry->State() == EntryPointState::Initialized; }, 600)) return nullptr;
+        if (!zarn::testing::UntilAnswering(harness, [&] { return entry->State() == EntryPointState::Initialized; }))
+            return nullptr;
         return entry->Systems().get();
     }
 

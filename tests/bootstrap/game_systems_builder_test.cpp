@@ -182,7 +182,9 @@ TEST(Bootstrapping, TheDefaultSequenceStartsWithInitializeAndEndsWithThePreloads
         EXPECT_EQ(item->Contribution(), 1u) << node->ID();
     }
     EXPECT_EQ(questions, (std::vector<std::string>{"age", "data", "ads"}));
+    ASSERT_EQ(stages.size(), 8u);
     EXPECT_EQ(stages[5]->ID(), "analytics");
+    EXPECT_EQ(stages[6]->ID(), "user-attribution") << "attribution starts with the account and consent known";
     EXPECT_EQ(stages.back()->ID(), "preload-end");
 }
 

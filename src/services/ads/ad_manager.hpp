@@ -42,7 +42,8 @@ public:
         plat::async::CancellationToken token, bool force);
 
     // The instance side. Main thread, except where it says otherwise; every call marked
-    // "needs Initialize" throws AdManagerNotInitialized before a successful Initialize.
+    // "needs Initialize" throws AdManagerNotInitialized before a successful Initialize. There is
+    // no shutdown: the instance's state belongs to the engine it is used in and goes with it.
     //
     // Stores the logger and the user data (also when it refuses), then, once per engine: makes
     // the request manager, finds the one provider, reads the active configuration, runs the

@@ -14,7 +14,8 @@ namespace zarn::ads {
 // Native code reports through OnUserInput (the prompt is shown) and OnRequestComplete (the answer).
 //
 // Every request in flight completes with the next answer: a request made while another waits
-// does not leave the earlier one hanging. Safe to call from any thread.
+// does not leave the earlier one hanging. Requests start on the main thread; native code may
+// report from any thread.
 class ATTrackingAuthorizationPlugin {
 public:
     using ATTrackingAuthorizationUserInputDelegate = std::function<void()>;

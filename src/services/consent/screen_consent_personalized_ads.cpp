@@ -52,9 +52,10 @@ plat::async::Task<> ScreenConsentPersonalizedAds::AwaitTrackingAnswer(plat::Hand
         plat::async::Task<ads::ATTrackingManagerAuthorizationStatus> request =
             ads::AdManager::RequestATTrackingAuthorization(token, false);
         const ads::ATTrackingManagerAuthorizationStatus status = co_await request;
-        // The screen may have gone while the system asked.
+        // The screen may have gone while the system asked, or a second press may have been
+        // answered already: one answer, one "responded".
         ScreenConsentPersonalizedAds* self = screen.try_get();
-        if (!self) co_return;
+        if (!self || !self->_pending || self->_pending->is_done()) co_return;
         PostAdsConsentStep("ad_consent_responded", 3);
         self->Answer(status == ads::ATTrackingManagerAuthorizationStatus::ATTrackingManagerAuthorizationStatusAuthorized
                          ? ConsentStatus::Given

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "attribution_content.hpp"
-#include "backend/model/auth/auth_service.hpp"
-#include "backend/model/network/network_service.hpp"
-#include "bootstrap/framework/i_bootstrap_context.hpp"
+#include "attribution_start_up.hpp"
 #include "bootstrap/model/services.hpp"
 #include "core/log/logs.hpp"
-#include "meta/model/player_profile.hpp"
-#include "meta/model/profile/profile_service.hpp"
 #include "platform/sdk/crash_reporting_sdk_sim.hpp"
 #include "platform/testing/engine_harness.hpp"
 #include "platform/testing/log_capture.hpp"
@@ -25,7 +21,6 @@
 #include "services/attribution/user_attribution_manager.hpp"
 #include "services/attribution/user_attribution_service.hpp"
 #include "support/scripted_account.hpp"
-#include "support/switched_network.hpp"
 
 namespace zarn::tubeway2 {
 namespace {
@@ -34,12 +29,6 @@ using plat::sdk::CrashReportingSdkSim;
 using userattribution::UserAttributionManager;
 using zarn::testing::RecordingProvider;
 using zarn::testing::ScriptedAccount;
-
-class BootstrapContext final : public IBootstrapContext {
-public:
-    const common::Log& Log() const override { return common::Logs::Bootstrap(); }
-    plat::async::CancellationToken Token() const override { return {}; }
-};
 
 class AttributionStartUp : public ::testing::Test {
 protected:
@@ -56,12 +45,7 @@ protected:
 
     // The account as "auth" leaves it, the device on- or offline and the recorded consent.
     void Prepare(ScriptedAccount::Kind account, bool online = true, ConsentStatus consent = ConsentStatus::Given) {
-        services.Network = std::make_shared<NetworkService>(std::make_shared<zarn::testing::SwitchedNetwork>(online));
-        services.Auth = std::make_shared<AuthService>(common::Logs::HTTP(), std::make_shared<ScriptedAccount>(account));
-        auto loaded = services.Auth->LoadOrInitialize({});
-        ASSERT_TRUE(harness->complete(loaded));
-        ASSERT_TRUE(loaded.is_succeeded()) << plat::message_of(loaded.exception());
-        services.Profile->PlayerProfile()->Consent().Status = consent;
+        zarn::testing::PrepareServices(services, *harness, account, online, consent);
     }
     plat::async::Task<> Run(plat::Duration deadline = UserAttributionBootstrapper::DefaultTokenDeadline) {
         item.emplace(common::Logs::UserAttribution(), services, deadline);
@@ -75,7 +59,7 @@ protected:
     zarn::testing::AttributionContent content;
     std::optional<plat::testing::EngineHarness> harness;
     Services services;
-    BootstrapContext context;
+    zarn::testing::StartUpContext context;
     std::optional<UserAttributionBootstrapper> item;
 };
 

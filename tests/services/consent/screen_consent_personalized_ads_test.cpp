@@ -94,6 +94,21 @@ TEST_F(ScreenConsentPersonalizedAds, ContinueAwaitsTheTrackingRequestWhoseAndroi
     EXPECT_EQ(posted->Named("app_step").size(), 2u) << "presented, then responded after the answer";
 }
 
+TEST_F(ScreenConsentPersonalizedAds, TwoContinuePressesInFlightGiveOneAnswerAndOneRespondedStep) {
+    tubeway2::ScreenConsentPersonalizedAds& screen = Screen();
+    screen.PrepareForDevice(true);
+    plat::async::Task<ConsentStatus> answer = screen.PromptForConsent({});
+    harness.frame();
+    screen.ContinuePressed();
+    screen.ContinuePressed();
+    ASSERT_TRUE(harness.complete(answer, 120));
+    harness.frames(10);
+    EXPECT_EQ(answer.result(), ConsentStatus::Refused);
+    EXPECT_EQ(Steps(*posted),
+              (std::vector<std::string>{"type=advertising_consent sub_type=ad_consent_presented step_no=2 steps=3",
+                                        "type=advertising_consent sub_type=ad_consent_responded step_no=3 steps=3"}));
+}
+
 TEST_F(ScreenConsentPersonalizedAds, AFailedTrackingRequestIsLoggedAndLeavesThePromptForAnotherPress) {
     tubeway2::ScreenConsentPersonalizedAds& screen = Screen();
     screen.PrepareForDevice(true);
