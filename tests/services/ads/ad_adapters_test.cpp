@@ -5,8 +5,8 @@
 
 #include "services/ads/ad_adapter.hpp"
 #include "services/ads/ad_adapter_list.hpp"
-#include "services/ads/clipboard_extensions.hpp"
 #include "services/ads/ads_test_support.hpp"
+#include "services/ads/clipboard_extensions.hpp"
 #include "services/model/invalid_cast_exception.hpp"
 
 namespace zarn::ads::testing {

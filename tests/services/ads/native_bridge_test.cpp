@@ -28,7 +28,9 @@ public:
 
 class TestBridge final : public NativeBridgeHelper<TestBridge> {
 public:
-    static void reflect(plat::TypeBuilder<TestBridge>& t) { t.method("OnActionComplete", &TestBridge::OnActionComplete); }
+    static void reflect(plat::TypeBuilder<TestBridge>& t) {
+        t.method("OnActionComplete", &TestBridge::OnActionComplete);
+    }
 };
 
 using TestBridgeService = NativeBridgeService<TestNativeRequest, TestNativeResponse, TestBridge>;
