@@ -75,7 +75,7 @@ check-san: setup
 
 # The tests of the threaded code under ThreadSanitizer: the async runtime, threads and timers,
 # the HTTP clients and the native helper's thread, file storage and its folder lock, the
-# pool-loaded environments, gamedata and translation files, the screens' disable notification
+# pool-loaded environments, gamedata and translation files, the screens' disable notification,
 # the analytics event log's thread, the analytics upload, the tracking request's pool answer, and
 # the attribution SDK and its provider called from workers. Only these test executables are built.
 TSAN_TESTS ?= plat_async_test plat_sys_test plat_net_test plat_native_test zarn_core_test zarn_meta_storage_test \

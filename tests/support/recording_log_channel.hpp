@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ public:
             if (line.starts_with(prefix)) out.push_back(line);
         return out;
     }
+    // The messages of one level without their prefix ("error: " gives the errors).
+    Lines Messages(std::string_view prefix) const {
+        Lines out;
+        for (const std::string& line : All())
+            if (line.starts_with(prefix)) out.push_back(line.substr(prefix.size()));
+        return out;
+    }
     bool Has(std::string_view line) const {
         for (const std::string& kept : All())
             if (kept == line) return true;
@@ -55,6 +63,12 @@ private:
     std::string _name = "recording";
     mutable std::mutex _mutex;
     Lines _lines;
+};
+
+// A log over its own recording channel.
+struct RecordingLog {
+    std::shared_ptr<RecordingLogChannel> Channel = std::make_shared<RecordingLogChannel>();
+    common::Log Log{Channel};
 };
 
 }  // namespace zarn::testing

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/engine/module.hpp"
 #include "platform/native/native_class.hpp"
@@ -34,6 +35,20 @@ public:
     void register_class(std::string name, std::shared_ptr<NativeClass> native_class);
     // Null when none is registered under that name.
     std::shared_ptr<NativeClass> find_class(std::string_view name) const;
+
+    // A simulated helper's install and lookup: a new T under the name, and the T registered there
+    // (null when none or another kind is).
+    template <class T>
+    T& install(std::string name) {
+        auto helper = std::make_shared<T>();
+        T& installed = *helper;
+        register_class(std::move(name), std::move(helper));
+        return installed;
+    }
+    template <class T>
+    T* find(std::string_view name) const {
+        return dynamic_cast<T*>(find_class(name).get());
+    }
 
 private:
     mutable std::mutex mu_;

@@ -123,14 +123,9 @@ private:
     std::thread thread_;
 };
 
-Sim& Sim::install(Engine& engine) {
-    auto sim = std::make_shared<Sim>();
-    Sim& ref = *sim;
-    NativeRuntime::of(engine).register_class(std::string(kClassName), std::move(sim));
-    return ref;
-}
+Sim& Sim::install(Engine& engine) { return NativeRuntime::of(engine).install<Sim>(std::string(kClassName)); }
 
-Sim* Sim::find(Engine& engine) { return dynamic_cast<Sim*>(NativeRuntime::of(engine).find_class(kClassName).get()); }
+Sim* Sim::find(Engine& engine) { return NativeRuntime::of(engine).find<Sim>(kClassName); }
 
 Sim::NetworkConnectionHelperSim() = default;
 

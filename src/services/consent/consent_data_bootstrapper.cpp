@@ -15,14 +15,8 @@ plat::async::Task<> ConsentDataBootstrapper::Execute(const IBootstrapContext& co
     InstallDataDeletionService(_services, context.Log());
 
     const std::shared_ptr<ProfileService> profile = _services.Profile;
-    ConsentData& consent = profile->PlayerProfile()->Consent();
-    if (consent.Status != ConsentStatus::Default) co_return;
     const plat::async::CancellationToken token = context.Token();
-    if (consent.Age < ConsentData::AgeOfConsent) {
-        consent.Status = ConsentStatus::NotAsked;
-        co_await profile->Write(token);
-        co_return;
-    }
+    if (co_await DecidedWithoutAsking(*profile, token)) co_return;
 
     UIView& view = UIViews::Get(Views::Popup());
     std::exception_ptr failure;

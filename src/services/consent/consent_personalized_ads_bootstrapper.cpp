@@ -35,14 +35,8 @@ bool ConsentPersonalizedAdsBootstrapper::IsiOS14() {
 
 plat::async::Task<> ConsentPersonalizedAdsBootstrapper::Execute(const IBootstrapContext& context) {
     const std::shared_ptr<ProfileService> profile = _services.Profile;
-    ConsentData& consent = profile->PlayerProfile()->Consent();
-    if (consent.Status != ConsentStatus::Default) co_return;
     const plat::async::CancellationToken token = context.Token();
-    if (consent.Age < ConsentData::AgeOfConsent) {
-        consent.Status = ConsentStatus::NotAsked;
-        co_await profile->Write(token);
-        co_return;
-    }
+    if (co_await DecidedWithoutAsking(*profile, token)) co_return;
 
     UIView& view = UIViews::Get(Views::Popup());
     std::exception_ptr failure;
@@ -52,7 +46,8 @@ plat::async::Task<> ConsentPersonalizedAdsBootstrapper::Execute(const IBootstrap
         ScreenConsentPersonalizedAds* screen = co_await loading;
         screen->PrepareForDevice(IsiOS14());
         plat::async::Task<ConsentStatus> prompt = screen->PromptForConsent(token);
-        consent.Status = co_await prompt;
+        const ConsentStatus answer = co_await prompt;
+        profile->PlayerProfile()->Consent().Status = answer;
         co_await profile->Write(token);
     } catch (...) {
         failure = std::current_exception();

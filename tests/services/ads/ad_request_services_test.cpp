@@ -11,13 +11,13 @@
 #include "platform/async/cancellation.hpp"
 #include "platform/base/time.hpp"
 #include "platform/testing/engine_harness.hpp"
-#include "recording_log.hpp"
 #include "services/ads/ad_dispatcher.hpp"
 #include "services/ads/ad_request.hpp"
 #include "services/ads/ad_request_manager.hpp"
 #include "services/ads/ad_service_kinds.hpp"
 #include "services/ads/base_ad_service.hpp"
 #include "services/ads/concurrent_ring_buffer_exception.hpp"
+#include "support/recording_log_channel.hpp"
 
 namespace zarn::ads {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(AdRequestServices, TimeLimitIsWholeSecondsAndAtLeastHalfASecond) {
 
 TEST_F(AdRequestServices, TimedOutRequestIsSentAgainWhileItHasRetriesThenAnswersTimeout) {
     AdServiceKinds::Rewarded().Add<ScriptedRewarded>();
-    testing::RecordingLog log;
+    zarn::testing::RecordingLog log;
     AdRequestManager& manager = MakeManager(log.Log);
     auto* service = dynamic_cast<ScriptedRewarded*>(manager.RewardedService());
     ASSERT_NE(service, nullptr);
@@ -230,7 +230,7 @@ TEST_F(AdRequestServices, AResponseForAnotherIdIsDiscarded) {
 
 TEST_F(AdRequestServices, AThrowingCallbackIsLoggedOnTheManagersLoggerAndTheServiceGoesOn) {
     AdServiceKinds::Rewarded().Add<ScriptedRewarded>();
-    testing::RecordingLog log;
+    zarn::testing::RecordingLog log;
     AdRequestManager& manager = MakeManager(log.Log);
     dynamic_cast<ScriptedRewarded*>(manager.RewardedService())->Complete = true;
     Answers answers;
@@ -241,7 +241,7 @@ TEST_F(AdRequestServices, AThrowingCallbackIsLoggedOnTheManagersLoggerAndTheServ
     const std::vector<std::string> expected = {
         "Could not find any valid provider!",  // the interstitial kinds, at Init
         "Exception in BaseService.Update function listener broke, plat::InvalidOperationException"};
-    EXPECT_EQ(log.Channel->Errors(), expected);
+    EXPECT_EQ(log.Channel->Messages("error: "), expected);
     EXPECT_EQ(answers.Responses[0].Id, 2);
 }
 
@@ -336,12 +336,12 @@ TEST_F(AdRequestServices, TheManagerRunsOneDispatchedActionPerFrameBeforeTheServ
 }
 
 TEST_F(AdRequestServices, WithoutValidServicesTheManagerLogsAndRefusesRequests) {
-    testing::RecordingLog log;
+    zarn::testing::RecordingLog log;
     AdRequestManager& manager = MakeManager(log.Log);
     EXPECT_TRUE(manager.IsInitialized());
     EXPECT_EQ(manager.RewardedService(), nullptr);
     EXPECT_EQ(manager.InterstitialService(), nullptr);
-    EXPECT_EQ(log.Channel->Errors(),
+    EXPECT_EQ(log.Channel->Messages("error: "),
               std::vector<std::string>({"Could not find any valid provider!", "Could not find any valid provider!"}));
     EXPECT_THROW(manager.EnqueueRewardedAd(Request({})), plat::InvalidOperationException);
     EXPECT_THROW(manager.EnqueueInterstitial(Request({})), plat::InvalidOperationException);

@@ -8,12 +8,12 @@
 #include "platform/engine/type_registry.hpp"
 #include "platform/testing/content_builder.hpp"
 #include "platform/testing/engine_harness.hpp"
-#include "recording_log.hpp"
 #include "services/ads/ad_user_data.hpp"
 #include "services/ads/client_capping_conditional.hpp"
 #include "services/ads/client_capping_conditional_list.hpp"
 #include "services/ads/register_ad_types.hpp"
 #include "services/ads/user_data_set.hpp"
+#include "support/recording_log_channel.hpp"
 
 namespace zarn::ads {
 namespace {
@@ -95,11 +95,11 @@ TEST(AdUserData, ValidateLogsEveryFailedCheck) {
         {"", -1, 20, 0, {"UserId cannot be empty or null", "Level cannot be less than 0"}},
     };
     for (const Case& c : cases) {
-        testing::RecordingLog log;
+        zarn::testing::RecordingLog log;
         const AdUserData user(c.id, c.level, c.age, c.purchases, true, kCreated);
         SCOPED_TRACE(user.ToString());
         EXPECT_EQ(user.Validate(log.Log), c.errors.empty());
-        EXPECT_EQ(log.Channel->Errors(), c.errors);
+        EXPECT_EQ(log.Channel->Messages("error: "), c.errors);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "services/analytics/analytics_constants.hpp"
 #include "services/analytics/analytics_event.hpp"
 #include "services/analytics/persistent_analytics_event_log.hpp"
+#include "support/recording_log_channel.hpp"
 #include "support/temp_folder.hpp"
 
 namespace zarn::analytics::testing {
@@ -29,44 +30,7 @@ namespace zarn::analytics::testing {
 using namespace std::chrono_literals;
 using Lines = std::vector<std::string>;
 
-// Keeps every line the log writes, as "info: ...", "warning: ...", "error: ..." or
-// "exception: <message>".
-class RecordingChannel final : public common::ILogChannel {
-public:
-    const std::string& Name() const override { return _name; }
-    common::LogLevel Level() const override { return common::LogLevel::All; }
-    void SetLevel(common::LogLevel) override {}
-    void Info(std::string_view message) override { Add("info: ", message); }
-    void Warning(std::string_view message) override { Add("warning: ", message); }
-    void Error(std::string_view message) override { Add("error: ", message); }
-    void Exception(const std::exception_ptr& error) override { Add("exception: ", plat::message_of(error)); }
-
-    Lines All() const {
-        std::lock_guard lock(_mutex);
-        return _lines;
-    }
-    // The lines that start with the prefix ("warning: ", "error: Analytics Chunker").
-    Lines Starting(std::string_view prefix) const {
-        Lines out;
-        for (const std::string& line : All())
-            if (line.starts_with(prefix)) out.push_back(line);
-        return out;
-    }
-    void Forget() {
-        std::lock_guard lock(_mutex);
-        _lines.clear();
-    }
-
-private:
-    void Add(std::string_view level, std::string_view message) {
-        std::lock_guard lock(_mutex);
-        _lines.push_back(std::string(level) + std::string(message));
-    }
-
-    std::string _name = "analytics-test";
-    mutable std::mutex _mutex;
-    Lines _lines;
-};
+using RecordingChannel = zarn::testing::RecordingLogChannel;
 
 // Counts acknowledged events and lets a test hold the log's thread inside an acknowledgement.
 class Acknowledgements {
