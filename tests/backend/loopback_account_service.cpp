@@ -26,6 +26,8 @@ LoopbackAccountService::LoopbackAccountService(const plat::testing::TestCertific
     Route();
 }
 
+LoopbackAccountService::~LoopbackAccountService() { _server.stop(); }
+
 void LoopbackAccountService::Route() {
     _server.route("POST", kRegisterPath, [this](const LoopbackRequest& r) { return Answer(r, false); });
     _server.route("POST", kRefreshPath, [this](const LoopbackRequest& r) { return Answer(r, true); });

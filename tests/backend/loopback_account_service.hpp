@@ -27,6 +27,8 @@ public:
     LoopbackAccountService();
     // HTTPS, presenting the certificate.
     explicit LoopbackAccountService(const plat::testing::TestCertificate& certificate);
+    // Stops the server first: a handler still running must not see the state below go.
+    ~LoopbackAccountService();
 
     plat::testing::LoopbackHttpServer& Server() { return _server; }
     // The server's root, "https://127.0.0.1:<port>".
