@@ -8,6 +8,7 @@
 
 #include "core/log/log.hpp"
 #include "platform/base/time.hpp"
+#include "services/ads/atomic_shared_ptr.hpp"
 #include "services/ads/i_interstitial_listener.hpp"
 #include "services/ads/interstitial_status.hpp"
 
@@ -54,7 +55,7 @@ private:
     // What a dispatched call reads when it runs; it keeps this alive, not the ad.
     struct Shared {
         std::atomic<InterstitialStatus> Status{InterstitialStatus::Ready};
-        std::atomic<std::shared_ptr<IInterstitialListener>> Listener;
+        AtomicSharedPtr<IInterstitialListener> Listener;
     };
 
     std::shared_ptr<Shared> _shared;

@@ -8,6 +8,7 @@
 
 #include "core/log/log.hpp"
 #include "platform/base/time.hpp"
+#include "services/ads/atomic_shared_ptr.hpp"
 #include "services/ads/i_rewarded_ad_listener.hpp"
 #include "services/ads/rewarded_ad_status.hpp"
 
@@ -58,8 +59,8 @@ protected:
 private:
     struct Shared {
         std::atomic<RewardedAdStatus> Status{RewardedAdStatus::Ready};
-        std::atomic<std::shared_ptr<IRewardedAdListener>> Listener;
-        std::atomic<std::shared_ptr<const Placement>> EarnedPlacement;
+        AtomicSharedPtr<IRewardedAdListener> Listener;
+        AtomicSharedPtr<const Placement> EarnedPlacement;
     };
 
     std::shared_ptr<Shared> _shared;

@@ -16,6 +16,7 @@
 #include "services/ads/ad_system_constants.hpp"
 #include "services/ads/ad_user_data.hpp"
 #include "services/ads/advertising_id_helper.hpp"
+#include "services/ads/atomic_shared_ptr.hpp"
 #include "services/ads/base_ad_manager_provider.hpp"
 #include "services/ads/utils.hpp"
 
@@ -30,12 +31,12 @@ struct AdManager::InstanceState {
     std::shared_ptr<AdUserData> _userData;
     bool IsInitialized = false;
     // Read by the notification handlers on a provider's threads while Initialize may replace it.
-    std::atomic<std::shared_ptr<const common::Log>> Logger{std::make_shared<const common::Log>(common::Log::Null())};
+    AtomicSharedPtr<const common::Log> Logger{std::make_shared<const common::Log>(common::Log::Null())};
     std::atomic<bool> isAutoLoadDisabled{false};
     std::vector<std::shared_ptr<AbstractInterstitial>> _readyInterstitials;
     std::vector<std::shared_ptr<AbstractRewardedAd>> _readyRewardedVideos;
     std::atomic<bool> IsAdPlaying{false};
-    std::atomic<std::shared_ptr<AdManagerAnalytics>> Analytics{std::make_shared<AdManagerAnalytics>()};
+    AtomicSharedPtr<AdManagerAnalytics> Analytics{std::make_shared<AdManagerAnalytics>()};
 
     AtomicEvent<> OnAnyAdOpened;
     AtomicEvent<> OnAnyAdClosed;

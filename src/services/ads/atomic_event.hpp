@@ -8,16 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "services/ads/atomic_shared_ptr.hpp"
+
 namespace zarn::ads {
 
 // A multicast event that any thread may subscribe to and leave: the handler list is immutable
 // and swapped whole by compare-and-swap, so raising walks a snapshot that no subscription
 // changes under it. Handlers run in the order they were added; one that throws stops the raise
 // and the failure reaches the raiser.
-//
-// The swaps use the shared_ptr atomic functions rather than std::atomic<std::shared_ptr>:
-// GCC 12's atomic<shared_ptr> unlocks its load with relaxed order, a data race ThreadSanitizer
-// reports against the next swap.
 template <class... Args>
 class AtomicEvent {
 public:
@@ -80,20 +78,13 @@ private:
     };
     using List = std::vector<Entry>;
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    std::shared_ptr<const List> Load() const {
-        return std::atomic_load_explicit(&_handlers, std::memory_order_acquire);
-    }
+    std::shared_ptr<const List> Load() const { return _handlers.load(); }
     // False, with current set to the list now there, when another swap came first.
     bool Swap(std::shared_ptr<const List>& current, const std::shared_ptr<const List>& next) {
-        return std::atomic_compare_exchange_weak_explicit(&_handlers, &current, next, std::memory_order_acq_rel,
-                                                          std::memory_order_acquire);
+        return _handlers.compare_exchange_weak(current, next);
     }
-#pragma GCC diagnostic pop
 
-    // Read and written only through Load and Swap.
-    std::shared_ptr<const List> _handlers;
+    AtomicSharedPtr<const List> _handlers;
     std::atomic<HandlerId> _nextId{1};
 };
 
