@@ -17,20 +17,6 @@ namespace zarn::tubeway2 {
 
 namespace {
 
-// The failure at the bottom of a chain of wrapped failures.
-std::exception_ptr Innermost(std::exception_ptr error) {
-    for (;;) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const plat::Exception& e) {
-            if (!e.inner()) return error;
-            error = e.inner();
-        } catch (...) {
-            return error;
-        }
-    }
-}
-
 // The messaging SDK hands out its token on the phone platforms only.
 bool HasMessagingToken(plat::Engine& engine) {
     const std::string& platform = engine.application().platform();
@@ -50,7 +36,7 @@ plat::async::Task<> UserAttributionBootstrapper::Execute(const IBootstrapContext
             token = co_await GetUninstallToken(_tokenDeadline, context.Token());
         } catch (...) {
             context.Log().Error("Failed to get uninstall token for user attribution");
-            context.Log().Exception(Innermost(std::current_exception()));
+            context.Log().Exception(plat::base_exception(std::current_exception()));
         }
     }
 
